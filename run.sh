@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up everything that is missing, builds, and starts Quillmere in the user's data folder.
+set -euo pipefail
+cd "$(dirname "$0")"
+top=$(pwd)
+
+scripts/install-deps.sh
+scripts/build.sh build
+scripts/install-user.sh "$top/build"
+folder=$(scripts/data-folder.sh)
+
+cd "$folder"
+if [ -x "$top/build/quillmere" ]; then
+  exec "$top/build/quillmere"
+fi
+# Until the main window exists, show the first verse through the companion.
+exec "$top/build/quillmere-cli" text 0

@@ -1,0 +1,15 @@
+#pragma once
+// The word list and word index as loaded from _avwrds.dat, _avwptr.dat and
+// _avwidx.dat by LoadDataFiles (data_files.h); read-only afterwards.
+#include <cstddef>
+#include <cstdint>
+
+constexpr int MaxWords = 12842;
+
+// Entry i points at word i inside the mapped word list; entry WordCount is null.
+extern const char* WordTable[MaxWords + 1];
+extern int WordCount;
+// Run of word w is WordVerses[WordRunStarts[w] .. WordRunStarts[w + 1]).
+extern uint32_t WordRunStarts[MaxWords + 1];
+extern const uint16_t* WordVerses;
+extern size_t WordVerseEntries;  // size of _avwidx.dat / 2
