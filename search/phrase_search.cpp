@@ -1,0 +1,72 @@
+#include "search/phrase_search.h"
+
+#include <cstring>
+
+#include "search/search_range.h"
+#include "search/search_state.h"
+#include "search/search_words.h"
+#include "search/word_index.h"
+#include "text/verse_text.h"
+
+// Copies the letters, spaces and apostrophes of text, in order, into out (size
+// bytes, zero-terminated), dropping punctuation, digits, brackets and the paragraph
+// byte; lower-cases them when lower is set. Stops when out is full. Returns the
+// length of the copy.
+int NormaliseVerseText(const char* text, bool lower, char* out, int size) {
+  int n = 0;
+  for (; *text != '\0' && n < size - 1; ++text) {
+    char c = *text;
+    if (!IsSearchWordByte(static_cast<unsigned char>(c)) && c != ' ') continue;
+    out[n++] = lower ? LowerLetter(c) : c;
+  }
+  out[n] = '\0';
+  return n;
+}
+
+// Looks every word of SearchText up as a whole word, counting SearchWordCount, and
+// builds PhraseText: the words joined by single spaces, lower-cased unless
+// CaseSensitive is on.
+static void LookUpPhraseWords() {
+  SearchWordList words;
+  CutSearchWords(SearchText, false, &words);
+  size_t length = 0;
+  for (int i = 0; i < words.count; ++i) {
+    ++SearchWordCount;
+    LookupWord(words.words[i], CaseSensitive != 0, false);
+    size_t wordLength = std::strlen(words.words[i]);
+    // The words and their separators come from one 199-byte text, so they fit.
+    if (i > 0) PhraseText[length++] = ' ';
+    std::memcpy(PhraseText + length, words.words[i], wordLength);
+    length += wordLength;
+  }
+  PhraseText[length] = '\0';
+  if (!CaseSensitive) LowerCaseText(PhraseText);
+}
+
+// Finds the verses of the search range whose normalised text holds PhraseText as
+// a plain substring, among those that contain every word of the phrase (by the
+// index). Leaves 1 in VerseHitCounts for each found verse and 0 elsewhere, counts
+// them in VerseListCount, and returns true when there is at least one.
+bool RunPhraseSearch() {
+  std::memset(VerseHitCounts, 0, sizeof VerseHitCounts);
+  SearchWordCount = 0;
+  VerseListCount = 0;
+  PhraseText[0] = '\0';
+  LookUpPhraseWords();
+  int first = SearchRangeFirst();
+  int last = SearchRangeLast();
+  for (int v = 0; v < first && v <= LastVerse; ++v) VerseHitCounts[v] = 0;
+  for (int v = last + 1; v <= LastVerse; ++v) VerseHitCounts[v] = 0;
+  char normalised[NormalisedCopySize];
+  for (int v = first; v <= last; ++v) {
+    if (VerseHitCounts[v] != SearchWordCount) {
+      VerseHitCounts[v] = 0;
+      continue;
+    }
+    NormaliseVerseText(VerseText(v), !CaseSensitive, normalised, sizeof normalised);
+    bool found = std::strstr(normalised, PhraseText) != nullptr;
+    VerseHitCounts[v] = found ? 1 : 0;
+    if (found) ++VerseListCount;
+  }
+  return VerseListCount != 0;
+}

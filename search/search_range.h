@@ -1,0 +1,11 @@
+#pragma once
+// The search range as the engines walk it: StartVerse and EndVerse brought inside
+// the verse indexes, so that a damaged setting can never index outside the tables.
+#include "search/search_state.h"
+
+inline int SearchRangeFirst() {
+  return StartVerse < FirstVerse ? FirstVerse : StartVerse;
+}
+inline int SearchRangeLast() {
+  return EndVerse > LastVerse ? LastVerse : EndVerse;
+}

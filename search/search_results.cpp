@@ -1,0 +1,91 @@
+#include "search/search_results.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "search/key_words.h"
+#include "search/phrase_search.h"
+#include "search/search_range.h"
+#include "search/search_state.h"
+#include "search/word_search.h"
+#include "text/reference.h"
+#include "text/verse_text.h"
+
+// Makes text the search text, cut to the 199 characters SearchText holds.
+void SetSearchText(const char* text) {
+  std::snprintf(SearchText, sizeof SearchText, "%s", text);
+}
+
+// Pushes SearchText onto the history: every entry moves down one, the oldest is
+// dropped, and entry 0 becomes SearchText. Duplicates and empty texts are pushed
+// like any other.
+void PushSearchHistory() {
+  for (int i = SearchHistoryEntries - 1; i > 0; --i) {
+    std::memcpy(SearchHistory[i], SearchHistory[i - 1], SearchTextSize);
+  }
+  std::memcpy(SearchHistory[0], SearchText, SearchTextSize);
+}
+
+// True when verse v is a result of the last engine run: with PhraseMarking the
+// phrase engine decided (count not 0), otherwise the word-search mode decides.
+bool IsSearchResult(int v) {
+  if (PhraseMarking) return VerseHitCounts[v] != 0;
+  return WordModeMatches(VerseHitCounts[v]);
+}
+
+// Fills VerseList (ended by -1), VerseListCount, the Reference List and
+// OccurrenceCount from VerseHitCounts: every result of the search range in
+// ascending order, each marked once on a private copy to count its key words.
+// With PhraseMarking on, VerseListCount stays as the phrase engine counted it.
+void GatherResults() {
+  OccurrenceCount = 0;
+  if (!PhraseMarking) VerseListCount = 0;
+  ReferenceListCount = 0;
+  char marked[MarkBufferSize];
+  int n = 0;
+  for (int v = SearchRangeFirst(); v <= SearchRangeLast(); ++v) {
+    if (!IsSearchResult(v)) continue;
+    VerseList[n] = v;
+    if (!PhraseMarking) ++VerseListCount;
+    std::snprintf(marked, sizeof marked, "%s", VerseText(v));
+    MarkKeyWords(marked, sizeof marked);
+    FormatFullReference(v, ReferenceList[n], ReferenceTextSize);
+    ++n;
+  }
+  ReferenceListCount = n;
+  VerseList[n] = NoVerse;
+}
+
+// Clears the results after a search that found nothing: an empty VerseList, no
+// occurrences and an empty Reference List, so that no stale entry is offered.
+static void ClearResults() {
+  VerseListCount = 0;
+  OccurrenceCount = 0;
+  VerseList[0] = NoVerse;
+  ReferenceListCount = 0;
+}
+
+// Runs one engine over SearchText and, when it found verses and the text held at
+// least one word, sets PhraseMarking (a phrase of two or more words) and gathers
+// the results. Returns true with results, false after clearing them. The windows
+// (focus, scroll range, status bar, menus, message box) are the caller's part.
+bool RunSearchAndGather(SearchEngine engine) {
+  OccurrenceCount = 0;
+  bool found = engine == PhraseSearchEngine ? RunPhraseSearch() : RunWordSearch();
+  if (!found || SearchWordCount == 0) {
+    ClearResults();
+    return false;
+  }
+  PhraseMarking = engine == PhraseSearchEngine && SearchWordCount >= 2;
+  GatherResults();
+  return true;
+}
+
+// Writes the summary of the last search: "%d verses, %d" (or "%d verse, %d" for one
+// verse) with VerseListCount and OccurrenceCount, then " occurance" for exactly one
+// occurrence and " occurrences" otherwise.
+void FormatSearchSummary(char* out, size_t size) {
+  std::snprintf(out, size, VerseListCount == 1 ? "%d verse, %d%s" : "%d verses, %d%s",
+                VerseListCount, OccurrenceCount,
+                OccurrenceCount == 1 ? " occurance" : " occurrences");
+}

@@ -1,0 +1,13 @@
+#pragma once
+// What the searches share around their engines: the text and history of a
+// confirmed search, the result gathering and the summary.
+#include <cstddef>
+
+enum SearchEngine { WordSearchEngine, PhraseSearchEngine };
+
+void SetSearchText(const char* text);
+void PushSearchHistory();
+bool RunSearchAndGather(SearchEngine engine);
+void GatherResults();
+bool IsSearchResult(int v);
+void FormatSearchSummary(char* out, size_t size);

@@ -1,0 +1,20 @@
+#include "search/search_state.h"
+
+char SearchText[SearchTextSize];
+int BooleanType = BooleanAll;
+int CaseSensitive = 0;
+int SubString = 0;
+int StartVerse = FirstVerse;
+int EndVerse = LastVerse;
+char SearchHistory[SearchHistoryEntries][SearchTextSize];
+
+int32_t VerseHitCounts[HitCounterCount];
+int SearchWordCount = 0;
+char PhraseText[SearchTextSize];
+
+int VerseList[VerseListCapacity] = {NoVerse};
+int VerseListCount = 0;
+int OccurrenceCount = 0;
+bool PhraseMarking = false;
+char ReferenceList[VerseListCapacity][ReferenceTextSize];
+int ReferenceListCount = 0;

@@ -1,0 +1,40 @@
+#pragma once
+// Process-wide state of the searches: the settings, the range, the history, the
+// scratch counters of the engines and the results of the last confirmed search.
+// Defined in search_state.cpp; preallocated, so a search allocates nothing.
+#include <cstdint>
+
+#include "text/verse_records.h"
+
+constexpr int SearchTextSize = 200;  // 199 characters and the zero byte
+constexpr int SearchHistoryEntries = 10;
+constexpr int HitCounterCount = VerseCount + 1;    // one per verse and one spare
+constexpr int VerseListCapacity = VerseCount + 1;  // every verse and the -1 end mark
+constexpr int ReferenceTextSize = 32;              // "Song of Solomon 150:176" fits easily
+
+enum BooleanMode { BooleanAll = 0, BooleanAny = 1, BooleanOne = 2 };
+
+// Settings, changed only by the search dialogs (on OK), the settings loader and the
+// command-line companion; read by the engines and the key-word marking.
+extern char SearchText[SearchTextSize];
+extern int BooleanType;
+extern int CaseSensitive;
+extern int SubString;
+extern int StartVerse;
+extern int EndVerse;
+extern char SearchHistory[SearchHistoryEntries][SearchTextSize];
+
+// Engine scratch, changed only by the word lookup and the two search engines.
+extern int32_t VerseHitCounts[HitCounterCount];
+extern int SearchWordCount;
+extern char PhraseText[SearchTextSize];
+
+// Results of the last confirmed search, changed only by the result gathering
+// (search_results.cpp) and by the note cross-reference lists, which refill VerseList.
+extern int VerseList[VerseListCapacity];
+extern int VerseListCount;
+extern int OccurrenceCount;
+extern bool PhraseMarking;
+// The Reference List: "%s %d:%d" with the full book name, one row per result.
+extern char ReferenceList[VerseListCapacity][ReferenceTextSize];
+extern int ReferenceListCount;

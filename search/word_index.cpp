@@ -1,0 +1,84 @@
+#include "search/word_index.h"
+
+#include <cstring>
+
+#include "search/search_state.h"
+#include "search/search_words.h"
+#include "text/verse_text.h"
+#include "text/word_files.h"
+
+// True when the first occurrence of word in text is a whole word: no letter right
+// before it (the start of the text passes) and none right after it. Only the first
+// occurrence is examined, so a verse whose first "Lord" opens "Lords" fails even
+// when "Lord" stands alone later.
+static bool FirstOccurrenceIsWholeWord(const char* text, const char* word) {
+  const char* hit = std::strstr(text, word);
+  if (hit == nullptr) return false;
+  if (hit > text && IsLetter(static_cast<unsigned char>(hit[-1]))) return false;
+  return !IsLetter(static_cast<unsigned char>(hit[std::strlen(word)]));
+}
+
+// Adds the hits of list word w to VerseHitCounts. Case-insensitive: one per verse of
+// its run, wherever it lies; the range is applied when results are gathered.
+// Case-sensitive: only verses inside the search range whose text holds the word as
+// typed (anywhere with substring on; as a whole word at its first occurrence
+// otherwise). Run entries that are no verse index are skipped.
+void CountWordHits(const char* word, int w, bool caseSensitive, bool substring) {
+  size_t begin = WordRunStarts[w];
+  size_t end = WordRunStarts[w + 1];
+  if (end > WordVerseEntries) end = WordVerseEntries;
+  for (size_t i = begin; i < end; ++i) {
+    int v = WordVerses[i];
+    if (v > LastVerse) continue;
+    if (caseSensitive) {
+      if (v < StartVerse || v > EndVerse) continue;
+      const char* text = VerseText(v);
+      bool hit =
+          substring ? std::strstr(text, word) != nullptr : FirstOccurrenceIsWholeWord(text, word);
+      if (!hit) continue;
+    }
+    ++VerseHitCounts[v];
+  }
+}
+
+// Binary search of the word list (unsigned byte order, as the file is sorted) for
+// a lower-cased word; returns its index or -1.
+static int FindListWord(const char* lower) {
+  int low = 0;
+  int high = WordCount - 1;
+  while (low <= high) {
+    int mid = low + (high - low) / 2;
+    int order = std::strcmp(WordTable[mid], lower);
+    if (order == 0) return mid;
+    if (order < 0)
+      low = mid + 1;
+    else
+      high = mid - 1;
+  }
+  return -1;
+}
+
+// Looks a search word (as typed, mixed case allowed) up in the word list and adds
+// its hits to VerseHitCounts. Exact mode: returns the index of the list word equal
+// to the lower-cased word, or -1 with nothing counted. Substring mode: counts every
+// list word that contains the lower-cased word and returns the last such index, or
+// -1. A word longer than the lookup's 31-character copy matches nothing.
+int LookupWord(const char* word, bool caseSensitive, bool substring) {
+  size_t length = std::strlen(word);
+  if (length >= LookupWordSize) return -1;
+  char lower[LookupWordSize];
+  std::memcpy(lower, word, length + 1);
+  LowerCaseText(lower);
+  if (!substring) {
+    int w = FindListWord(lower);
+    if (w >= 0) CountWordHits(word, w, caseSensitive, false);
+    return w;
+  }
+  int last = -1;
+  for (int i = 0; i < WordCount; ++i) {
+    if (std::strstr(WordTable[i], lower) == nullptr) continue;
+    CountWordHits(word, i, caseSensitive, true);
+    last = i;
+  }
+  return last;
+}

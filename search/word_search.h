@@ -1,0 +1,8 @@
+#pragma once
+// The word search engine.
+#include <cstdint>
+
+constexpr int RecountCopySize = 600;
+
+bool RunWordSearch();
+bool WordModeMatches(int32_t count);
