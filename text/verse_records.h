@@ -4,8 +4,8 @@
 // are read-only afterwards.
 #include <cstdint>
 
-constexpr int FirstVerse = 0;      // Genesis 1:1
-constexpr int LastVerse = 31101;   // Revelation 22:21
+constexpr int FirstVerse = 0;     // Genesis 1:1
+constexpr int LastVerse = 31101;  // Revelation 22:21
 constexpr int VerseCount = 31102;
 constexpr int NoVerse = -1;
 constexpr int BookCount = 66;
@@ -21,12 +21,19 @@ struct VerseRecord {
 static_assert(sizeof(VerseRecord) == 7);
 
 // VerseCount records followed by one all-zero record; null before loading.
+// Set only by LoadDataFiles and ReleaseDataFiles (data_files.cpp).
 extern const VerseRecord* VerseRecords;
 
 // Accessors for verse indexes 0..31101 (VerseCount for the spare record); unchecked.
-inline int VerseBook(int v) { return VerseRecords[v].book; }
-inline int VerseChapter(int v) { return VerseRecords[v].chapter; }
-inline int VerseNumber(int v) { return VerseRecords[v].verse; }
+inline int VerseBook(int v) {
+  return VerseRecords[v].book;
+}
+inline int VerseChapter(int v) {
+  return VerseRecords[v].chapter;
+}
+inline int VerseNumber(int v) {
+  return VerseRecords[v].verse;
+}
 inline uint32_t VerseTextOffset(int v) {
   const uint8_t* b = VerseRecords[v].textOffset;
   return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
@@ -36,6 +43,7 @@ inline uint32_t VerseTextOffset(int v) {
 extern const char* const BookNames[BookCount + 1];
 extern const char* const BookAbbreviations[BookCount + 1];
 
+// Lookups and walks over the records (verse_records.cpp); records must be loaded.
 int FindVerse(int book, int chapter, int verse);
 int PreviousChapterStart(int v);
 int NextChapterStart(int v);

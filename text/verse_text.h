@@ -8,15 +8,22 @@ constexpr unsigned char ParagraphMark = 182;  // "¶", only ever the first byte 
 constexpr int MaxVerseTextLength = 599;
 
 // Base and size of the mapped text view; null and 0 before loading.
+// Set only by LoadDataFiles and ReleaseDataFiles (data_files.cpp).
 extern const char* TextBase;
 extern size_t TextSize;
 
 // The zero-terminated text of verse v (0..31101); unchecked.
-inline const char* VerseText(int v) { return TextBase + VerseTextOffset(v); }
+inline const char* VerseText(int v) {
+  return TextBase + VerseTextOffset(v);
+}
 inline bool IsParagraphStart(int v) {
   return static_cast<unsigned char>(VerseText(v)[0]) == ParagraphMark;
 }
 
 // A letter is A to Z or a to z only; bytes of 128 and above never are.
-inline bool IsLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-inline bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+inline bool IsLetter(int c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+inline bool IsDigit(int c) {
+  return c >= '0' && c <= '9';
+}

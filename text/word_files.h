@@ -6,6 +6,13 @@
 
 constexpr int MaxWords = 12842;
 
+// All of the following are set only by LoadDataFiles and ReleaseDataFiles
+// (data_files.cpp).
+
+// The mapped view of _avwrds.dat; null and 0 before loading.
+extern const char* WordListBase;
+extern size_t WordListSize;
+
 // Entry i points at word i inside the mapped word list; entry WordCount is null.
 extern const char* WordTable[MaxWords + 1];
 extern int WordCount;

@@ -1,0 +1,38 @@
+#include "platform/file_mapping.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+
+// Maps the whole of a file read-only and closes the file; the view stays valid
+// until UnmapView. Returns false, with *view empty, when the file is missing,
+// unreadable, empty (there is nothing to map) or cannot be mapped.
+bool MapWholeFile(const char* name, MapHint hint, MappedView* view) {
+  *view = MappedView{};
+  int fd = open(name, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+    close(fd);
+    return false;
+  }
+  size_t size = static_cast<size_t>(st.st_size);
+  void* at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (at == MAP_FAILED) return false;
+  madvise(at, size, hint == MapHint::Random ? MADV_RANDOM : MADV_SEQUENTIAL);
+  view->data = static_cast<const char*>(at);
+  view->size = size;
+  return true;
+}
+
+// Releases a view made by MapWholeFile and empties it; an empty view is ignored.
+void UnmapView(MappedView* view) {
+  if (view->data) munmap(const_cast<char*>(view->data), view->size);
+  *view = MappedView{};
+}
+
+}  // namespace plat

@@ -1,0 +1,150 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+namespace plat {
+namespace {
+
+// The open(2) flags for an access and creation mode. Emptying is left to OpenFile,
+// after the lock is held, so that a refused open never truncates another's file.
+int OpenFlags(FileAccess access, FileCreate create) {
+  int flags = O_CLOEXEC;
+  if (access == FileAccess::Read) flags |= O_RDONLY;
+  if (access == FileAccess::Write) flags |= O_WRONLY;
+  if (access == FileAccess::ReadWrite) flags |= O_RDWR;
+  if (create == FileCreate::CreateNew) flags |= O_CREAT | O_EXCL;
+  if (create == FileCreate::CreateAlways || create == FileCreate::OpenAlways) flags |= O_CREAT;
+  return flags;
+}
+
+// Takes the advisory lock that stands for a share mode: sharing nothing is an
+// exclusive lock, sharing reading a shared one, sharing everything no lock.
+// Returns false when another opener holds a conflicting lock.
+bool LockForShare(int fd, FileShare share) {
+  if (share == FileShare::ReadWrite) return true;
+  int op = (share == FileShare::None ? LOCK_EX : LOCK_SH) | LOCK_NB;
+  int rc;
+  do rc = flock(fd, op);
+  while (rc != 0 && errno == EINTR);
+  return rc == 0;
+}
+
+}  // namespace
+
+// Opens a file by name (relative names are in the current folder). Returns the
+// handle, or NoFile when the file cannot be opened or created, when CreateNew finds
+// it existing, or when another opener's share mode refuses this one.
+FileHandle OpenFile(const char* name, FileAccess access, FileShare share, FileCreate create,
+                    FileHint hint) {
+  int fd = open(name, OpenFlags(access, create), 0666);
+  if (fd < 0) return NoFile;
+  if (!LockForShare(fd, share)) {
+    close(fd);
+    return NoFile;
+  }
+  if (create == FileCreate::CreateAlways && ftruncate(fd, 0) != 0) {
+    close(fd);
+    return NoFile;
+  }
+  if (hint == FileHint::Sequential) posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  if (hint == FileHint::Random) posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+  return fd;
+}
+
+// Closes a handle (and so releases its lock); NoFile is ignored.
+void CloseFile(FileHandle file) {
+  if (file != NoFile) close(file);
+}
+
+// Reads up to size bytes at the file position, retrying short reads until the end
+// of the file. *got receives the count. False on a read error.
+bool ReadSome(FileHandle file, void* buffer, size_t size, size_t* got) {
+  char* at = static_cast<char*>(buffer);
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = read(file, at + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  *got = done;
+  return true;
+}
+
+// Reads exactly size bytes at the file position. False on an error or when the
+// file ends first.
+bool ReadExact(FileHandle file, void* buffer, size_t size) {
+  size_t got = 0;
+  return ReadSome(file, buffer, size, &got) && got == size;
+}
+
+// Writes all size bytes at the file position. False when any byte is not written
+// (a full disk, a write error).
+bool WriteExact(FileHandle file, const void* buffer, size_t size) {
+  const char* at = static_cast<const char*>(buffer);
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = write(file, at + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Moves the file position to offset bytes from the start. False on failure.
+bool SeekFile(FileHandle file, int64_t offset) {
+  return offset >= 0 && lseek(file, static_cast<off_t>(offset), SEEK_SET) == offset;
+}
+
+// Returns the size of an open file in bytes, or -1 on failure.
+int64_t FileSize(FileHandle file) {
+  struct stat st;
+  if (fstat(file, &st) != 0) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+// Deletes a file. False when it does not exist or cannot be deleted.
+bool DeleteFileNamed(const char* name) {
+  return unlink(name) == 0;
+}
+
+// Renames a file, replacing a file of the new name. False on failure.
+bool RenameFile(const char* from, const char* to) {
+  return std::rename(from, to) == 0;
+}
+
+// True when a file of that name exists.
+bool FileExists(const char* name) {
+  struct stat st;
+  return stat(name, &st) == 0;
+}
+
+// Names of the regular files of the current folder that match a shell pattern
+// ("*.nmi"), in byte order of their names so every machine lists them alike.
+// Empty when nothing matches or the folder cannot be read.
+std::vector<std::string> FindFiles(const char* pattern) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(".");
+  if (!dir) return names;
+  while (dirent* entry = readdir(dir)) {
+    if (fnmatch(pattern, entry->d_name, FNM_PERIOD) != 0) continue;
+    struct stat st;
+    if (stat(entry->d_name, &st) == 0 && S_ISREG(st.st_mode)) names.push_back(entry->d_name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace plat

@@ -1,0 +1,37 @@
+#pragma once
+// Files opened by bare name in the current folder, for one operation at a time.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+using FileHandle = int;
+constexpr FileHandle NoFile = -1;
+
+enum class FileAccess { Read, Write, ReadWrite };
+// What other openers may do meanwhile; kept with advisory locks between programs.
+enum class FileShare { None, Read, ReadWrite };
+enum class FileCreate {
+  OpenExisting,  // fails when the file does not exist
+  CreateNew,     // fails when the file exists
+  CreateAlways,  // creates or empties
+  OpenAlways,    // opens or creates
+};
+enum class FileHint { None, Sequential, Random };
+
+FileHandle OpenFile(const char* name, FileAccess access, FileShare share, FileCreate create,
+                    FileHint hint);
+void CloseFile(FileHandle file);
+bool ReadExact(FileHandle file, void* buffer, size_t size);
+bool ReadSome(FileHandle file, void* buffer, size_t size, size_t* got);
+bool WriteExact(FileHandle file, const void* buffer, size_t size);
+bool SeekFile(FileHandle file, int64_t offset);
+int64_t FileSize(FileHandle file);
+bool DeleteFileNamed(const char* name);
+bool RenameFile(const char* from, const char* to);
+bool FileExists(const char* name);
+std::vector<std::string> FindFiles(const char* pattern);
+
+}  // namespace plat

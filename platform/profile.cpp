@@ -1,0 +1,202 @@
+#include "platform/profile.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace plat {
+namespace {
+
+// The folder tests keep profile files in; changed only by SetProfileFolderForTest.
+std::string testFolder;
+
+// The lines of a profile file, without their line ends; empty when there is none.
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The text with the blanks at both ends removed.
+std::string Trim(const std::string& text) {
+  size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string::npos) return "";
+  size_t end = text.find_last_not_of(" \t");
+  return text.substr(begin, end - begin + 1);
+}
+
+// True when two names are equal ignoring the case of ASCII letters.
+bool SameName(const std::string& a, const char* b) {
+  return a.size() == std::strlen(b) && strncasecmp(a.c_str(), b, a.size()) == 0;
+}
+
+// True when the line is the header of the named section, or, for name null, of any.
+bool IsSectionLine(const std::string& line, const char* name) {
+  std::string t = Trim(line);
+  if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
+  return !name || SameName(Trim(t.substr(1, t.size() - 2)), name);
+}
+
+// True when the line sets the named key; *value then receives its trimmed value.
+bool IsKeyLine(const std::string& line, const char* key, std::string* value) {
+  size_t eq = line.find('=');
+  if (eq == std::string::npos || !SameName(Trim(line.substr(0, eq)), key)) return false;
+  *value = Trim(line.substr(eq + 1));
+  return true;
+}
+
+// Index of the header line of a section, or -1.
+int FindSection(const std::vector<std::string>& lines, const char* section) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (IsSectionLine(lines[i], section)) return static_cast<int>(i);
+  return -1;
+}
+
+// Index of the line after the last line of the section whose header is at start.
+int SectionEnd(const std::vector<std::string>& lines, int start) {
+  size_t i = static_cast<size_t>(start) + 1;
+  while (i < lines.size() && !IsSectionLine(lines[i], nullptr)) ++i;
+  return static_cast<int>(i);
+}
+
+// Index of the line that sets key inside section, or -1; *value gets its value.
+int FindKey(const std::vector<std::string>& lines, const char* section, const char* key,
+            std::string* value) {
+  int start = FindSection(lines, section);
+  if (start < 0) return -1;
+  int end = SectionEnd(lines, start);
+  for (int i = start + 1; i < end; ++i)
+    if (IsKeyLine(lines[static_cast<size_t>(i)], key, value)) return i;
+  return -1;
+}
+
+// Full path of a profile file inside the profile folder.
+std::string ProfilePath(const char* file) {
+  return ProfileFolder() + "/" + file;
+}
+
+// Makes a folder and its missing parents. False when it cannot be made.
+bool MakeFolders(const std::string& path) {
+  for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
+    mkdir(path.substr(0, at).c_str(), 0755);
+  mkdir(path.c_str(), 0755);
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Writes the lines to path through a temporary file that replaces it only once it
+// is complete, so a failed write leaves the old file as it was.
+bool ReplaceFile(const std::string& path, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  std::string temp = path + ".new";
+  FileHandle f = OpenFile(temp.c_str(), FileAccess::Write, FileShare::None,
+                          FileCreate::CreateAlways, FileHint::Sequential);
+  if (f == NoFile) return false;
+  bool ok = WriteExact(f, text.data(), text.size()) && fsync(f) == 0;
+  CloseFile(f);
+  if (ok && RenameFile(temp.c_str(), path.c_str())) return true;
+  DeleteFileNamed(temp.c_str());
+  return false;
+}
+
+// The value as it may stand on one line: cut at the first line break.
+std::string OneLine(const char* value) {
+  std::string v(value);
+  return v.substr(0, v.find_first_of("\r\n"));
+}
+
+}  // namespace
+
+// The profile folder: the test folder when set, else $XDG_CONFIG_HOME/quillmere
+// when that is an absolute path, else ~/.config/quillmere.
+std::string ProfileFolder() {
+  if (!testFolder.empty()) return testFolder;
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/quillmere";
+  const char* home = std::getenv("HOME");
+  if (!home || !home[0]) {
+    const passwd* pw = getpwuid(getuid());
+    home = pw ? pw->pw_dir : "";
+  }
+  return std::string(home) + "/.config/quillmere";
+}
+
+// Sets (folder not null) or clears the folder tests keep profile files in.
+void SetProfileFolderForTest(const char* folder) {
+  testFolder = folder ? folder : "";
+}
+
+// Copies the value of key in section (or def when the file, section or key is
+// missing) into out, cut to size - 1 characters and zero-terminated. Returns the
+// number of characters copied; 0 when size is not positive.
+int GetProfileString(const char* file, const char* section, const char* key, const char* def,
+                     char* out, int size) {
+  if (size <= 0) return 0;
+  std::string value;
+  if (FindKey(ReadLines(ProfilePath(file)), section, key, &value) < 0) value = def ? def : "";
+  size_t n = std::min(value.size(), static_cast<size_t>(size - 1));
+  std::memcpy(out, value.data(), n);
+  out[n] = '\0';
+  return static_cast<int>(n);
+}
+
+// The value of key in section read as a decimal integer (an optional sign, then
+// digits; a value without digits is 0; beyond the int range it saturates), or def
+// when the file, section or key is missing.
+int GetProfileInt(const char* file, const char* section, const char* key, int def) {
+  std::string value;
+  if (FindKey(ReadLines(ProfilePath(file)), section, key, &value) < 0) return def;
+  errno = 0;
+  long long n = std::strtoll(value.c_str(), nullptr, 10);
+  if (n > INT_MAX) return INT_MAX;
+  if (n < INT_MIN) return INT_MIN;
+  return static_cast<int>(n);
+}
+
+// Sets key in section to value, adding the section and key as needed; value null
+// removes the key. The folder is created when missing and the file is replaced
+// whole, never left half written. Returns false when the file cannot be written.
+bool WriteProfileString(const char* file, const char* section, const char* key, const char* value) {
+  std::string folder = ProfileFolder();
+  if (!MakeFolders(folder)) return false;
+  std::string path = ProfilePath(file);
+  std::vector<std::string> lines = ReadLines(path);
+  std::string old;
+  int at = FindKey(lines, section, key, &old);
+  std::string line = std::string(key) + "=" + (value ? OneLine(value) : "");
+  if (at >= 0 && !value) lines.erase(lines.begin() + at);
+  if (at >= 0 && value) lines[static_cast<size_t>(at)] = line;
+  if (at < 0 && value) {
+    int start = FindSection(lines, section);
+    if (start < 0) {
+      if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back("");
+      std::string header = "[";
+      lines.push_back(header.append(section).append("]"));
+      lines.push_back(line);
+    } else {
+      int end = SectionEnd(lines, start);
+      while (end > start + 1 && Trim(lines[static_cast<size_t>(end - 1)]).empty()) --end;
+      lines.insert(lines.begin() + end, line);
+    }
+  }
+  return ReplaceFile(path, lines);
+}
+
+}  // namespace plat
