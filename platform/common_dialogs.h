@@ -1,0 +1,26 @@
+#pragma once
+// The common dialogs: font, colour and save file (print and page setup live in
+// printing.h). Each returns true on OK with the result written back.
+#include <span>
+#include <string>
+
+#include "platform/dc.h"
+
+namespace plat {
+
+// Starts from spec and writes the chosen font into it on OK.
+bool ChooseFontDialog(Window owner, FontSpec& spec);
+// Starts from colour; custom holds the sixteen custom colours, kept by the caller.
+bool ChooseColourDialog(Window owner, Colour& colour, std::span<Colour, 16> custom);
+
+struct FileFilter {
+  const char* label;    // e.g. "Text Files (*.TXT)"
+  const char* pattern;  // e.g. "*.txt"
+};
+
+// Asks for a file name to save to, starting from name (cp1252); asks before
+// overwriting; adds no extension. On OK name holds the chosen name, cut to maxBytes - 1.
+bool AskSaveFile(Window owner, std::span<const FileFilter> filters, std::string& name,
+                 int maxBytes);
+
+}  // namespace plat

@@ -1,0 +1,68 @@
+#pragma once
+// Dialogs from templates held as data: controls with IDs, kinds, texts and
+// positions in dialog units; modal and modeless dialogs with a dialog procedure;
+// item access by control ID; message boxes.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/controls.h"
+#include "platform/messages.h"
+
+namespace plat {
+
+struct DialogItem {
+  ControlKind kind = ControlKind::Label;
+  int id = -1;
+  const char* text = "";                    // cp1252; labels use "&" for the mnemonic
+  int x = 0, y = 0, width = 0, height = 0;  // dialog units
+  unsigned style = StyleChild | StyleVisible;
+  const char* const* picture = nullptr;  // Picture items: XPM
+};
+
+// Dialog style bits.
+enum DialogStyle : unsigned {
+  DialogCaption = 1u << 0,
+  DialogSystemMenu = 1u << 1,
+  DialogModalFrame = 1u << 2,
+  DialogTopmost = 1u << 3,
+  DialogCentreOnScreen = 1u << 4,
+};
+
+struct DialogTemplate {
+  const char* name = "";      // resource name, e.g. "GotoVerse"
+  const char* caption = "";   // cp1252
+  int width = 0, height = 0;  // dialog units
+  int fontPoints = 10;
+  const char* fontFace = "MS Serif";
+  unsigned style = DialogCaption | DialogSystemMenu | DialogModalFrame;
+  std::span<const DialogItem> items;
+};
+
+// Runs a modal dialog owned by owner (disabled meanwhile); InitDialog carries
+// initParam. Returns the EndDialog result, -1 when the dialog cannot be made.
+int RunModalDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param initParam = 0);
+// Creates a modeless dialog, visible at once; null when it cannot be made.
+Window OpenModelessDialog(const DialogTemplate& t, Window owner, WindowProc proc,
+                          Param initParam = 0);
+// Ends a modal dialog with a result, or destroys a modeless one.
+void EndDialog(Window dialog, int result);
+// Converts a dialog-unit rectangle to pixels for this template's font.
+Rect DialogUnitsToPixels(const DialogTemplate& t, const Rect& units);
+
+Window DialogItemWindow(Window dialog, int id);
+void SetItemText(Window dialog, int id, std::string_view cp1252);
+// The item's text cut to maxBytes - 1 bytes, as a fixed buffer would hold it.
+std::string ItemText(Window dialog, int id, int maxBytes);
+void CheckItem(Window dialog, int id, bool checked);
+bool IsItemChecked(Window dialog, int id);
+
+enum class MessageIcon : int { None, Stop, Information, Question, Exclamation };
+enum class MessageButtons : int { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerRetry = 4, AnswerYes = 6, AnswerNo = 7 };
+
+// Shows a message box and returns the Answer pressed. A null caption gives "Error".
+int ShowMessage(Window owner, std::string_view cp1252Text, const char* caption, MessageIcon icon,
+                MessageButtons buttons = MessageButtons::Ok);
+
+}  // namespace plat

@@ -1,0 +1,117 @@
+#pragma once
+// Test seams of the layer: the recording device context, fixed font metrics,
+// scripted answers for message boxes and common dialogs, a driver for the next
+// modal dialog, the in-memory clipboard, per-test folders, and helpers that start
+// the application offscreen, pump events, send input and grab windows.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dc.h"
+#include "platform/dialog.h"
+#include "platform/messages.h"
+
+namespace plat::testing {
+
+// Starts the application once per process with QT_QPA_PLATFORM defaulted to
+// "offscreen" and turns test mode on: message boxes and common dialogs answer from
+// their scripts and never wait for a user, the clipboard lives in memory.
+void StartTestApplication();
+bool InTestMode();
+// Forgets every script, record and driver, and restores real metrics.
+void ResetSeams();
+
+// --- Recording device context: every PutText of every context while on.
+struct DrawnText {
+  int x = 0, y = 0;
+  std::string text;  // cp1252
+  FontSpec font;
+  Colour textColour = 0;
+  Colour backColour = 0;
+  bool opaque = false;
+  bool printer = false;  // drawn into a printer context
+};
+void StartRecording();
+void StopRecording();
+const std::vector<DrawnText>& RecordedTexts();
+void ClearRecording();
+
+// --- Fixed metrics: every font measures charWidth per byte, cell height `height`
+// (ascent = height - descent), whatever its face or size; 0 restores real fonts.
+void UseFixedMetrics(int charWidth, int height, int descent = 0);
+
+// --- Message boxes: answers are taken in order; with none left the box answers
+// its first button (Ok, Yes or Retry). Every box is recorded.
+struct ShownMessage {
+  std::string text;     // cp1252
+  std::string caption;  // "Error" when none was given
+  MessageIcon icon = MessageIcon::None;
+  MessageButtons buttons = MessageButtons::Ok;
+  bool hadOwner = false;
+};
+void ScriptMessageAnswers(std::vector<int> answers);
+const std::vector<ShownMessage>& ShownMessages();
+
+// --- Common dialogs: one answer per call, in order; nullopt means Cancel, and with
+// no answer left the dialog is cancelled. The kind of each dialog shown is recorded.
+enum class CommonDialog : int { Font, Colour, SaveFile, Print, PageSetup };
+void ScriptFontAnswer(std::optional<FontSpec> answer);
+void ScriptColourAnswer(std::optional<Colour> answer);
+void ScriptSaveFileAnswer(std::optional<std::string> cp1252Name);
+// OK prints into this PDF file.
+void ScriptPrintAnswer(std::optional<std::string> pdfPath);
+struct Margins {
+  int left = 1000, top = 1000, right = 1000, bottom = 1000;
+};
+void ScriptPageSetupAnswer(std::optional<Margins> answer);
+const std::vector<CommonDialog>& ShownCommonDialogs();
+
+// --- Modal dialogs: each driver is called once, in order, with the next modal
+// dialog after its InitDialog; it may fill items and press buttons. A dialog still
+// open after its driver (or without one) ends with AnswerCancel (2). The names of
+// the dialogs run are recorded.
+using DialogDriver = std::function<void(Window dialog)>;
+void DriveNextDialog(DialogDriver driver);
+const std::vector<std::string>& RunDialogNames();
+// Presses the button with this ID as a click would.
+void PressButton(Window dialog, int id);
+
+// --- Clipboard: in test mode it is in memory; a forced failure makes it refuse to open.
+void FailClipboard(bool fail);
+
+// --- Folders: a fresh working folder (made current) and profile folder, removed
+// with their contents at the end of the object's life.
+class TestFolders {
+ public:
+  TestFolders();
+  ~TestFolders();
+  TestFolders(const TestFolders&) = delete;
+  TestFolders& operator=(const TestFolders&) = delete;
+  const std::string& work() const { return work_; }
+  const std::string& profile() const { return profile_; }
+
+ private:
+  std::string root_;
+  std::string work_;
+  std::string profile_;
+  std::string previous_;
+};
+
+// --- Input and output.
+// Handles every waiting event and posted message.
+void PumpEvents();
+// Sends a key press and release to a window as the keyboard would, so the
+// accelerators see it first.
+void SendKey(Window w, int key, int modifiers = ModNone);
+void SendChar(Window w, char cp1252);
+enum class Button : int { Left, Right };
+void Click(Window w, int x, int y, Button b = Button::Left);
+void DoubleClick(Window w, int x, int y);
+void MoveMouse(Window w, int x, int y, bool leftHeld);
+// Renders a window (and its children) into a PNG file; false when it cannot.
+bool GrabToPng(Window w, const std::string& path);
+// Chooses a menu item of a window's menu bar as a click would: a greyed item does nothing.
+bool ChooseMenuItem(Window w, int id);
+
+}  // namespace plat::testing
