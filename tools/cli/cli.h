@@ -1,0 +1,23 @@
+#pragma once
+// The command-line companion: a table of commands, each run with the arguments
+// after its name and returning the process's exit code.
+
+struct CliCommand {
+  const char* name;
+  int (*run)(int argc, char** argv);
+  const char* usage;  // the arguments, e.g. "ref [--one] TEXT"
+};
+
+// One row per command (command_table.cpp).
+extern const CliCommand CliCommands[];
+extern const int CliCommandCount;
+
+constexpr int ExitFailure = 1;  // the command ran and failed (e.g. no reference)
+constexpr int ExitUsage = 2;    // a bad argument
+constexpr int ExitNoData = 3;   // the data files could not be loaded
+
+// The folder given with --data, or null for the current folder; set only by main.
+extern const char* CliDataFolder;
+
+bool LoadCliData();
+int PrintUsage(const char* command);

@@ -1,0 +1,25 @@
+#include <cstring>
+
+#include "text/data_files.h"
+#include "tools/cli/cli.h"
+
+// quillmere-cli [--data DIR] COMMAND ARGS...: runs the command of the table with
+// the arguments after its name. No command, an unknown one or a --data without
+// its folder prints the usage and exits with ExitUsage. What a command loaded is
+// released before the exit.
+int main(int argc, char** argv) {
+  int i = 1;
+  while (i < argc && std::strcmp(argv[i], "--data") == 0) {
+    if (i + 1 >= argc) return PrintUsage(nullptr);
+    CliDataFolder = argv[i + 1];
+    i += 2;
+  }
+  if (i >= argc) return PrintUsage(nullptr);
+  for (int c = 0; c < CliCommandCount; ++c) {
+    if (std::strcmp(CliCommands[c].name, argv[i]) != 0) continue;
+    int code = CliCommands[c].run(argc - i - 1, argv + i + 1);
+    ReleaseDataFiles();
+    return code;
+  }
+  return PrintUsage(nullptr);
+}

@@ -1,0 +1,32 @@
+#include <cstdio>
+#include <cstring>
+
+#include "text/reference.h"
+#include "tools/cli/cli.h"
+
+// ref [--one] TEXT: parses TEXT (its words joined by single spaces, cut to 99
+// characters, as a dialog's field holds it) as a range, or with --one as a single
+// verse, and prints "FIRST LAST" (or "FIRST") as verse indexes. A text that is
+// no reference prints "Unrecognized Refrence" on standard error and returns
+// ExitFailure; no TEXT returns ExitUsage.
+int RunRef(int argc, char** argv) {
+  int i = 0;
+  bool one = i < argc && std::strcmp(argv[i], "--one") == 0;
+  if (one) ++i;
+  if (i >= argc) return PrintUsage("ref");
+  char text[MaxReferenceLength + 1] = "";
+  for (size_t used = 0; i < argc && used < MaxReferenceLength; ++i) {
+    std::snprintf(text + used, sizeof(text) - used, used ? " %s" : "%s", argv[i]);
+    used = std::strlen(text);
+  }
+  if (!LoadCliData()) return ExitNoData;
+  int first = 0;
+  int last = 0;
+  if (!ParseReference(text, &first, one ? nullptr : &last)) {
+    std::fputs("Unrecognized Refrence\n", stderr);
+    return ExitFailure;
+  }
+  if (one) std::printf("%d\n", first);
+  if (!one) std::printf("%d %d\n", first, last);
+  return 0;
+}
