@@ -1,0 +1,106 @@
+// Files by bare name, share modes, exclusive creation, finding by pattern, mapping.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/file_mapping.h"
+#include "platform/files.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace plat;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+FileHandle Open(const char* name, FileAccess access, FileShare share, FileCreate create) {
+  return OpenFile(name, access, share, create, FileHint::None);
+}
+
+TEST(CoreFiles, WritesReadsSeeksAndSizes) {
+  testsupport::TempFolder folder;
+  testsupport::ChangeFolder in(folder.path());
+  FileHandle f = Open("a.txt", FileAccess::ReadWrite, FileShare::None, FileCreate::CreateNew);
+  ASSERT_NE(f, NoFile);
+  EXPECT_TRUE(WriteExact(f, "hello world", 11));
+  EXPECT_EQ(FileSize(f), 11);
+  ASSERT_TRUE(SeekFile(f, 6));
+  char five[6] = {};
+  EXPECT_TRUE(ReadExact(f, five, 5));
+  EXPECT_STREQ(five, "world");
+  EXPECT_FALSE(ReadExact(f, five, 1));  // at the end
+  EXPECT_FALSE(SeekFile(f, -1));
+  CloseFile(f);
+  EXPECT_EQ(ReadFile(folder.file("a.txt")), "hello world");
+}
+
+TEST(CoreFiles, CreationModes) {
+  testsupport::TempFolder folder;
+  testsupport::ChangeFolder in(folder.path());
+  WriteFile("old.txt", "old");
+  EXPECT_EQ(Open("old.txt", FileAccess::Write, FileShare::None, FileCreate::CreateNew), NoFile);
+  EXPECT_EQ(ReadFile("old.txt"), "old");
+  EXPECT_EQ(Open("none.txt", FileAccess::Read, FileShare::Read, FileCreate::OpenExisting), NoFile);
+  EXPECT_FALSE(FileExists("none.txt"));
+  FileHandle f = Open("old.txt", FileAccess::Write, FileShare::None, FileCreate::CreateAlways);
+  ASSERT_NE(f, NoFile);
+  CloseFile(f);
+  EXPECT_EQ(ReadFile("old.txt"), "");
+  f = Open("new.txt", FileAccess::Write, FileShare::None, FileCreate::OpenAlways);
+  ASSERT_NE(f, NoFile);
+  CloseFile(f);
+  EXPECT_TRUE(FileExists("new.txt"));
+}
+
+TEST(CoreFiles, ShareModesKeepOpenersApart) {
+  testsupport::TempFolder folder;
+  testsupport::ChangeFolder in(folder.path());
+  WriteFile("s.txt", "kept");
+  FileHandle reader = Open("s.txt", FileAccess::Read, FileShare::Read, FileCreate::OpenExisting);
+  ASSERT_NE(reader, NoFile);
+  FileHandle second = Open("s.txt", FileAccess::Read, FileShare::Read, FileCreate::OpenExisting);
+  EXPECT_NE(second, NoFile);  // readers share
+  CloseFile(second);
+  // A writer that shares nothing is refused while a reader holds the file, and
+  // its refused open must not have emptied the file.
+  EXPECT_EQ(Open("s.txt", FileAccess::Write, FileShare::None, FileCreate::CreateAlways), NoFile);
+  EXPECT_EQ(ReadFile("s.txt"), "kept");
+  CloseFile(reader);
+  FileHandle writer = Open("s.txt", FileAccess::Write, FileShare::None, FileCreate::OpenExisting);
+  ASSERT_NE(writer, NoFile);
+  EXPECT_EQ(Open("s.txt", FileAccess::Read, FileShare::Read, FileCreate::OpenExisting), NoFile);
+  CloseFile(writer);
+}
+
+TEST(CoreFiles, DeleteRenameAndFindInByteOrder) {
+  testsupport::TempFolder folder;
+  testsupport::ChangeFolder in(folder.path());
+  for (const char* name : {"b.nmi", "My Notes.nmi", "a.nmi", "Z.nmi", "a.nmd", ".hidden.nmi"})
+    WriteFile(name, "x");
+  EXPECT_EQ(FindFiles("*.nmi"),
+            (std::vector<std::string>{"My Notes.nmi", "Z.nmi", "a.nmi", "b.nmi"}));
+  EXPECT_TRUE(RenameFile("a.nmi", "c.nmi"));
+  EXPECT_TRUE(DeleteFileNamed("b.nmi"));
+  EXPECT_FALSE(DeleteFileNamed("b.nmi"));
+  EXPECT_EQ(FindFiles("*.nmi"), (std::vector<std::string>{"My Notes.nmi", "Z.nmi", "c.nmi"}));
+  EXPECT_TRUE(FindFiles("*.none").empty());
+}
+
+TEST(CoreFiles, MapsWholeFilesReadOnly) {
+  testsupport::TempFolder folder;
+  testsupport::ChangeFolder in(folder.path());
+  WriteFile("m.dat", std::string("ab\0cd", 5));
+  WriteFile("empty.dat", "");
+  MappedView view;
+  ASSERT_TRUE(MapWholeFile("m.dat", MapHint::Random, &view));
+  EXPECT_EQ(std::string(view.data, view.size), std::string("ab\0cd", 5));
+  UnmapView(&view);
+  EXPECT_EQ(view.data, nullptr);
+  EXPECT_FALSE(MapWholeFile("empty.dat", MapHint::Sequential, &view));
+  EXPECT_FALSE(MapWholeFile("missing.dat", MapHint::Sequential, &view));
+  EXPECT_FALSE(MapWholeFile(".", MapHint::Sequential, &view));
+  EXPECT_EQ(view.size, 0u);
+}
+
+}  // namespace

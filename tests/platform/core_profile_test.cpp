@@ -1,0 +1,110 @@
+// The private-profile service over Quillmere.INI.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/profile.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+const char* const Ini = "Quillmere.INI";
+
+// A profile folder of its own for each test.
+class CoreProfile : public ::testing::Test {
+ protected:
+  void SetUp() override { plat::SetProfileFolderForTest(folder.path().c_str()); }
+  void TearDown() override { plat::SetProfileFolderForTest(nullptr); }
+  std::string Get(const char* section, const char* key, const char* def = "none") {
+    char out[64];
+    plat::GetProfileString(Ini, section, key, def, out, sizeof(out));
+    return out;
+  }
+  testsupport::TempFolder folder;
+};
+
+TEST_F(CoreProfile, MissingFileOrKeyGivesTheDefault) {
+  EXPECT_EQ(Get("MISC", "Maxed"), "none");
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "Maxed", 7), 7);
+  WriteFile(folder.file(Ini), "[MISC]\nMaxed=1\n");
+  EXPECT_EQ(Get("MISC", "Width"), "none");
+  EXPECT_EQ(Get("VIEW", "Maxed"), "none");
+}
+
+TEST_F(CoreProfile, MatchesSectionsAndKeysWithoutCase) {
+  WriteFile(folder.file(Ini),
+            "; comment\r\n[misc]\r\n ReadVerse = 42 \r\nName=Times New Roman\r\n\r\n"
+            "[Options]\r\nPARAGRAPH FORMAT=1\r\nReadVerse=9\r\n");
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "readverse", 0), 42);
+  EXPECT_EQ(Get("MISC", "NAME"), "Times New Roman");
+  EXPECT_EQ(plat::GetProfileInt(Ini, "OPTIONS", "Paragraph Format", 0), 1);
+  EXPECT_EQ(plat::GetProfileInt(Ini, "OPTIONS", "ReadVerse", 0), 9);
+}
+
+TEST_F(CoreProfile, ReadsIntegersAsDecimalText) {
+  struct Row {
+    const char* value;
+    int expected;
+  } rows[] = {{"12", 12},
+              {"-3", -3},
+              {"+5", 5},
+              {"7abc", 7},
+              {"abc", 0},
+              {"", 0},
+              {"4294967295", INT_MAX},
+              {"-99999999999", INT_MIN}};
+  for (const Row& row : rows) {
+    WriteFile(folder.file(Ini), std::string("[SEARCH]\nEndVerse=") + row.value + "\n");
+    EXPECT_EQ(plat::GetProfileInt(Ini, "SEARCH", "EndVerse", 31101), row.expected) << row.value;
+  }
+}
+
+TEST_F(CoreProfile, CutsLongValuesToTheBuffer) {
+  WriteFile(folder.file(Ini), "[S]\nK=abcdefgh\n");
+  char out[4];
+  EXPECT_EQ(plat::GetProfileString(Ini, "S", "K", "", out, sizeof(out)), 3);
+  EXPECT_STREQ(out, "abc");
+  EXPECT_EQ(plat::GetProfileString(Ini, "S", "K", "", out, 0), 0);
+}
+
+TEST_F(CoreProfile, WritesNewAndChangedKeys) {
+  std::string sub = folder.file("deep/quillmere");
+  plat::SetProfileFolderForTest(sub.c_str());
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "MISC", "XPos", "10"));
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "MISC", "YPos", "20"));
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "VIEW", "ToolBar", "1"));
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "misc", "xpos", "11"));
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "VIEW", "Bad", "two\nlines"));
+  EXPECT_EQ(ReadFile(sub + "/" + Ini), "[MISC]\nxpos=11\nYPos=20\n\n[VIEW]\nToolBar=1\nBad=two\n");
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "VIEW", "Bad", nullptr));
+  EXPECT_EQ(Get("VIEW", "Bad"), "none");
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "XPos", 0), 11);
+}
+
+TEST_F(CoreProfile, AFailedWriteLeavesTheOldFile) {
+  WriteFile(folder.file(Ini), "[MISC]\nMaxed=1\n");
+  std::string blocker = folder.file("Quillmere.INI.new");
+  // A folder where the temporary file should go makes the write fail.
+  std::filesystem::create_directory(blocker);
+  EXPECT_FALSE(plat::WriteProfileString(Ini, "MISC", "Maxed", "0"));
+  EXPECT_EQ(ReadFile(folder.file(Ini)), "[MISC]\nMaxed=1\n");
+}
+
+TEST(CoreProfileFolder, FollowsXdgConfigHomeElseHome) {
+  std::string saved = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  setenv("XDG_CONFIG_HOME", "/some/config", 1);
+  EXPECT_EQ(plat::ProfileFolder(), "/some/config/quillmere");
+  setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
+  if (const char* home = std::getenv("HOME"))
+    EXPECT_EQ(plat::ProfileFolder(), std::string(home) + "/.config/quillmere");
+  if (saved.empty()) unsetenv("XDG_CONFIG_HOME");
+  if (!saved.empty()) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+}
+
+}  // namespace
