@@ -2,9 +2,22 @@
 
 int RunRef(int argc, char** argv);
 int RunText(int argc, char** argv);
+int RunSearch(int argc, char** argv);
+int RunPhrase(int argc, char** argv);
+int RunRender(int argc, char** argv);
+int RunRefs(int argc, char** argv);
+int RunList(int argc, char** argv);
 
 const CliCommand CliCommands[] = {
     {"ref", RunRef, "ref [--one] TEXT"},
     {"text", RunText, "text FIRST [LAST]"},
+    {"search", RunSearch,
+     "search [--mode all|any|one] [--case] [--substring] [--range TEXT] [--marked] TEXT"},
+    {"phrase", RunPhrase, "phrase [--case] [--substring] [--range TEXT] [--marked] TEXT"},
+    {"render", RunRender,
+     "render [--first full|partial|none] [--subsequent full|partial|none] [--after] "
+     "[--no-line-breaks] [--no-paragraph-marks] [--brackets] RANGE"},
+    {"refs", RunRefs, "refs INDEX..."},
+    {"list", RunList, "list [--brackets] INDEX..."},
 };
 const int CliCommandCount = sizeof(CliCommands) / sizeof(CliCommands[0]);

@@ -1,0 +1,25 @@
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "output/format_options.h"
+#include "output/verse_list_text.h"
+#include "tools/cli/cli.h"
+#include "tools/cli/cmd_search.h"
+
+// list [--brackets] INDEX...: writes the Copy Verse List lines of those verses,
+// in the order given, with the brackets deleted unless --brackets is given.
+int RunList(int argc, char** argv) {
+  bool brackets = argc > 0 && std::strcmp(argv[0], "--brackets") == 0;
+  std::vector<int> list;
+  if (!ReadVerseIndexes(argc - brackets, argv + brackets, &list)) return PrintUsage("list");
+  if (!LoadCliData()) return ExitNoData;
+  Brackets = brackets ? 1 : 0;
+  int count = static_cast<int>(list.size());
+  std::vector<char> block(VerseListTextEstimate(list.data(), count));
+  bool incomplete = false;
+  size_t length = BuildVerseListText(list.data(), count, block.data(), block.size(), &incomplete);
+  std::fwrite(block.data(), 1, length, stdout);
+  if (incomplete) std::fputs("Copy incomplete: insufficient memory allocation.\n", stderr);
+  return 0;
+}

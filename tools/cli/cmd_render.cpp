@@ -1,0 +1,74 @@
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "output/format_options.h"
+#include "output/range_text.h"
+#include "text/reference.h"
+#include "tools/cli/cli.h"
+
+// Reads a label style: full, partial or none. Returns false for anything else.
+static bool ReadStyle(const char* value, uint8_t* style) {
+  const char* const names[] = {"full", "partial", "none"};
+  for (uint8_t s = 0; s < 3; ++s) {
+    if (std::strcmp(value, names[s]) != 0) continue;
+    *style = s;
+    return true;
+  }
+  return false;
+}
+
+// Reads the format options before the range into the FORMAT settings, which start
+// at their defaults. Returns the index of the first range argument, or -1 for an
+// unknown option or a bad style.
+static int ReadFormatArguments(int argc, char** argv) {
+  ResetFormatOptions();
+  int i = 0;
+  for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
+    const char* option = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    if (std::strcmp(option, "--after") == 0)
+      Location = LabelAfter;
+    else if (std::strcmp(option, "--no-line-breaks") == 0)
+      LineBreaks = 0;
+    else if (std::strcmp(option, "--no-paragraph-marks") == 0)
+      ParagraphMarks = 0;
+    else if (std::strcmp(option, "--brackets") == 0)
+      Brackets = 1;
+    else if (std::strcmp(option, "--first") == 0 && ReadStyle(value, &FirstVerseStyle))
+      ++i;
+    else if (std::strcmp(option, "--subsequent") == 0 && ReadStyle(value, &SubsequentVerseStyle))
+      ++i;
+    else
+      return -1;
+  }
+  return i;
+}
+
+// render [--first S] [--subsequent S] [--after] [--no-line-breaks]
+// [--no-paragraph-marks] [--brackets] RANGE: writes the bytes Copy Range puts on
+// the clipboard for RANGE (its words joined by single spaces, at most 99
+// characters), without the closing zero byte. A range that does not parse prints
+// "Unrecognized Refrence" on standard error and returns ExitFailure.
+int RunRender(int argc, char** argv) {
+  int i = ReadFormatArguments(argc, argv);
+  if (i < 0 || i >= argc) return PrintUsage("render");
+  char text[MaxReferenceLength + 1] = "";
+  for (size_t used = 0; i < argc && used < MaxReferenceLength; ++i) {
+    std::snprintf(text + used, sizeof text - used, used ? " %s" : "%s", argv[i]);
+    used = std::strlen(text);
+  }
+  if (!LoadCliData()) return ExitNoData;
+  int first = 0;
+  int last = 0;
+  if (!ParseReference(text, &first, &last)) {
+    std::fputs("Unrecognized Refrence\n", stderr);
+    return ExitFailure;
+  }
+  std::vector<char> block(RangeTextEstimate(first, last));
+  bool incomplete = false;
+  size_t length = BuildRangeText(first, last, block.data(), block.size(), &incomplete);
+  std::fwrite(block.data(), 1, length, stdout);
+  if (incomplete) std::fputs("Copy incomplete: insufficient memory allocation.\n", stderr);
+  return 0;
+}

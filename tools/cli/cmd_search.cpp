@@ -1,0 +1,118 @@
+#include "tools/cli/cmd_search.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "search/key_words.h"
+#include "search/search_results.h"
+#include "search/search_state.h"
+#include "text/reference.h"
+#include "text/verse_text.h"
+#include "tools/cli/cli.h"
+
+// Reads one --mode value: all, any or one. Returns false for anything else.
+static bool ReadMode(const char* value) {
+  const char* const names[] = {"all", "any", "one"};
+  for (int mode = 0; mode < 3; ++mode) {
+    if (std::strcmp(value, names[mode]) != 0) continue;
+    BooleanType = mode;
+    return true;
+  }
+  return false;
+}
+
+// Reads the options before the text into the search settings (--mode only for the
+// word search) and joins the remaining arguments with single spaces into
+// SearchText, cut to its 199 characters, as the dialog's field holds it. The range
+// text is returned, not applied. Returns false for an unknown option, a missing
+// value or no text at all.
+bool ReadSearchArguments(int argc, char** argv, bool phrase, const char** range, bool* marked) {
+  int i = 0;
+  for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
+    const char* option = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (std::strcmp(option, "--case") == 0)
+      CaseSensitive = 1;
+    else if (std::strcmp(option, "--substring") == 0)
+      SubString = 1;
+    else if (std::strcmp(option, "--marked") == 0)
+      *marked = true;
+    else if (std::strcmp(option, "--range") == 0 && hasValue)
+      *range = argv[++i];
+    else if (!phrase && std::strcmp(option, "--mode") == 0 && hasValue && ReadMode(argv[i + 1]))
+      ++i;
+    else
+      return false;
+  }
+  if (i >= argc) return false;
+  char text[SearchTextSize] = "";
+  for (size_t used = 0; i < argc && used < SearchTextSize - 1; ++i) {
+    std::snprintf(text + used, sizeof text - used, used ? " %s" : "%s", argv[i]);
+    used = std::strlen(text);
+  }
+  SetSearchText(text);
+  return true;
+}
+
+// Sets the search range from a range text as the Set Search Range dialog does: at
+// most 99 characters, an empty text changes nothing, a text that parses sets
+// StartVerse and EndVerse. Returns false (after "Unrecognized Refrence" on
+// standard error) when it does not parse.
+bool ApplySearchRange(const char* range) {
+  if (range == nullptr || range[0] == '\0') return true;
+  char text[MaxReferenceLength + 1];
+  std::snprintf(text, sizeof text, "%s", range);
+  int first = 0;
+  int last = 0;
+  if (!ParseReference(text, &first, &last)) {
+    std::fputs("Unrecognized Refrence\n", stderr);
+    return false;
+  }
+  StartVerse = first;
+  EndVerse = last;
+  return true;
+}
+
+// Prints one result: its Reference List line and, when marked, a tab and the
+// verse text marked as the verse list marks it (which leaves OccurrenceCount alone).
+static void PrintResult(int i, bool marked) {
+  std::fputs(ReferenceList[i], stdout);
+  if (marked) {
+    char text[MarkBufferSize];
+    std::snprintf(text, sizeof text, "%s", VerseText(VerseList[i]));
+    int occurrences = OccurrenceCount;
+    MarkKeyWords(text, sizeof text);
+    OccurrenceCount = occurrences;
+    std::putchar('\t');
+    std::fputs(text, stdout);
+  }
+  std::putchar('\n');
+}
+
+// Runs the search as a confirmed dialog does and prints the results and the
+// summary. Without results prints "No verses matching search criteria." on
+// standard error and returns ExitFailure.
+int RunCliSearch(bool phrase, bool marked) {
+  PushSearchHistory();
+  if (!RunSearchAndGather(phrase ? PhraseSearchEngine : WordSearchEngine)) {
+    std::fputs("No verses matching search criteria.\n", stderr);
+    return ExitFailure;
+  }
+  for (int i = 0; i < ReferenceListCount; ++i) PrintResult(i, marked);
+  char summary[64];
+  FormatSearchSummary(summary, sizeof summary);
+  std::printf("%s\n", summary);
+  return 0;
+}
+
+// search [--mode all|any|one] [--case] [--substring] [--range TEXT] [--marked] TEXT:
+// the word search on TEXT over the whole text or the range. ExitUsage for bad
+// arguments, ExitFailure for a range that does not parse or no results.
+int RunSearch(int argc, char** argv) {
+  const char* range = nullptr;
+  bool marked = false;
+  if (!ReadSearchArguments(argc, argv, false, &range, &marked)) return PrintUsage("search");
+  if (!LoadCliData()) return ExitNoData;
+  if (!ApplySearchRange(range)) return ExitFailure;
+  return RunCliSearch(false, marked);
+}
