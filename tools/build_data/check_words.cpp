@@ -1,0 +1,183 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "text/verse_text.h"
+#include "text/word_files.h"
+#include "tools/build_data/check_parts.h"
+
+namespace {
+
+// The word list and index as the checks see them.
+struct WordFiles {
+  std::vector<std::string_view> words;
+  std::vector<uint32_t> starts;   // one per word, then the end of the index
+  std::vector<uint16_t> entries;  // _avwidx.dat
+};
+
+bool IsWordChar(char c) {
+  return IsLetter(c) || c == '\'';
+}
+bool IsLowerWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || c == '\'';
+}
+char LowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string Quoted(std::string_view word) {
+  return "word \"" + std::string(word) + "\"";
+}
+
+uint32_t ReadLittleEndian(const std::string& bytes, size_t at, int width) {
+  uint32_t value = 0;
+  for (int b = width - 1; b >= 0; b--)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + b]);
+  return value;
+}
+
+// Splits _avwrds.dat into words and checks them: each non-empty, lower-case
+// letters and apostrophes, strictly ascending by unsigned bytes (so unique),
+// at most 12,842 of them, the file ending with the last word's zero byte.
+bool ReadWordList(const std::string& list, WordFiles* files, std::string* message) {
+  if (list.empty() || list.back() != '\0') {
+    *message = "_avwrds.dat is empty or does not end with a zero byte";
+    return false;
+  }
+  for (size_t at = 0; at < list.size(); at = list.find('\0', at) + 1) {
+    const std::string_view word(list.data() + at);
+    const size_t w = files->words.size();
+    const std::string where = "_avwrds.dat word " + std::to_string(w) + " ";
+    if (word.empty())
+      *message = where + "is empty";
+    else if (!std::all_of(word.begin(), word.end(), IsLowerWordChar))
+      *message = where + "\"" + std::string(word) + "\" is not lower-case letters and apostrophes";
+    else if (w > 0 && files->words.back() == word)
+      *message = where + "\"" + std::string(word) + "\" is listed twice";
+    else if (w > 0 && files->words.back() > word)
+      *message = where + "\"" + std::string(word) + "\" is out of order after \"" +
+                 std::string(files->words.back()) + "\"";
+    if (!message->empty()) return false;
+    files->words.push_back(word);
+  }
+  if (files->words.size() > size_t(MaxWords)) {
+    *message =
+        "_avwrds.dat holds " + std::to_string(files->words.size()) + " words, more than 12842";
+    return false;
+  }
+  return true;
+}
+
+// Reads _avwptr.dat and _avwidx.dat: one run start per word (one more entry is
+// allowed and ignored), starting at 0, non-decreasing, none past the index;
+// an index of whole 16-bit entries.
+bool ReadRuns(const DataImages& images, WordFiles* files, std::string* message) {
+  const size_t count = files->words.size();
+  const size_t entries = images.runStarts.size() / 4;
+  if (images.runStarts.size() % 4 != 0 || (entries != count && entries != count + 1)) {
+    *message = "_avwptr.dat holds " + std::to_string(images.runStarts.size()) + " bytes for " +
+               std::to_string(count) + " words (4 bytes per word, one more entry allowed)";
+    return false;
+  }
+  if (images.index.size() % 2 != 0) {
+    *message = "_avwidx.dat has an odd size (" + std::to_string(images.index.size()) + " bytes)";
+    return false;
+  }
+  const auto total = static_cast<uint32_t>(images.index.size() / 2);
+  for (size_t w = 0; w < count; w++) {
+    const uint32_t start = ReadLittleEndian(images.runStarts, w * 4, 4);
+    const uint32_t floor = w == 0 ? 0 : files->starts.back();
+    if (start < floor || start > total || (w == 0 && start != 0)) {
+      *message = "_avwptr.dat: run start " + std::to_string(start) + " of " +
+                 Quoted(files->words[w]) +
+                 (start > total ? " lies past the end of _avwidx.dat"
+                                : " does not follow the run before it");
+      return false;
+    }
+    files->starts.push_back(start);
+  }
+  files->starts.push_back(total);
+  for (size_t at = 0; at + 1 < images.index.size(); at += 2) {
+    files->entries.push_back(static_cast<uint16_t>(ReadLittleEndian(images.index, at, 2)));
+  }
+  return true;
+}
+
+// True when text holds word (lower case) as a whole word, ignoring letter case:
+// the bytes on either side of the match are not letters or apostrophes.
+bool ContainsWholeWord(std::string_view text, std::string_view word) {
+  for (size_t at = 0; at + word.size() <= text.size(); at++) {
+    if (at > 0 && IsWordChar(text[at - 1])) continue;
+    size_t n = 0;
+    while (n < word.size() && LowerCase(text[at + n]) == word[n]) n++;
+    if (n == word.size() && (at + n == text.size() || !IsWordChar(text[at + n]))) return true;
+  }
+  return false;
+}
+
+// Checks the run of word w: not empty, verses in range, each once, each
+// really containing the word. Leaves the run sorted in *sorted.
+bool CheckRun(const WordFiles& files, size_t w, const std::vector<CheckedVerse>& verses,
+              std::vector<uint16_t>* sorted, std::string* message) {
+  sorted->assign(files.entries.begin() + files.starts[w],
+                 files.entries.begin() + files.starts[w + 1]);
+  const std::string who = "_avwidx.dat: " + Quoted(files.words[w]);
+  if (sorted->empty()) *message = who + " lists no verse";
+  for (uint16_t v : *sorted) {
+    if (!message->empty()) break;
+    if (v >= verses.size())
+      *message = who + " lists verse " + std::to_string(v) + ", past the last verse";
+    else if (!ContainsWholeWord(verses[v].text, files.words[w]))
+      *message = who + " lists " + VerseWhere(verses, v) + ", which does not contain it";
+  }
+  std::sort(sorted->begin(), sorted->end());
+  const auto twice = std::adjacent_find(sorted->begin(), sorted->end());
+  if (message->empty() && twice != sorted->end())
+    *message = who + " lists " + VerseWhere(verses, *twice) + " twice";
+  return message->empty();
+}
+
+// Checks that every word of every verse is in the list and that its run lists
+// the verse; runs holds each word's sorted run.
+bool CheckEveryWordListed(const WordFiles& files, const std::vector<std::vector<uint16_t>>& runs,
+                          const std::vector<CheckedVerse>& verses, std::string* message) {
+  for (size_t v = 0; v < verses.size(); v++) {
+    const std::string_view text = verses[v].text;
+    for (size_t at = 0; at < text.size();) {
+      if (!IsWordChar(text[at])) {
+        at++;
+        continue;
+      }
+      std::string word;
+      while (at < text.size() && IsWordChar(text[at])) word.push_back(LowerCase(text[at++]));
+      const auto found = std::lower_bound(files.words.begin(), files.words.end(), word);
+      const std::string who = VerseWhere(verses, v) + ": " + Quoted(word);
+      if (found == files.words.end() || *found != word) {
+        *message = who + " is not in the word list";
+        return false;
+      }
+      const auto& run = runs[size_t(found - files.words.begin())];
+      if (!std::binary_search(run.begin(), run.end(), static_cast<uint16_t>(v))) {
+        *message = who + " is in the word list, but its run does not list the verse";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// Checks the three word files against each other and against the verse texts:
+// the list (ReadWordList), the run starts and index (ReadRuns), every run
+// (CheckRun) and every word of the text (CheckEveryWordListed).
+bool CheckWordFiles(const DataImages& images, const std::vector<CheckedVerse>& verses,
+                    std::string* message) {
+  WordFiles files;
+  if (!ReadWordList(images.words, &files, message)) return false;
+  if (!ReadRuns(images, &files, message)) return false;
+  std::vector<std::vector<uint16_t>> runs(files.words.size());
+  for (size_t w = 0; w < files.words.size(); w++) {
+    if (!CheckRun(files, w, verses, &runs[w], message)) return false;
+  }
+  return CheckEveryWordListed(files, runs, verses, message);
+}
