@@ -1,0 +1,320 @@
+// The passage layout walk with fixed metrics over a small fake text: what painting
+// draws where, the labels, headings, italics and wrapping, the last visible verse,
+// hit testing and the page-up search.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "fake_text.h"
+#include "fixed_surface.h"
+#include "text/verse_text.h"
+#include "views/passage_layout.h"
+
+namespace {
+
+const std::vector<FakeVerse> Genesis = {
+    {1, 1, 1, "\xB6In the beginning."}, {1, 1, 2, "And the earth."},
+    {1, 1, 3, "\xB6God said, Let."},    {1, 2, 1, "Thus [were] finished."},
+    {1, 2, 2, "Filler text."},
+};
+
+PassageWalk Page(WalkPass pass, int top, int width, int height, int paragraph, int italics = 0) {
+  PassageWalk w;
+  w.pass = pass;
+  w.topVerse = top;
+  w.width = width;
+  w.height = height;
+  w.paragraphFormat = paragraph;
+  w.italics = italics;
+  return w;
+}
+
+std::string FirstLines(const std::string& dump, int n) {
+  std::istringstream in(dump);
+  std::string line, out;
+  for (int i = 0; i < n && std::getline(in, line); ++i) out += line + "\n";
+  return out;
+}
+
+TEST(PassageLayout, OneVersePerLineWithParagraphMarksAndHeading) {
+  FakeText text(0, Genesis);
+  FixedSurface s;
+  PassageWalkResult r = WalkPassage(Page(WalkPass::Paint, 0, 1000, 150, 0), s);
+  EXPECT_EQ(s.dump,
+            "B 1,0 ' Ge 1:1 '\n"
+            "R 97,0 '\xB6 '\n"
+            "R 117,0 'In '\n"
+            "R 147,0 'the '\n"
+            "R 187,0 'beginning. '\n"
+            "B 1,20 ' 2 '\n"
+            "R 37,20 'And '\n"
+            "R 77,20 'the '\n"
+            "R 117,20 'earth. '\n"
+            "B 1,40 ' 3 '\n"
+            "R 37,40 '\xB6 '\n"
+            "R 57,40 'God '\n"
+            "R 97,40 'said, '\n"
+            "R 157,40 'Let. '\n"
+            "B 1,80 'Genesis chapter 2'\n"
+            "B 1,120 ' 1 '\n"
+            "R 37,120 'Thus '\n"
+            "I 87,120 'were '\n"
+            "R 132,120 'finished. '\n"
+            "B 1,140 ' 2 '\n"
+            "R 37,140 'Filler '\n"
+            "R 107,140 'text. '\n"
+            "B 1,160 ' 3 '\n");
+  EXPECT_EQ(r.lastVisibleVerse, 4);
+  EXPECT_EQ(r.lineHeight, FixedSurface::Line);
+}
+
+TEST(PassageLayout, ParagraphFormatIndentsParagraphsAndWraps) {
+  FakeText text(0, Genesis);
+  FixedSurface s;
+  PassageWalkResult r = WalkPassage(Page(WalkPass::Paint, 0, 500, 100, 1), s);
+  EXPECT_EQ(s.dump,
+            "B 1,0 '    Ge 1:1 '\n"
+            "R 133,0 'In '\n"
+            "R 163,0 'the '\n"
+            "R 203,0 'beginning. '\n"
+            "B 313,0 '2 '\n"
+            "R 337,0 'And '\n"
+            "R 377,0 'the '\n"
+            "R 417,0 'earth. '\n"
+            "B 1,20 '    3 '\n"
+            "R 73,20 'God '\n"
+            "R 113,20 'said, '\n"
+            "R 173,20 'Let. '\n"
+            "B 1,60 'Genesis chapter 2'\n"
+            "B 1,80 '1 '\n"
+            "R 25,80 'Thus '\n"
+            "I 75,80 'were '\n"
+            "R 120,80 'finished. '\n"
+            "B 220,80 '2 '\n"
+            "R 244,80 'Filler '\n"
+            "R 314,80 'text. '\n"
+            "B 374,80 '3 '\n"
+            "R 398,80 'Filler '\n"
+            "R 1,100 'text. '\n"
+            "B 61,100 '4 '\n");
+  EXPECT_EQ(r.lastVisibleVerse, 5);
+}
+
+TEST(PassageLayout, LaterTopVerseGetsFullLabelAndNoHeading) {
+  FakeText text(0, Genesis);
+  FixedSurface s;
+  WalkPassage(Page(WalkPass::Paint, 3, 1000, 20, 0), s);
+  EXPECT_EQ(FirstLines(s.dump, 2), "B 1,0 ' Ge 2:1 '\nR 97,0 'Thus '\n");
+  s.dump.clear();
+  WalkPassage(Page(WalkPass::Paint, 2, 1000, 20, 1), s);
+  EXPECT_EQ(FirstLines(s.dump, 2), "B 1,0 '    Ge 1:3 '\nR 133,0 'God '\n");
+}
+
+TEST(PassageLayout, NoteMarkInLabels) {
+  FakeText text(0, Genesis);
+  char label[48];
+  struct Row {
+    int verse;
+    bool top;
+    int paragraph;
+    bool note;
+    const char* label;
+    bool consumesMark;
+  };
+  const Row rows[] = {
+      {0, true, 1, false, "    Ge 1:1 ", true}, {0, true, 1, true, "    *Ge 1:1 ", true},
+      {2, false, 1, false, "    3 ", true},     {2, false, 1, true, "    *3 ", true},
+      {1, true, 1, false, "Ge 1:2 ", false},    {1, true, 1, true, "*Ge 1:2 ", false},
+      {1, false, 1, false, "2 ", false},        {1, false, 1, true, "*2 ", false},
+      {0, true, 0, false, " Ge 1:1 ", false},   {0, true, 0, true, " *Ge 1:1 ", false},
+      {2, false, 0, false, " 3 ", false},       {2, false, 0, true, " *3 ", false},
+  };
+  for (const Row& row : rows) {
+    bool consumed = FormatVerseLabel(row.verse, row.top, row.paragraph, row.note, label, 48);
+    EXPECT_STREQ(label, row.label) << row.verse << " top " << row.top;
+    EXPECT_EQ(consumed, row.consumesMark) << row.label;
+  }
+  FixedSurface s;
+  PassageWalk page = Page(WalkPass::Paint, 0, 1000, 40, 0);
+  page.hasNote = [](int v) { return v == 1; };
+  WalkPassage(page, s);
+  EXPECT_NE(s.dump.find("B 1,20 ' *2 '\n"), std::string::npos) << s.dump;
+}
+
+TEST(PassageLayout, ItalicsInTheThreeModes) {
+  FakeText text(0, {{1, 1, 1, "[word], more [thou]"}, {1, 1, 2, "Next one."}});
+  struct Row {
+    int italics;
+    const char* runs;
+  };
+  const Row rows[] = {
+      {0,
+       "B 1,0 'Ge 1:1 '\nI 85,0 'word'\nR 121,0 ','\nR 131,0 ' '\nR 141,0 'more '\n"
+       "I 191,0 'thou '\nB 236,0 '2 '\nR 260,0 'Next '\n"},
+      {1,
+       "B 1,0 'Ge 1:1 '\nR 85,0 '[word], '\nR 165,0 'more '\nR 215,0 '[thou] '\n"
+       "B 285,0 '2 '\nR 309,0 'Next '\n"},
+      {2,
+       "B 1,0 'Ge 1:1 '\nR 85,0 'word, '\nR 145,0 'more '\nR 195,0 'thou '\n"
+       "B 245,0 '2 '\nR 269,0 'Next '\n"},
+  };
+  for (const Row& row : rows) {
+    FixedSurface s;
+    WalkPassage(Page(WalkPass::Paint, 0, 1000, 20, 1, row.italics), s);
+    int lines = row.italics == 0 ? 8 : 6;
+    EXPECT_EQ(FirstLines(s.dump, lines), row.runs) << "italics " << row.italics;
+  }
+}
+
+TEST(PassageLayout, SelectionColoursFollowWordIndexesAcrossItalicPieces) {
+  FakeText text(0, {{1, 1, 1, "[word], more [thou]"}, {1, 1, 2, "Next one."}});
+  struct Row {
+    TextPosition start, end;
+    const char* runs;
+  };
+  const Row rows[] = {
+      {{0, 1},
+       {0, 1},
+       "B 1,0 'Ge 1:1 '\nI* 85,0 'word'\nR* 121,0 ','\nR* 131,0 ' '\nR 141,0 'more '\n"},
+      {{0, 0},
+       {0, 2},
+       "B* 1,0 'Ge 1:1 '\nI* 85,0 'word'\nR* 121,0 ','\nR* 131,0 ' '\nR* 141,0 'more '\n"
+       "I 191,0 'thou '\n"},
+      {{0, 3}, {1, 0}, "I* 191,0 'thou '\nB* 236,0 '2 '\nR 260,0 'Next '\n"},
+  };
+  for (const Row& row : rows) {
+    FixedSurface s;
+    PassageWalk page = Page(WalkPass::Paint, 0, 1000, 20, 1, 0);
+    page.showSelection = true;
+    page.selStart = row.start;
+    page.selEnd = row.end;
+    WalkPassage(page, s);
+    EXPECT_NE(s.dump.find(row.runs), std::string::npos) << s.dump;
+  }
+  // A selection that began above the top verse shows the top label selected.
+  FixedSurface s;
+  PassageWalk page = Page(WalkPass::Paint, 1, 1000, 20, 1, 0);
+  page.showSelection = true;
+  page.selStart = {0, 2};
+  page.selEnd = {1, 1};
+  WalkPassage(page, s);
+  EXPECT_EQ(FirstLines(s.dump, 3), "B* 1,0 'Ge 1:2 '\nR* 85,0 'Next '\nR 135,0 'one. '\n");
+}
+
+TEST(PassageLayout, NarrowWindowPutsEachWordOnItsOwnLine) {
+  FakeText text(0, Genesis);
+  FixedSurface s;
+  PassageWalkResult r = WalkPassage(Page(WalkPass::Paint, 0, 30, 130, 0), s);
+  // The label after the line feed does not fit either and moves down once more.
+  EXPECT_EQ(s.dump,
+            "B 1,0 ' Ge 1:1 '\n"
+            "R 1,20 '\xB6 '\n"
+            "R 1,40 'In '\n"
+            "R 1,60 'the '\n"
+            "R 1,80 'beginning. '\n"
+            "B 1,120 ' 2 '\n"
+            "R 1,140 'And '\n");
+  EXPECT_EQ(r.lastVisibleVerse, 1);
+}
+
+TEST(PassageLayout, LastVerseAloneStopsAtTheEndOfTheText) {
+  FakeText text(31100, {{66, 22, 20, "He which testifieth."}, {66, 22, 21, "The grace be."}});
+  FixedSurface s;
+  PassageWalkResult r = WalkPassage(Page(WalkPass::Paint, LastVerse, 1000, 400, 0), s);
+  EXPECT_EQ(s.dump, "B 1,0 ' Re 22:21 '\nR 121,0 'The '\nR 161,0 'grace '\nR 221,0 'be. '\n");
+  EXPECT_EQ(r.lastVisibleVerse, LastVerse);
+  r = WalkPassage(Page(WalkPass::Measure, 31100, 1000, 400, 0), s);
+  EXPECT_EQ(r.lastVisibleVerse, LastVerse);
+}
+
+TEST(PassageLayout, MeasuringAgreesWithPainting) {
+  FakeText text(0, Genesis);
+  for (int width : {30, 120, 500, 1000}) {
+    for (int height : {10, 60, 150, 400}) {
+      for (int paragraph : {0, 1}) {
+        FixedSurface s;
+        int painted =
+            WalkPassage(Page(WalkPass::Paint, 0, width, height, paragraph, 1), s).lastVisibleVerse;
+        int measured = WalkPassage(Page(WalkPass::Measure, 0, width, height, paragraph, 1), s)
+                           .lastVisibleVerse;
+        EXPECT_EQ(painted, measured) << width << "x" << height << " paragraph " << paragraph;
+      }
+    }
+  }
+}
+
+TEST(PassageLayout, HitTesting) {
+  FakeText text(0, Genesis);
+  struct Row {
+    int paragraph, width, x, y;
+    TextPosition expected;  // verse -1: no position
+  };
+  const Row rows[] = {
+      {0, 1000, 5, 5, {0, 0}},      // the top label
+      {0, 1000, 97, 5, {0, 0}},     // its right end
+      {0, 1000, 100, 5, {0, 1}},    // the paragraph mark word
+      {0, 1000, 150, 5, {0, 3}},    // "the"
+      {0, 1000, 600, 5, {0, 4}},    // right of the verse's end
+      {0, 1000, 10, 25, {1, 0}},    // a later label
+      {0, 1000, 10, 90, {3, 0}},    // the heading belongs to the next label
+      {0, 1000, 100, 125, {3, 2}},  // the bracketed word
+      {0, 1000, 10, 395, {16, 0}},  // the last line
+      {0, 1000, 10, 500, {-1, 0}},  // below the client area
+      {1, 500, 320, 5, {1, 0}},     // a label within the line
+      {1, 500, 450, 5, {1, 3}},     // "earth."
+      {1, 500, 495, 5, {2, 0}},     // right of a paragraph's end
+      {1, 500, 480, 85, {5, 1}},    // right of the last word before a wrap
+      {1, 500, 30, 105, {5, 2}},    // the wrapped word
+  };
+  for (const Row& row : rows) {
+    FixedSurface s;
+    PassageWalk page = Page(WalkPass::HitTest, 0, row.width, 400, row.paragraph);
+    page.pointX = row.x;
+    page.pointY = row.y;
+    PassageWalkResult r = WalkPassage(page, s);
+    EXPECT_EQ(r.hit, row.expected.verse >= 0) << row.x << "," << row.y;
+    if (r.hit) {
+      EXPECT_EQ(r.position.verse, row.expected.verse) << row.x << "," << row.y;
+      EXPECT_EQ(r.position.word, row.expected.word) << row.x << "," << row.y;
+    }
+    EXPECT_TRUE(s.dump.empty());
+  }
+}
+
+TEST(PassageLayout, TextEndingWithoutZeroByteIsNotOverrun) {
+  FakeText text(0, Genesis);
+  const char* base = TextBase;
+  size_t size = TextSize;
+  TextSize = 5;  // the mapped text ends inside the first verse
+  FixedSurface s;
+  PassageWalkResult r = WalkPassage(Page(WalkPass::Paint, 0, 1000, 60, 0), s);
+  EXPECT_EQ(FirstLines(s.dump, 3), "B 1,0 ' Ge 1:1 '\nR 97,0 '\xB6 '\nR 117,0 'In '\n");
+  EXPECT_GE(r.lastVisibleVerse, 1);
+  TextBase = base;
+  TextSize = size;
+}
+
+int PageUp(int top, int width, int height) {
+  FixedSurface s;
+  PassageWalk page = Page(WalkPass::Measure, top, width, height, 0);
+  int last = WalkPassage(page, s).lastVisibleVerse;
+  int newLast = -1;
+  return FindPageUpTop(top, last, page, s, &newLast);
+}
+
+TEST(PassageLayout, PageUpFindsTheTopWhosePageEndsAtTheOldTop) {
+  // Verse 1 alone fills a 200 by 60 window (three lines of ten words).
+  FakeText text(0, {{1, 1, 1, "One two."},
+                    {1, 1, 2, "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk"},
+                    {1, 1, 3, "Three."}});
+  FixedSurface s;
+  int last = WalkPassage(Page(WalkPass::Measure, 1, 200, 60, 0), s).lastVisibleVerse;
+  EXPECT_EQ(last, 2);  // page down moves on to verse 2
+  EXPECT_EQ(PageUp(2, 200, 60), 1);
+  EXPECT_EQ(PageUp(0, 200, 60), 0);
+  // One verse per line, three lines a page: from verse 10, verses 8 to 10 end at 10.
+  EXPECT_EQ(PageUp(10, 1000, 60), 8);
+}
+
+}  // namespace

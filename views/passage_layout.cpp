@@ -1,0 +1,337 @@
+#include "views/passage_layout.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "text/verse_records.h"
+#include "text/verse_text.h"
+
+namespace {
+
+constexpr int WordCapacity = 1024;  // a verse is at most 599 bytes
+constexpr int LabelCapacity = 48;
+constexpr int HeadingCapacity = 64;
+
+// The state of one walk. The text pointer runs straight through the stream:
+// each verse's zero byte is followed by the first byte of the next verse.
+struct Walker {
+  const PassageWalk& in;
+  PassageSurface& surface;
+  PassageWalkResult out;
+  int h = 0;
+  int x = 1, y = 0, left = 0;
+  const char* p = nullptr;
+  const char* end = nullptr;
+  int verse = 0;       // the verse the text pointer is in
+  int wordIndex = 0;   // index of the last item placed in the verse being laid out
+  bool moved = false;  // the pending word ended its verse; verse is already the next
+  bool done = false;
+  // The pending word.
+  char word[WordCapacity];
+  int length = 0;
+  bool pending = false;
+  // Italic runs, painting with italics in italic type only.
+  RunFont font = RunFont::Regular;
+  bool closeSeen = false;     // a "]" ended the pending word and is still unread
+  bool twoPiece = false;      // the pending word ends with a regular byte after "]"
+  bool regularAfter = false;  // the pending word closes the run at the end of the verse
+  bool sharesIndex = false;   // the pending word is the rest of a two-piece word
+  bool selected = false;
+  bool deferredOff = false;
+
+  Walker(const PassageWalk& walk, PassageSurface& s) : in(walk), surface(s) {}
+  bool Painting() const { return in.pass == WalkPass::Paint; }
+  bool HitTesting() const { return in.pass == WalkPass::HitTest; }
+  bool ItalicRuns() const { return Painting() && in.italics == 0; }
+};
+
+// True when the point lies on the line whose top is top.
+bool OnLine(const Walker& w, int top) {
+  return top <= w.in.pointY && w.in.pointY < top + w.h;
+}
+
+void Hit(Walker& w, int verse, int word) {
+  w.out.hit = true;
+  w.out.position = {verse, word};
+  w.done = true;
+}
+
+int NextByte(const Walker& w) {
+  return w.p + 1 < w.end ? static_cast<unsigned char>(w.p[1]) : 0;
+}
+
+void Append(Walker& w, char c) {
+  if (w.length < WordCapacity - 1) w.word[w.length++] = c;
+}
+
+// Handles "]" while painting with italic runs. Returns true when the word ends.
+// A word closed by the bracket takes the byte after it and ends, leaving the bracket
+// unread; when the next word meets it again it skips the bracket and that byte.
+bool CloseItalicRun(Walker& w) {
+  int next = NextByte(w);
+  if (w.closeSeen) {
+    w.closeSeen = false;
+    w.p += next != 0 ? 2 : 1;
+    w.font = RunFont::Regular;
+    return false;
+  }
+  if (next == 0) {  // last byte of the verse: the zero byte ends the word
+    ++w.p;
+    w.regularAfter = true;
+    return false;
+  }
+  if (w.length == 0) {  // a stray bracket with nothing before it
+    ++w.p;
+    w.font = RunFont::Regular;
+    return false;
+  }
+  Append(w, static_cast<char>(next));
+  w.closeSeen = true;
+  w.twoPiece = next != ' ';
+  return true;
+}
+
+// Handles a bracket byte. Returns true when the word ends.
+bool ReadBracket(Walker& w, char c) {
+  if (w.in.italics == 1) {
+    Append(w, c);
+    ++w.p;
+    return false;
+  }
+  if (!w.ItalicRuns()) {
+    ++w.p;
+    return false;
+  }
+  if (c == ']') return CloseItalicRun(w);
+  ++w.p;
+  w.font = RunFont::Italic;
+  return false;
+}
+
+// Reads the next word: the bytes up to and including its terminator (a space, the
+// paragraph mark, or the verse's zero byte, which becomes a space and moves the
+// verse counter on). The end of the mapped text counts as a zero byte.
+void ReadWord(Walker& w) {
+  w.length = 0;
+  w.twoPiece = w.regularAfter = false;
+  w.pending = true;
+  for (;;) {
+    int c = w.p < w.end ? static_cast<unsigned char>(*w.p) : 0;
+    if (c == ' ' || c == ParagraphMark) {
+      Append(w, static_cast<char>(c));
+      if (c == ParagraphMark) Append(w, ' ');
+      ++w.p;
+      return;
+    }
+    if (c == 0) {
+      Append(w, ' ');
+      if (w.p < w.end) ++w.p;
+      ++w.verse;
+      w.moved = true;
+      return;
+    }
+    if (c == '[' || c == ']') {
+      if (ReadBracket(w, static_cast<char>(c))) return;
+      continue;
+    }
+    Append(w, static_cast<char>(c));
+    ++w.p;
+    if (w.length >= WordCapacity - 2) return;  // only a damaged text gets here
+  }
+}
+
+void NewLine(Walker& w) {
+  w.y += w.h;
+  w.x = 1;
+  w.left = 0;
+}
+
+// Draws the pending word, in two pieces when it ends an italic run with a byte
+// other than a space: the piece in italics, then its last byte in regular type.
+void DrawWord(Walker& w, TextPosition at, int width) {
+  if (w.in.showSelection && SamePosition(at, w.in.selStart)) w.selected = true;
+  if (w.twoPiece && w.length > 1) {
+    int n = w.length - 1;
+    w.surface.DrawRun(RunFont::Italic, w.x, w.y, w.word, n, w.selected);
+    w.x += w.surface.TextWidth(RunFont::Italic, w.word, n);
+    w.font = RunFont::Regular;
+    w.surface.DrawRun(RunFont::Regular, w.x, w.y, w.word + n, 1, w.selected);
+    w.x += w.surface.TextWidth(RunFont::Regular, w.word + n, 1);
+  } else {
+    w.surface.DrawRun(w.font, w.x, w.y, w.word, w.length, w.selected);
+    w.x += width;
+    if (w.regularAfter) w.font = RunFont::Regular;
+  }
+  // The rest of a two-piece word shares its index, so the selection ends after it.
+  bool atEnd = w.in.showSelection && SamePosition(at, w.in.selEnd);
+  if (atEnd && w.twoPiece) {
+    w.deferredOff = true;
+  } else if (atEnd || w.deferredOff) {
+    w.selected = w.deferredOff = false;
+  }
+}
+
+// Places the pending word (rules for wrapping, word indexes and hit testing).
+void PlaceWord(Walker& w) {
+  int wordVerse = w.moved ? w.verse - 1 : w.verse;
+  int width = w.pending ? w.surface.TextWidth(w.font, w.word, w.length) : 0;
+  if (w.x + width >= w.in.width) {
+    bool lastOfVerse = w.moved && w.in.pointY >= w.y && w.in.pointY <= w.y + w.h;
+    if (w.HitTesting() && w.pending && w.in.pointX >= w.left && (OnLine(w, w.y) || lastOfVerse)) {
+      return Hit(w, wordVerse, w.wordIndex);
+    }
+    NewLine(w);
+  }
+  if (!w.pending) return;
+  bool rest = w.sharesIndex;
+  w.sharesIndex = w.twoPiece;
+  if (!rest) ++w.wordIndex;
+  TextPosition at = {wordVerse, w.wordIndex};
+  if (w.Painting()) return DrawWord(w, at, width);
+  if (w.HitTesting()) {
+    bool onWord = OnLine(w, w.y) && w.in.pointX >= w.left && w.in.pointX <= w.x + width;
+    bool besideLast =
+        w.in.paragraphFormat == 0 && w.moved && w.in.pointY >= w.y && w.in.pointY <= w.y + w.h;
+    if (onWord || besideLast) return Hit(w, at.verse, at.word);
+  }
+  w.x += width;
+  w.left = w.x;
+}
+
+}  // namespace
+
+// Writes the label of a verse into out, by the table of label formats:
+//   paragraph format, text begins with the mark: "    %s %d:%d " / "    %d "
+//   paragraph format, no mark:                   "%s %d:%d " / "%d "
+//   one verse per line:                          " %s %d:%d " / " %d "
+// with "*" before the reference or number when the verse has a note. Returns true
+// when the label consumes the paragraph mark (the first row), so that it is not
+// drawn as a word.
+bool FormatVerseLabel(int verse, bool top, int paragraphFormat, bool note, char* out, int size) {
+  bool mark = IsParagraphStart(verse);
+  const char* indent = paragraphFormat == 0 ? " " : mark ? "    " : "";
+  const char* star = note ? "*" : "";
+  if (top) {
+    std::snprintf(out, size, "%s%s%s %d:%d ", indent, star, BookAbbreviations[VerseBook(verse)],
+                  VerseChapter(verse), VerseNumber(verse));
+  } else {
+    std::snprintf(out, size, "%s%s%d ", indent, star, VerseNumber(verse));
+  }
+  return paragraphFormat != 0 && mark;
+}
+
+namespace {
+
+bool HasNote(const Walker& w, int verse) {
+  return w.in.hasNote && w.in.hasNote(verse);
+}
+
+// Draws a chapter heading two lines down at the left margin; measuring only moves y.
+void PlaceHeading(Walker& w) {
+  w.y += 2 * w.h;
+  w.x = 1;
+  if (w.Painting()) {
+    char heading[HeadingCapacity];
+    int n = std::snprintf(heading, sizeof heading, "%s chapter %d", BookNames[VerseBook(w.verse)],
+                          VerseChapter(w.verse));
+    w.surface.DrawRun(RunFont::Bold, 1, w.y, heading, std::min(n, HeadingCapacity - 1), w.selected);
+  }
+  NewLine(w);
+}
+
+// Starts a later verse: its heading when the chapter or book changed, the line
+// feed of its format, and its label, with the hit rules of a label.
+void PlaceLaterLabel(Walker& w) {
+  int v = w.verse;
+  if (VerseBook(v) != VerseBook(v - 1) || VerseChapter(v) != VerseChapter(v - 1)) PlaceHeading(w);
+  if (w.in.paragraphFormat == 0 || IsParagraphStart(v)) NewLine(w);
+  char label[LabelCapacity];
+  if (FormatVerseLabel(v, false, w.in.paragraphFormat, HasNote(w, v), label, sizeof label)) ++w.p;
+  int n = static_cast<int>(std::strlen(label));
+  int width = w.surface.TextWidth(RunFont::Bold, label, n);
+  if (w.x + width >= w.in.width) {
+    if (w.HitTesting() && OnLine(w, w.y) && w.in.pointX >= w.left) return Hit(w, v, 0);
+    w.y += w.h;  // this wrap keeps left where it was
+    w.x = 1;
+  }
+  if (w.Painting()) {
+    if (w.in.showSelection && SamePosition({v, 0}, w.in.selStart)) w.selected = true;
+    w.surface.DrawRun(RunFont::Bold, w.x, w.y, label, n, w.selected);
+    if (w.in.showSelection && SamePosition({v, 0}, w.in.selEnd)) w.selected = false;
+  }
+  if (w.HitTesting()) {
+    bool above = w.in.pointY < w.y;
+    bool on = w.in.pointY < w.y + w.h && w.in.pointX >= w.left && w.in.pointX <= w.x + width;
+    if (above || on) return Hit(w, v, 0);
+  }
+  w.x += width;
+  w.left = w.x;
+}
+
+// Moves the walk on to the verse the counter has reached. Returns false at the end
+// of the text.
+bool StartNextVerse(Walker& w) {
+  w.moved = false;
+  w.wordIndex = 0;
+  w.sharesIndex = w.closeSeen = false;
+  if (w.verse > LastVerse) return false;
+  w.font = RunFont::Regular;
+  PlaceLaterLabel(w);
+  return true;
+}
+
+// Places the full label of the top verse at (1, 0).
+void PlaceTopLabel(Walker& w) {
+  char label[LabelCapacity];
+  if (FormatVerseLabel(w.verse, true, w.in.paragraphFormat, HasNote(w, w.verse), label,
+                       sizeof label)) {
+    ++w.p;
+  }
+  int n = static_cast<int>(std::strlen(label));
+  int width = w.surface.TextWidth(RunFont::Bold, label, n);
+  TextPosition at = {w.verse, 0};
+  if (w.Painting()) {
+    const TextPosition& s = w.in.selStart;
+    w.selected = w.in.showSelection &&
+                 (SamePosition(s, at) || (s.verse < at.verse && w.in.selEnd.verse >= at.verse));
+    w.surface.DrawRun(RunFont::Bold, 1, 0, label, n, w.selected);
+    if (w.in.showSelection && SamePosition(at, w.in.selEnd)) w.selected = false;
+  }
+  w.x = 1 + width;
+  w.left = w.x;
+  if (w.HitTesting() && OnLine(w, 0) && w.in.pointX >= 0 && w.in.pointX <= w.x) {
+    Hit(w, at.verse, 0);
+  }
+}
+
+}  // namespace
+
+// Runs the layout walk from the top verse (clamped to 0..31101) over a client area
+// of the given size. Painting draws every label, heading and word through the
+// surface; measuring draws nothing; hit testing stops at the first item under the
+// point and reports it, or no position. Every pass returns the line height and the
+// last verse that had text inside the client area, with the end rule (never the top
+// verse itself below 31101, so paging always moves). Reads nothing past the zero
+// byte of verse 31101 nor past the end of the mapped text.
+PassageWalkResult WalkPassage(const PassageWalk& walk, PassageSurface& surface) {
+  Walker w(walk, surface);
+  int top = std::clamp(walk.topVerse, FirstVerse, LastVerse);
+  w.h = std::max(1, surface.LineHeight());
+  w.out.lineHeight = w.h;
+  w.out.lastVisibleVerse = top;
+  w.verse = top;
+  w.p = VerseText(top);
+  w.end = TextBase + TextSize;
+  PlaceTopLabel(w);
+  while (!w.done && w.y < walk.height) {
+    if (w.pending && !w.moved) w.out.lastVisibleVerse = w.verse;
+    PlaceWord(w);
+    if (w.done) break;
+    if (w.moved && !StartNextVerse(w)) break;
+    if (w.done) break;
+    ReadWord(w);
+  }
+  if (w.out.lastVisibleVerse == top) w.out.lastVisibleVerse = std::min(top + 1, LastVerse);
+  return w.out;
+}

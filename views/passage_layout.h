@@ -1,0 +1,59 @@
+#pragma once
+// The layout walk of the passage window. One walk over the text stream from the
+// top verse serves painting, measuring a page (to find its last visible verse) and
+// hit testing a point, through a small measuring and drawing seam, so that the
+// three passes cannot drift apart and tests can run it with fixed metrics.
+#include "views/selection.h"
+
+enum class RunFont { Regular, Bold, Italic };
+
+// What the walk needs of a device context.
+class PassageSurface {
+ public:
+  virtual ~PassageSurface() = default;
+  // Width in pixels of length bytes of text in a font.
+  virtual int TextWidth(RunFont font, const char* text, int length) = 0;
+  // Character-cell height of the bold font.
+  virtual int LineHeight() = 0;
+  // Draws a run with its top left corner at (x, y), opaque, in the normal colours
+  // or, when selected, in the two swapped.
+  virtual void DrawRun(RunFont font, int x, int y, const char* text, int length, bool selected) = 0;
+};
+
+enum class WalkPass { Paint, Measure, HitTest };
+
+struct PassageWalk {
+  WalkPass pass = WalkPass::Measure;
+  int topVerse = 0;
+  int width = 0;  // client area
+  int height = 0;
+  int paragraphFormat = 0;
+  int italics = 0;
+  bool (*hasNote)(int verse) = nullptr;  // null: no verse has a note
+  bool showSelection = false;            // paint: a passage selection is shown
+  TextPosition selStart = NoPosition;    // in reading order
+  TextPosition selEnd = NoPosition;
+  int pointX = 0;  // hit test
+  int pointY = 0;
+};
+
+struct PassageWalkResult {
+  int lineHeight = 0;
+  int lastVisibleVerse = 0;  // with the end rule: never the top verse below 31101
+  bool hit = false;          // hit test: a label or word was found
+  TextPosition position = NoPosition;
+};
+
+PassageWalkResult WalkPassage(const PassageWalk& walk, PassageSurface& surface);
+
+// The label of a verse: full reference for the top verse, its number for later
+// ones, with the note mark and the paragraph indent. Returns true when the label
+// takes the place of a paragraph mark at the start of the text.
+bool FormatVerseLabel(int verse, bool top, int paragraphFormat, bool note, char* out, int size);
+
+// Page up from oldTop, whose page ends at lastVisible: the earliest top verse whose
+// page ends exactly at oldTop, measured with page (its pass and top are replaced),
+// else the first top whose page ends before it. Returns oldTop at verse 0; writes
+// the last visible verse of the returned top's page to *newLastVisible.
+int FindPageUpTop(int oldTop, int lastVisible, const PassageWalk& page, PassageSurface& surface,
+                  int* newLastVisible);

@@ -1,0 +1,25 @@
+#pragma once
+// Display options of the passage window that the settings file keeps: the
+// paragraph format, the italics mode, notes bound to the passage and the passage
+// font. Defined in view_options.cpp with the first-start defaults. Changed only by
+// the settings loader, the Options menu commands and the font chooser; read by the
+// passage window on every paint, measure and hit test.
+
+constexpr int FontNameSize = 32;  // 31 characters and the zero byte
+
+enum ItalicsMode { ItalicsItalic = 0, ItalicsBrackets = 1, ItalicsNormal = 2 };
+
+// A font as the settings keep it: character height in pixels, weight, face name.
+struct ViewFont {
+  int height;
+  int weight;
+  char name[FontNameSize];
+};
+
+extern int ParagraphFormat;  // 0 one verse per line, 1 paragraph format
+extern int Italics;          // an ItalicsMode
+extern int BindNotes;        // non-zero: moving the passage shows the verse's note
+extern ViewFont ReadWindowFont;
+
+// Brings the options into their ranges (after reading the settings file).
+void ClampViewOptions();
