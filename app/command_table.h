@@ -1,0 +1,23 @@
+#pragma once
+// The command table: one row per command ID with the function that carries it out,
+// and the ID ranges that one function serves. Rows without a function are commands
+// whose part of the program is not built yet; the dispatcher ignores them.
+#include <span>
+
+using CommandFunction = void (*)(int id);
+
+struct CommandRow {
+  int id;
+  CommandFunction run;
+};
+
+struct CommandRange {
+  int first;
+  int last;
+  CommandFunction run;
+};
+
+// In dispatch order: the first range that holds an ID decides it.
+std::span<const CommandRange> CommandRanges();
+// The fixed commands 101 to 192, in ID order.
+std::span<const CommandRow> CommandRows();

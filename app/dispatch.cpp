@@ -1,0 +1,47 @@
+// The main window's command handler and the commands it sends to itself.
+#include <algorithm>
+
+#include "app/command_table.h"
+#include "app/shell.h"
+#include "app/shell_state.h"
+#include "platform/menu.h"
+
+namespace {
+
+// The function of a command ID, or null when none carries it out.
+CommandFunction FindCommand(int id) {
+  for (const CommandRange& r : CommandRanges()) {
+    if (id >= r.first && id <= r.last) return r.run;
+  }
+  const std::span<const CommandRow> rows = CommandRows();
+  const auto row = std::lower_bound(rows.begin(), rows.end(), id,
+                                    [](const CommandRow& r, int key) { return r.id < key; });
+  return (row != rows.end() && row->id == id) ? row->run : nullptr;
+}
+
+}  // namespace
+
+// Carries out a command: devotional entries (2000 and above), the books (1001-1066),
+// the bookmarks (139-158), then the fixed commands of the table. IDs that no function
+// carries out are ignored; the control and notification code are not needed by any.
+void OnMainCommand(int id, plat::Window control, int code) {
+  (void)control;
+  (void)code;
+  CommandFunction run = FindCommand(id);
+  if (run != nullptr) run(id);
+}
+
+// Sends a command to the main window as a menu choice would.
+void SendCommand(int id) {
+  plat::SendTo(MainWindow, plat::Message::Command, plat::PackWords(id, 0), 0);
+}
+
+// Sends a command to the main window when its menu item exists and is neither checked
+// nor greyed; for 125 to 127 that means: show the pane if it is hidden. Returns true
+// when it was sent.
+bool SendCommandIfClear(int id) {
+  const int state = plat::ItemState(MainMenu, id);
+  if (state < 0 || (state & (plat::MenuChecked | plat::MenuGreyed)) != 0) return false;
+  SendCommand(id);
+  return true;
+}

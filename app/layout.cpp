@@ -1,0 +1,109 @@
+// The main window's layout: the bars, the three panes and the status bar parts.
+#include <algorithm>
+
+#include "app/layout_math.h"
+#include "app/shell.h"
+#include "app/shell_state.h"
+#include "platform/bars.h"
+#include "search/search_state.h"
+#include "text/reference.h"
+
+namespace {
+
+using plat::ShowMode;
+
+void Show(plat::Window w, bool shown) {
+  if (w != nullptr) plat::ShowWindow(w, shown ? ShowMode::Normal : ShowMode::Hide);
+}
+
+// Moves a tab control to its pane and the given page windows to its display area.
+void PlaceTabPane(plat::Window tabs, const PaneRect& pane, plat::Window page1, plat::Window page2) {
+  plat::PlaceWindow(tabs, pane.x, pane.y, pane.width, pane.height);
+  const plat::Rect area = plat::TabDisplayArea(tabs, plat::Rect{0, 0, pane.width, pane.height});
+  for (plat::Window page : {page1, page2}) {
+    if (page != nullptr) plat::PlaceWindow(page, area.left, area.top, area.Width(), area.Height());
+  }
+  Show(tabs, true);
+}
+
+// The notes pane: the note editor while a note is edited, else the note-set tabs with
+// the notes window and the note view filling it.
+void PlaceNotesPane(const PaneRect& pane) {
+  if (!pane.shown) {
+    for (plat::Window w : {NotesTabs, NotesWnd, NoteView, NoteEditorWnd}) Show(w, false);
+    return;
+  }
+  if (NoteEditing) {
+    plat::PlaceWindow(NoteEditorWnd, pane.x, pane.y, pane.width, pane.height);
+    Show(NoteEditorWnd, true);
+    for (plat::Window w : {NotesTabs, NotesWnd, NoteView}) Show(w, false);
+    return;
+  }
+  Show(NoteEditorWnd, false);
+  PlaceTabPane(NotesTabs, pane, NotesWnd, nullptr);
+  const plat::Size inner = plat::ClientSize(NotesWnd);
+  plat::PlaceWindow(NoteView, 0, 0, inner.width, inner.height);
+  Show(NotesWnd, true);
+  Show(NoteView, true);
+}
+
+}  // namespace
+
+// Lays out the main window for a client area of width x height: the bars place
+// themselves along the edges, the status parts follow the width, and the shown panes
+// fill the area between the bars (hidden ones are hidden). The Reference List and the
+// verse list window share one rectangle; which of them shows is the tab's business.
+void OnMainSize(plat::SizeType type, int width, int height) {
+  if (ToolbarWnd == nullptr || StatusBarWnd == nullptr) return;
+  const plat::Param size = plat::PackWords(width, height);
+  plat::SendTo(ToolbarWnd, plat::Message::Size, static_cast<plat::Param>(type), size);
+  plat::SendTo(StatusBarWnd, plat::Message::Size, static_cast<plat::Param>(type), size);
+  if (!ToolBar) Show(ToolbarWnd, false);
+  LayoutInput in{width,
+                 height,
+                 plat::ClientSize(StatusBarWnd).height,
+                 plat::ClientSize(ToolbarWnd).height,
+                 VerseListWindow != 0,
+                 ReadWindow != 0,
+                 NotesWindow != 0,
+                 ToolBar != 0};
+  UpdateStatusParts();
+  const LayoutResult out = ComputeLayout(in);
+  if (out.verseList.shown) {
+    PlaceTabPane(VerseListTabs, out.verseList, VerseListWnd, ReferenceListBox);
+  } else {
+    Show(VerseListTabs, false);
+  }
+  if (out.passage.shown) {
+    PlaceTabPane(PassageTabs, out.passage, PassageWnd, nullptr);
+  } else {
+    Show(PassageTabs, false);
+  }
+  PlaceNotesPane(out.notes);
+}
+
+// Sets the five status parts from the status bar's width and writes the search range
+// into part 4 ("Ge 1:1 - Re 22:21"); before the verse records are loaded part 4 stays
+// empty.
+void UpdateStatusParts() {
+  if (StatusBarWnd == nullptr) return;
+  int edges[5];
+  ComputeStatusEdges(plat::ClientSize(StatusBarWnd).width, edges);
+  edges[4] = -1;
+  plat::SetStatusParts(StatusBarWnd, edges);
+  if (VerseRecords == nullptr) return;
+  char range[64];
+  // A damaged setting must not index outside the verse records.
+  FormatRangeReference(std::clamp(StartVerse, FirstVerse, LastVerse),
+                       std::clamp(EndVerse, FirstVerse, LastVerse), range, sizeof range);
+  plat::SetStatusText(StatusBarWnd, 4, range);
+}
+
+// Runs the layout again for the current client size and repaints the main window;
+// used after a pane or the toolbar is shown or hidden.
+void RelayoutMain() {
+  const plat::Size client = plat::ClientSize(MainWindow);
+  plat::SendTo(MainWindow, plat::Message::Size, static_cast<plat::Param>(plat::SizeType::Restored),
+               plat::PackWords(client.width, client.height));
+  plat::Invalidate(MainWindow);
+}

@@ -1,0 +1,17 @@
+// The program's entry point: starts the application object, runs Quillmere and
+// returns its exit code. Without a display it says so and ends.
+#include <cstdio>
+
+#include "app/shell.h"
+#include "platform/application.h"
+
+// The command line is not read; argc and argv only reach the application object.
+int main(int argc, char** argv) {
+  if (!plat::HasDisplay() || !plat::StartApplication(argc, argv)) {
+    std::fprintf(stderr, "quillmere: no display to open the main window on\n");
+    return ExitNoDisplay;
+  }
+  const int code = RunQuillmere(plat::ShowMode::Normal);
+  plat::StopApplication();
+  return code;
+}

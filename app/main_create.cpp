@@ -1,0 +1,143 @@
+// Creation and destruction of the main window: every child window, the data files,
+// the menu state and the status bar, and their release in the mirror order.
+#include <algorithm>
+
+#include "app/menu_state.h"
+#include "app/shell.h"
+#include "app/shell_state.h"
+#include "platform/application.h"
+#include "platform/bars.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/rich_edit.h"
+#include "res/resources.h"
+#include "search/search_state.h"
+#include "text/data_files.h"
+
+namespace {
+
+using plat::StyleChild;
+using plat::StyleSunken;
+using plat::StyleVisible;
+using plat::StyleVScroll;
+
+plat::Window MakePane(const char* cls, plat::Window parent, int id, unsigned style) {
+  plat::WindowSpec spec;
+  spec.className = cls;
+  spec.style = style;
+  spec.parent = parent;
+  spec.id = id;
+  return plat::MakeWindow(spec);
+}
+
+// The toolbar, the status bar and the three tab controls with their first tabs.
+bool MakeBarsAndTabs(plat::Window w) {
+  ToolbarWnd = plat::MakeToolbar(w, 6, ToolbarBitmap, ToolbarImageCount, ToolbarImageSize,
+                                 ToolbarButtonResource());
+  if (ToolbarWnd == nullptr) return false;
+  StatusBarWnd = plat::MakeStatusBar(w, 0);
+  VerseListTabs = plat::MakeTabControl(w, 1);
+  PassageTabs = plat::MakeTabControl(w, 2);
+  NotesTabs = plat::MakeTabControl(w, 7);
+  if (StatusBarWnd == nullptr || VerseListTabs == nullptr || PassageTabs == nullptr ||
+      NotesTabs == nullptr) {
+    return false;
+  }
+  plat::TabInsert(VerseListTabs, 0, "Verse List");
+  plat::TabInsert(VerseListTabs, 1, "Reference List");
+  plat::TabInsert(PassageTabs, 0, "Passage");
+  return true;
+}
+
+// The verse list, the passage, the reference list (hidden at once), the notes window
+// and the read-only note view.
+bool MakePaneWindows() {
+  const unsigned paneStyle = StyleChild | StyleVisible | StyleVScroll | StyleSunken;
+  VerseListWnd = MakePane("VERSELIST", VerseListTabs, 3, paneStyle);
+  PassageWnd = MakePane("READWINDOW", PassageTabs, 10, paneStyle);
+  ReferenceListBox =
+      plat::MakeControl(VerseListTabs, plat::ControlKind::ListBox, 5, "", plat::Rect{},
+                        paneStyle | plat::ControlNotify | plat::ControlMultiSelect);
+  if (ReferenceListBox != nullptr) plat::ShowWindow(ReferenceListBox, plat::ShowMode::Hide);
+  NotesWnd = MakePane("NOTEWND", NotesTabs, 8, StyleChild);
+  if (NotesWnd != nullptr) {
+    NoteView = plat::MakeRichEdit(
+        NotesWnd, 9, paneStyle | plat::RichMultiLine | plat::RichAutoVScroll | plat::RichReadOnly);
+  }
+  if (NoteView != nullptr) plat::SetSelectionEvents(NoteView, true);
+  return VerseListWnd != nullptr && PassageWnd != nullptr && ReferenceListBox != nullptr &&
+         NoteView != nullptr;
+}
+
+// The note editor window with its Save, Cancel and Help buttons and the editor.
+bool MakeNoteEditor(plat::Window w) {
+  NoteEditorWnd = MakePane("NOTEEDIT", w, 10, StyleChild | StyleVisible);
+  if (NoteEditorWnd == nullptr) return false;
+  plat::MakeControl(NoteEditorWnd, plat::ControlKind::PushButton, 211, "Save", plat::Rect{});
+  plat::MakeControl(NoteEditorWnd, plat::ControlKind::PushButton, 212, "Cancel", plat::Rect{});
+  plat::MakeControl(NoteEditorWnd, plat::ControlKind::PushButton, 213, "Help", plat::Rect{});
+  NoteEditor =
+      plat::MakeRichEdit(NoteEditorWnd, 13,
+                         StyleChild | StyleVisible | StyleVScroll | StyleSunken |
+                             plat::RichMultiLine | plat::RichAutoVScroll | plat::RichWantReturn);
+  if (NoteEditor == nullptr) return false;
+  plat::SetSelectionEvents(NoteEditor, true);
+  return true;
+}
+
+// Zero-filled but for the margins, owned by the main window; the first call only
+// fetches the default printer, without showing anything.
+void InitPageSetup(plat::Window w) {
+  PageSetup = plat::PageSetupRecord{};
+  PageSetup.owner = w;
+  plat::FetchDefaultPrinter(PageSetup);
+}
+
+void ForgetWindows() {
+  for (plat::Window* h :
+       {&ToolbarWnd, &StatusBarWnd, &VerseListTabs, &PassageTabs, &NotesTabs, &VerseListWnd,
+        &PassageWnd, &ReferenceListBox, &NotesWnd, &NoteView, &NoteEditorWnd, &NoteEditor}) {
+    *h = nullptr;
+  }
+  MainMenu = nullptr;
+  MainWindow = nullptr;
+}
+
+}  // namespace
+
+// Builds the main window's contents while it is being created: the splash window, the
+// accelerators, the bars and tabs, every pane, the data files of the current folder,
+// the menu state and the status bar. Returns false when anything the program cannot
+// run without fails; the creation then fails and the window is destroyed again.
+bool OnMainCreate(plat::Window w) {
+  MainWindow = w;
+  MainMenu = plat::MenuOf(w);
+  SplashWnd = plat::OpenModelessDialog(SplashScreenTemplate, w, SplashProc);
+  InitPageSetup(w);
+  plat::SetAccelerators(w, AcceleratorResource());
+  std::fill(std::begin(VerseList), std::end(VerseList), NoVerse);
+  VerseListCount = 0;
+  VerseListPage = 0;
+  if (!MakeBarsAndTabs(w)) return false;
+  if (!MakePaneWindows()) return false;
+  if (!MakeNoteEditor(w)) return false;
+  if (!LoadDataFiles(nullptr)) return false;
+  ApplyStartupMenuState();
+  StartupComplete = true;
+  UpdateStatusParts();
+  return true;
+}
+
+// Releases what start-up set up, in the mirror order: the data files, the help
+// window, the printer choice and the accelerators; then posts the quit message.
+// Runs also after a failed start-up (StartupComplete still false).
+void OnMainDestroy() {
+  ReleaseDataFiles();
+  HelpQuit();
+  if (PageSetup.printer != nullptr) plat::DeletePrinter(PageSetup.printer);
+  PageSetup = plat::PageSetupRecord{};
+  plat::SetAccelerators(MainWindow, {});
+  StartupComplete = false;
+  ForgetWindows();
+  plat::PostQuit(0);
+}

@@ -1,0 +1,65 @@
+// Keeping menu items and toolbar buttons in step, and the start-up menu state.
+#include "app/menu_state.h"
+
+#include "app/shell_state.h"
+#include "platform/bars.h"
+#include "platform/menu.h"
+#include "views/view_options.h"
+
+namespace {
+
+// Items greyed at start-up: they need a search result, a selection, the note editor
+// or the passage window's focus, none of which exists yet.
+constexpr int GreyedAtStart[] = {186, 161, 162, 163, 131, 132, 134, 119, 120, 121, 122, 108, 175};
+
+// Position of the Devotional menu on the menu bar.
+constexpr int DevotionalMenuPosition = 6;
+
+}  // namespace
+
+// Greys or enables the item; the toolbar button becomes enabled (keeping its check)
+// or indeterminate. Commands without an item or a button change what they have.
+void SetCommandEnabled(int id, bool enabled) {
+  plat::SetItemGreyed(MainMenu, id, !enabled);
+  if (ToolbarWnd == nullptr) return;
+  const int state = plat::ToolStateOf(ToolbarWnd, id);
+  if (state < 0) return;
+  const int checked = state & plat::ToolChecked;
+  plat::SetToolState(ToolbarWnd, id,
+                     enabled ? (plat::ToolEnabled | checked) : plat::ToolIndeterminate);
+}
+
+// Checks or unchecks the item; the toolbar button becomes enabled with the same check.
+void SetCommandChecked(int id, bool checked) {
+  plat::SetItemChecked(MainMenu, id, checked);
+  if (ToolbarWnd == nullptr) return;
+  if (plat::ToolStateOf(ToolbarWnd, id) < 0) return;
+  plat::SetToolState(ToolbarWnd, id, plat::ToolEnabled | (checked ? plat::ToolChecked : 0));
+}
+
+// True when the command's menu item exists and is checked.
+bool IsCommandChecked(int id) {
+  const int state = plat::ItemState(MainMenu, id);
+  return state >= 0 && (state & plat::MenuChecked) != 0;
+}
+
+// True when the command's menu item exists and is greyed.
+bool IsCommandGreyed(int id) {
+  const int state = plat::ItemState(MainMenu, id);
+  return state >= 0 && (state & plat::MenuGreyed) != 0;
+}
+
+// Checks the option and view items that are on, greys the items that need a result,
+// a selection or the passage's focus, and removes the Devotional menu: the note sets,
+// and with them a devotional set, are not loaded by this program yet.
+void ApplyStartupMenuState() {
+  SetCommandChecked(109, ParagraphFormat != 0);
+  SetCommandChecked(183, BindNotes != 0);
+  for (int mode = 0; mode < 3; ++mode) SetCommandChecked(110 + mode, Italics == mode);
+  SetCommandChecked(125, VerseListWindow != 0);
+  SetCommandChecked(126, ReadWindow != 0);
+  SetCommandChecked(127, NotesWindow != 0);
+  SetCommandChecked(128, ToolBar != 0);
+  for (int id : GreyedAtStart) SetCommandEnabled(id, false);
+  plat::RemoveTopLevel(MainMenu, DevotionalMenuPosition);
+}

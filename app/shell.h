@@ -1,0 +1,48 @@
+#pragma once
+// The application shell's procedures: start-up and shutdown, the main window and its
+// handlers, command dispatch, menu state, layout and the help calls.
+#include "platform/messages.h"
+#include "platform/window.h"
+
+// Exit codes of the program.
+constexpr int ExitOk = 0;
+constexpr int ExitStartupFailed = 1;
+constexpr int ExitNoDisplay = 2;
+
+// main_window.cpp
+bool RegisterWindowClasses();
+plat::Window CreateMainWindow(plat::ShowMode show);
+plat::Result MainWindowProc(plat::Window w, plat::Message m, plat::Param first, plat::Param second);
+void CenterDialogOnMain(plat::Window dialog, plat::Window reference);
+
+// startup.cpp
+plat::Window StartQuillmere(plat::ShowMode show);
+int RunQuillmere(plat::ShowMode show);
+extern const char* const StartupFailureText;
+
+// main_create.cpp
+bool OnMainCreate(plat::Window w);
+void OnMainDestroy();
+
+// splash_about.cpp
+plat::Result SplashProc(plat::Window dialog, plat::Message m, plat::Param first,
+                        plat::Param second);
+plat::Result AboutProc(plat::Window dialog, plat::Message m, plat::Param first, plat::Param second);
+
+// dispatch.cpp
+void OnMainCommand(int id, plat::Window control, int code);
+bool SendCommandIfClear(int id);
+void SendCommand(int id);
+
+// layout.cpp
+void OnMainSize(plat::SizeType type, int width, int height);
+void UpdateStatusParts();
+void RelayoutMain();
+
+// main_notify.cpp
+void OnMainNotify(int id, const plat::NotifyHeader* header);
+
+// help_calls.cpp
+bool HelpContents();
+bool HelpTopic(const char* topic);
+void HelpQuit();

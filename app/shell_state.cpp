@@ -1,0 +1,30 @@
+// Definitions of the shell's process-wide state (see shell_state.h).
+#include "app/shell_state.h"
+
+plat::Window MainWindow = nullptr;
+plat::Menu MainMenu = nullptr;
+
+plat::Window ToolbarWnd = nullptr;
+plat::Window StatusBarWnd = nullptr;
+plat::Window VerseListTabs = nullptr;
+plat::Window PassageTabs = nullptr;
+plat::Window NotesTabs = nullptr;
+plat::Window VerseListWnd = nullptr;
+plat::Window PassageWnd = nullptr;
+plat::Window ReferenceListBox = nullptr;
+plat::Window NotesWnd = nullptr;
+plat::Window NoteView = nullptr;
+plat::Window NoteEditorWnd = nullptr;
+plat::Window NoteEditor = nullptr;
+plat::Window SplashWnd = nullptr;
+
+bool StartupComplete = false;
+plat::PageSetupRecord PageSetup;
+
+int VerseListWindow = 1;
+int ReadWindow = 1;
+int NotesWindow = 1;
+int ToolBar = 1;
+
+int VerseListPage = 0;
+bool NoteEditing = false;

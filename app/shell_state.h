@@ -1,0 +1,49 @@
+#pragma once
+// Process-wide state of the application shell. Defined in shell_state.cpp.
+#include "platform/bars.h"
+#include "platform/menu.h"
+#include "platform/printing.h"
+#include "platform/window.h"
+
+// The main window and its menu bar: set by OnMainCreate, cleared by OnMainDestroy.
+extern plat::Window MainWindow;
+extern plat::Menu MainMenu;
+
+// Child windows of the main window and the splash window: made by OnMainCreate,
+// cleared by OnMainDestroy (the splash window already by StartQuillmere).
+extern plat::Window ToolbarWnd;
+extern plat::Window StatusBarWnd;
+extern plat::Window VerseListTabs;  // tab control 1: "Verse List", "Reference List"
+extern plat::Window PassageTabs;    // tab control 2: "Passage"
+extern plat::Window NotesTabs;      // tab control 7: one tab per note set
+extern plat::Window VerseListWnd;
+extern plat::Window PassageWnd;
+extern plat::Window ReferenceListBox;
+extern plat::Window NotesWnd;
+extern plat::Window NoteView;
+extern plat::Window NoteEditorWnd;
+extern plat::Window NoteEditor;
+extern plat::Window SplashWnd;
+
+// True once OnMainCreate has applied every setting; only then does shutdown write
+// the settings file. Set by OnMainCreate, cleared by OnMainDestroy.
+extern bool StartupComplete;
+
+// The page-setup record: filled with the default printer by OnMainCreate, changed
+// by Page Setup, read by printing, released by OnMainDestroy.
+extern plat::PageSetupRecord PageSetup;
+
+// The VIEW flags (non-zero: shown). Changed only by the View commands
+// (view_commands.cpp) and the settings loader; read by the layout.
+extern int VerseListWindow;
+extern int ReadWindow;
+extern int NotesWindow;
+extern int ToolBar;
+
+// The selected page of tab control 1 (0 Verse List, 1 Reference List). Changed only
+// by OnMainNotify (main_notify.cpp).
+extern int VerseListPage;
+
+// True while a note is edited: the layout then shows the note editor in the notes
+// pane. Changed only by the note editor.
+extern bool NoteEditing;

@@ -1,0 +1,48 @@
+// The program's run: start-up up to the shown main window, the start-up failure
+// message, and the message loop.
+#include "app/shell.h"
+#include "app/shell_state.h"
+#include "platform/application.h"
+#include "platform/dialog.h"
+
+const char* const StartupFailureText =
+    "Initialization of Quillmere97 incomplete.\n\nOne of the following errors occurred:\n1. "
+    "You are out of drive space. This is the most likely error. You need to free up some "
+    "space on your hard drive.\n2. A required file is missing from your Quillmere97 folder. "
+    "You need to reinstall Quillmere97.\n3. \"RICHED32.DLL\" is missing from your "
+    "\\WINDOWS\\SYSTEM folder. You need to reinstall Windows or obtain this file.";
+
+namespace {
+
+// The splash window lives only while the main window is being created.
+void CloseSplash() {
+  if (SplashWnd != nullptr && plat::IsWindowAlive(SplashWnd)) plat::RemoveWindow(SplashWnd);
+  SplashWnd = nullptr;
+}
+
+}  // namespace
+
+// Registers the classes and creates and shows the main window. Returns it, or null
+// when start-up failed; a failed creation has been reported to the user in the
+// "Initialization failure" box by then (a failed registration is silent).
+plat::Window StartQuillmere(plat::ShowMode show) {
+  if (!RegisterWindowClasses()) return nullptr;
+  plat::Window w = CreateMainWindow(show);
+  CloseSplash();
+  if (w == nullptr) {
+    plat::ShowMessage(nullptr, StartupFailureText, "Initialization failure",
+                      plat::MessageIcon::Stop, plat::MessageButtons::Ok);
+    return nullptr;
+  }
+  return w;
+}
+
+// Starts the program and runs its message loop until the main window is gone.
+// Returns the exit code: ExitOk after a normal run, ExitStartupFailed when the
+// program could not start.
+int RunQuillmere(plat::ShowMode show) {
+  plat::Window w = StartQuillmere(show);
+  if (w == nullptr) return ExitStartupFailed;
+  plat::SetFocusTo(w);
+  return plat::RunMessageLoop();
+}
