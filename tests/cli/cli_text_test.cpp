@@ -1,0 +1,131 @@
+// The companion's ref and text commands, run as a user runs them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+// Runs quillmere-cli with the arguments (shell words) in a fresh empty folder.
+Outcome Run(const std::string& args) {
+  testsupport::TempFolder folder;
+  std::string command = "cd '" + folder.path() + "' && '" QUILL_BINARY_DIR "/quillmere-cli' " +
+                        args + " 2>'" + folder.file("err") + "'";
+  Outcome outcome{-1, "", ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof(buffer), pipe)) > 0;) outcome.out.append(buffer, n);
+  int status = pclose(pipe);
+  outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  outcome.err = testsupport::ReadFile(folder.file("err"));
+  return outcome;
+}
+
+const std::string Data = std::string("--data '") + QUILL_TEST_DATA + "' ";
+
+class CliText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(std::string(QUILL_TEST_DATA) + "/_avvidx.dat"))
+      GTEST_SKIP() << "the build's data files are not there";
+  }
+};
+
+struct Row {
+  std::string args;
+  int code;
+  std::string out;
+  std::string errStart;
+};
+
+void Check(const Row& r) {
+  Outcome got = Run(r.args);
+  EXPECT_EQ(got.code, r.code) << r.args;
+  EXPECT_EQ(got.out, r.out) << r.args;
+  EXPECT_EQ(got.err.substr(0, r.errStart.size()), r.errStart) << r.args << ": " << got.err;
+  if (r.errStart.empty()) {
+    EXPECT_EQ(got.err, "") << r.args;
+  }
+}
+
+TEST_F(CliText, RefPrintsVerseIndexes) {
+  const std::string long99 = "'Ge 1:1" + std::string(93, ' ') + "- Ex 1:1'";
+  const Row rows[] = {
+      {Data + "ref 'Ge 1:1-5'", 0, "0 137\n", ""},
+      {Data + "ref 'Re 22:21 - Ge 1:1'", 0, "0 31101\n", ""},
+      {Data + "ref Mt - Re", 0, "23145 31101\n", ""},
+      {Data + "ref --one 'Ge 1:1 - Ex 2:3'", 0, "0\n", ""},
+      {Data + "ref --one 'Song of Solomon 2:1'", 0, "17538\n", ""},
+      {Data + "ref " + long99, 0, "0 0\n", ""},  // the range end lies past 99 characters
+      {Data + "ref 'Jn 3:16'", 1, "", "Unrecognized Refrence\n"},
+      {Data + "ref 'Song of Solomon 2:1'", 1, "", "Unrecognized Refrence\n"},
+      {Data + "ref --one 'Ge 1:0'", 1, "", "Unrecognized Refrence\n"},
+  };
+  for (const Row& r : rows) Check(r);
+}
+
+TEST_F(CliText, TextPrintsVersesAsStored) {
+  const Row rows[] = {
+      {Data + "text 0", 0, "0\tGe 1:1\tIn the beginning God created the heaven and the earth.\n",
+       ""},
+      {Data + "text 31100 31101", 0,
+       "31100\tRe 22:20\tHe which testifieth these things saith, Surely I come quickly. Amen. "
+       "Even so, come, Lord Jesus.\n"
+       "31101\tRe 22:21\tThe grace of our Lord Jesus Christ [be] with you all. Amen.\n",
+       ""},
+      {Data + "text 5 5", 0,
+       "5\tGe 1:6\t\xB6"
+       "And God said, Let there be a firmament in the midst of the waters, and let it divide "
+       "the waters from the waters.\n",
+       ""},
+  };
+  for (const Row& r : rows) Check(r);
+}
+
+TEST_F(CliText, BadArgumentsPrintUsage) {
+  const Row rows[] = {
+      {"", 2, "", "usage: quillmere-cli [--data DIR] COMMAND"},
+      {"bogus", 2, "", "usage: quillmere-cli [--data DIR] COMMAND"},
+      {"--data", 2, "", "usage: quillmere-cli [--data DIR] COMMAND"},
+      {Data, 2, "", "usage: quillmere-cli [--data DIR] COMMAND"},
+      {Data + "ref", 2, "", "usage: quillmere-cli [--data DIR] ref [--one] TEXT\n"},
+      {Data + "ref --one", 2, "", "usage: quillmere-cli [--data DIR] ref [--one] TEXT\n"},
+      {Data + "text", 2, "", "usage: quillmere-cli [--data DIR] text FIRST [LAST]\n"},
+      {Data + "text x", 2, "", "usage: quillmere-cli [--data DIR] text"},
+      {Data + "text -1", 2, "", "usage: quillmere-cli [--data DIR] text"},
+      {Data + "text 31102", 2, "", "usage: quillmere-cli [--data DIR] text"},
+      {Data + "text 5 4", 2, "", "usage: quillmere-cli [--data DIR] text"},
+      {Data + "text 1 2 3", 2, "", "usage: quillmere-cli [--data DIR] text"},
+  };
+  for (const Row& r : rows) Check(r);
+}
+
+TEST_F(CliText, ReadsTheDataOfTheCurrentFolderOrSaysWhatFailed) {
+  const Row rows[] = {
+      {"--data no-such-folder ref Ge", 3, "",
+       "quillmere-cli: cannot open the data folder no-such-folder\n"},
+      {"ref Ge", 3, "", "quillmere-cli: cannot load _avwrds.dat\n"},  // the empty folder
+      {"--data . text 0", 3, "", "quillmere-cli: cannot load _avwrds.dat\n"},
+  };
+  for (const Row& r : rows) Check(r);
+  testsupport::ChangeFolder in(QUILL_TEST_DATA);
+  FILE* pipe = popen("'" QUILL_BINARY_DIR "/quillmere-cli' ref Ge", "r");
+  ASSERT_NE(pipe, nullptr);
+  char line[64] = "";
+  EXPECT_NE(fgets(line, sizeof(line), pipe), nullptr);
+  EXPECT_EQ(pclose(pipe), 0);
+  EXPECT_STREQ(line, "0 1532\n");
+}
+
+}  // namespace
