@@ -24,8 +24,17 @@ char LowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// "\"lord\"". Built by appending: GCC 12 warns falsely (-Wrestrict) on a
+// literal added to a temporary string.
+std::string InQuotes(std::string_view word) {
+  std::string quoted = "\"";
+  quoted.append(word);
+  quoted.push_back('"');
+  return quoted;
+}
+
 std::string Quoted(std::string_view word) {
-  return "word \"" + std::string(word) + "\"";
+  return "word " + InQuotes(word);
 }
 
 uint32_t ReadLittleEndian(const std::string& bytes, size_t at, int width) {
@@ -45,18 +54,20 @@ bool ReadWordList(const std::string& list, WordFiles* files, std::string* messag
   }
   for (size_t at = 0; at < list.size(); at = list.find('\0', at) + 1) {
     const std::string_view word(list.data() + at);
-    const size_t w = files->words.size();
-    const std::string where = "_avwrds.dat word " + std::to_string(w) + " ";
-    if (word.empty())
-      *message = where + "is empty";
-    else if (!std::all_of(word.begin(), word.end(), IsLowerWordChar))
-      *message = where + "\"" + std::string(word) + "\" is not lower-case letters and apostrophes";
-    else if (w > 0 && files->words.back() == word)
-      *message = where + "\"" + std::string(word) + "\" is listed twice";
-    else if (w > 0 && files->words.back() > word)
-      *message = where + "\"" + std::string(word) + "\" is out of order after \"" +
-                 std::string(files->words.back()) + "\"";
-    if (!message->empty()) return false;
+    const std::string_view before = files->words.empty() ? std::string_view() : files->words.back();
+    const char* fault = word.empty() ? "is empty"
+                        : !std::all_of(word.begin(), word.end(), IsLowerWordChar)
+                            ? "is not lower-case letters and apostrophes"
+                        : !before.empty() && word == before ? "is listed twice"
+                        : !before.empty() && word < before  ? "is out of order after"
+                                                            : nullptr;
+    if (fault) {
+      *message = "_avwrds.dat word " + std::to_string(files->words.size());
+      if (!word.empty()) message->append(" ").append(InQuotes(word));
+      message->append(" ").append(fault);
+      if (!word.empty() && word < before) message->append(" ").append(InQuotes(before));
+      return false;
+    }
     files->words.push_back(word);
   }
   if (files->words.size() > size_t(MaxWords)) {
@@ -85,12 +96,14 @@ bool ReadRuns(const DataImages& images, WordFiles* files, std::string* message) 
   const auto total = static_cast<uint32_t>(images.index.size() / 2);
   for (size_t w = 0; w < count; w++) {
     const uint32_t start = ReadLittleEndian(images.runStarts, w * 4, 4);
-    const uint32_t floor = w == 0 ? 0 : files->starts.back();
-    if (start < floor || start > total || (w == 0 && start != 0)) {
+    const char* fault = w == 0 && start != 0 ? " is not 0"
+                        : w > 0 && start < files->starts.back()
+                            ? " is before the run start of the word before it"
+                        : start > total ? " lies past the end of _avwidx.dat"
+                                        : nullptr;
+    if (fault) {
       *message = "_avwptr.dat: run start " + std::to_string(start) + " of " +
-                 Quoted(files->words[w]) +
-                 (start > total ? " lies past the end of _avwidx.dat"
-                                : " does not follow the run before it");
+                 Quoted(files->words[w]) + fault;
       return false;
     }
     files->starts.push_back(start);
@@ -114,26 +127,26 @@ bool ContainsWholeWord(std::string_view text, std::string_view word) {
   return false;
 }
 
-// Checks the run of word w: not empty, verses in range, each once, each
-// really containing the word. Leaves the run sorted in *sorted.
-bool CheckRun(const WordFiles& files, size_t w, const std::vector<CheckedVerse>& verses,
-              std::vector<uint16_t>* sorted, std::string* message) {
+// What is wrong with the run of word w, or "": it lists at least one verse,
+// only verses that exist and contain the word, each once. Leaves the run
+// sorted in *sorted.
+std::string RunFault(const WordFiles& files, size_t w, const std::vector<CheckedVerse>& verses,
+                     std::vector<uint16_t>* sorted) {
   sorted->assign(files.entries.begin() + files.starts[w],
                  files.entries.begin() + files.starts[w + 1]);
   const std::string who = "_avwidx.dat: " + Quoted(files.words[w]);
-  if (sorted->empty()) *message = who + " lists no verse";
+  if (sorted->empty()) return who + " lists no verse";
   for (uint16_t v : *sorted) {
-    if (!message->empty()) break;
     if (v >= verses.size())
-      *message = who + " lists verse " + std::to_string(v) + ", past the last verse";
-    else if (!ContainsWholeWord(verses[v].text, files.words[w]))
-      *message = who + " lists " + VerseWhere(verses, v) + ", which does not contain it";
+      return who + " lists verse " + std::to_string(v) + ", past the last verse";
+    if (!ContainsWholeWord(verses[v].text, files.words[w])) {
+      return who + " lists " + VerseWhere(verses, v) + ", which does not contain it";
+    }
   }
   std::sort(sorted->begin(), sorted->end());
   const auto twice = std::adjacent_find(sorted->begin(), sorted->end());
-  if (message->empty() && twice != sorted->end())
-    *message = who + " lists " + VerseWhere(verses, *twice) + " twice";
-  return message->empty();
+  if (twice != sorted->end()) return who + " lists " + VerseWhere(verses, *twice) + " twice";
+  return "";
 }
 
 // Checks that every word of every verse is in the list and that its run lists
@@ -169,7 +182,7 @@ bool CheckEveryWordListed(const WordFiles& files, const std::vector<std::vector<
 
 // Checks the three word files against each other and against the verse texts:
 // the list (ReadWordList), the run starts and index (ReadRuns), every run
-// (CheckRun) and every word of the text (CheckEveryWordListed).
+// (RunFault) and every word of the text (CheckEveryWordListed).
 bool CheckWordFiles(const DataImages& images, const std::vector<CheckedVerse>& verses,
                     std::string* message) {
   WordFiles files;
@@ -177,7 +190,8 @@ bool CheckWordFiles(const DataImages& images, const std::vector<CheckedVerse>& v
   if (!ReadRuns(images, &files, message)) return false;
   std::vector<std::vector<uint16_t>> runs(files.words.size());
   for (size_t w = 0; w < files.words.size(); w++) {
-    if (!CheckRun(files, w, verses, &runs[w], message)) return false;
+    *message = RunFault(files, w, verses, &runs[w]);
+    if (!message->empty()) return false;
   }
   return CheckEveryWordListed(files, runs, verses, message);
 }
