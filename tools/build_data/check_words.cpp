@@ -116,13 +116,20 @@ bool ReadRuns(const DataImages& images, WordFiles* files, std::string* message) 
 }
 
 // True when text holds word (lower case) as a whole word, ignoring letter case:
-// the bytes on either side of the match are not letters or apostrophes.
+// one of its maximal runs of letters and apostrophes equals the word.
 bool ContainsWholeWord(std::string_view text, std::string_view word) {
-  for (size_t at = 0; at + word.size() <= text.size(); at++) {
-    if (at > 0 && IsWordChar(text[at - 1])) continue;
-    size_t n = 0;
-    while (n < word.size() && LowerCase(text[at + n]) == word[n]) n++;
-    if (n == word.size() && (at + n == text.size() || !IsWordChar(text[at + n]))) return true;
+  for (size_t at = 0; at < text.size();) {
+    if (!IsWordChar(text[at])) {
+      at++;
+      continue;
+    }
+    size_t end = at;
+    while (end < text.size() && IsWordChar(text[end])) end++;
+    if (end - at == word.size() && std::equal(word.begin(), word.end(), text.begin() + at,
+                                              [](char w, char t) { return w == LowerCase(t); })) {
+      return true;
+    }
+    at = end;
   }
   return false;
 }
@@ -163,14 +170,12 @@ bool CheckEveryWordListed(const WordFiles& files, const std::vector<std::vector<
       std::string word;
       while (at < text.size() && IsWordChar(text[at])) word.push_back(LowerCase(text[at++]));
       const auto found = std::lower_bound(files.words.begin(), files.words.end(), word);
-      const std::string who = VerseWhere(verses, v) + ": " + Quoted(word);
-      if (found == files.words.end() || *found != word) {
-        *message = who + " is not in the word list";
-        return false;
-      }
-      const auto& run = runs[size_t(found - files.words.begin())];
-      if (!std::binary_search(run.begin(), run.end(), static_cast<uint16_t>(v))) {
-        *message = who + " is in the word list, but its run does not list the verse";
+      const bool listed = found != files.words.end() && *found == word;
+      const auto* run = listed ? &runs[size_t(found - files.words.begin())] : nullptr;
+      if (!run || !std::binary_search(run->begin(), run->end(), static_cast<uint16_t>(v))) {
+        *message = VerseWhere(verses, v) + ": " + Quoted(word) +
+                   (run ? " is in the word list, but its run does not list the verse"
+                        : " is not in the word list");
         return false;
       }
     }
