@@ -1,0 +1,87 @@
+// Key-word marking of verse texts, word by word and by phrase.
+#include "search/key_words.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "loaded_data.h"
+#include "search/search_state.h"
+
+namespace {
+
+struct MarkCase {
+  const char* search;  // SearchText, or PhraseText when phrase is set
+  bool phrase;
+  int caseSensitive;
+  int substring;
+  const char* text;
+  const char* marked;
+  int occurrences;
+};
+
+std::string Mark(const MarkCase& c, size_t capacity = MarkBufferSize) {
+  ResetSearchSettings();
+  std::strcpy(c.phrase ? PhraseText : SearchText, c.search);
+  PhraseMarking = c.phrase;
+  CaseSensitive = c.caseSensitive;
+  SubString = c.substring;
+  OccurrenceCount = 0;
+  char buffer[MarkBufferSize] = {};
+  std::strcpy(buffer, c.text);
+  MarkKeyWords(buffer, capacity);
+  return buffer;
+}
+
+TEST(KeyWords, MarksWordsAndPhrases) {
+  const MarkCase cases[] = {
+      {"lord", false, 0, 0, "the LORD said", "the {LORD} said", 1},
+      {"lord", false, 0, 0, "the lords of", "the lords of", 0},
+      {"lord", false, 0, 1, "the lords of", "the {lord}s of", 1},
+      {"lord", false, 0, 0, "Lord, lord; LORD.", "{Lord}, {lord}; {LORD}.", 3},
+      {"And", false, 1, 0, "And it was", "{And} it was", 1},
+      {"And", false, 1, 0,
+       "\xB6"
+       "And it was",
+       "\xB6{And} it was", 1},
+      {"And", false, 1, 0, "Andrew and And", "Andrew and {And}", 1},
+      {"word word", false, 0, 0, "a word here", "a {{word}} here", 2},
+      {"lord lo", false, 0, 1, "the lord", "the {{lo}rd}", 2},
+      {"[sent]", false, 0, 0, "he [sent] them", "he [{sent}] them", 1},
+      {"3 16", false, 0, 0, "the LORD", "the LORD", 0},
+      {"o lord my god", true, 0, 0, "O LORD my God, hear", "{O} {LORD} {my} {God}, hear", 1},
+      {"the lord", true, 0, 0, "the LORD, and", "{the} {LORD}, and", 1},
+      {"the lord and", true, 0, 0, "saith the LORD, and", "saith {the} {LORD}, {and}", 1},
+      {"he lord", true, 0, 0, "the LORD", "t{he} {LORD}", 1},
+      {"the lor", true, 0, 0, "the LORD said", "{the} {LORD said", 1},
+      {"a b", true, 0, 0, "a b a b", "{a} {b} {a} {b}", 2},
+      {"the LORD", true, 1, 0, "the Lord and the LORD", "the Lord and {the} {LORD}", 1},
+      {"of god", true, 0, 0, "\xB6Of [God] the", "\xB6{Of} [{God}] the", 1},
+  };
+  for (const MarkCase& c : cases) {
+    EXPECT_EQ(Mark(c), c.marked) << c.search << " in " << c.text;
+    EXPECT_EQ(OccurrenceCount, c.occurrences) << c.search << " in " << c.text;
+  }
+}
+
+// Marks that do not fit are left out instead of running past the buffer.
+TEST(KeyWords, NeverWritesPastTheBuffer) {
+  std::string many;
+  for (int i = 0; i < 99; ++i) many += "e ";
+  std::string text(599, 'e');
+  MarkCase c = {many.c_str(), false, 0, 1, text.c_str(), "", 0};
+  std::string marked = Mark(c);
+  EXPECT_LT(marked.size(), size_t(MarkBufferSize));
+  EXPECT_LE(marked.size(), size_t(LowerCopySize - 1));
+  c.caseSensitive = 1;
+  EXPECT_LT(Mark(c).size(), size_t(MarkBufferSize));
+  MarkCase small = {"the", false, 0, 0, "the the the the", "", 0};
+  EXPECT_EQ(Mark(small, 20), "{the} {the} the the");
+  MarkCase phrase = {"the the", true, 0, 0, "the the the the", "", 0};
+  EXPECT_EQ(Mark(phrase, 16), "the the the the") << "marks placed all or none";
+  MarkCase none = {"", true, 0, 0, "the LORD", "the LORD", 0};
+  EXPECT_EQ(Mark(none), "the LORD");
+}
+
+}  // namespace

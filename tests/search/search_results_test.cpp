@@ -1,0 +1,95 @@
+// The summary, the history and the gathering of results.
+#include "search/search_results.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "loaded_data.h"
+#include "search/search_state.h"
+#include "text/verse_records.h"
+
+namespace {
+
+TEST(SearchResults, SummaryText) {
+  const struct {
+    int verses, occurrences;
+    const char* text;
+  } cases[] = {
+      {12, 15, "12 verses, 15 occurrences"}, {1, 1, "1 verse, 1 occurance"},
+      {1, 2, "1 verse, 2 occurrences"},      {2, 1, "2 verses, 1 occurance"},
+      {0, 0, "0 verses, 0 occurrences"},
+  };
+  for (const auto& c : cases) {
+    VerseListCount = c.verses;
+    OccurrenceCount = c.occurrences;
+    char summary[64];
+    FormatSearchSummary(summary, sizeof summary);
+    EXPECT_STREQ(summary, c.text);
+  }
+}
+
+TEST(SearchResults, HistoryPushesAndCutsTheText) {
+  for (auto& entry : SearchHistory) entry[0] = '\0';
+  SetSearchText("faith");
+  PushSearchHistory();
+  PushSearchHistory();
+  EXPECT_STREQ(SearchHistory[0], "faith");
+  EXPECT_STREQ(SearchHistory[1], "faith");
+  for (int i = 0; i < 10; ++i) {
+    SetSearchText(std::to_string(i).c_str());
+    PushSearchHistory();
+  }
+  EXPECT_STREQ(SearchHistory[0], "9");
+  EXPECT_STREQ(SearchHistory[9], "0");
+  SetSearchText(std::string(300, 'x').c_str());
+  EXPECT_EQ(std::strlen(SearchText), 199u);
+  PushSearchHistory();
+  EXPECT_EQ(std::strlen(SearchHistory[0]), 199u);
+}
+
+TEST(SearchResults, GatheringCountsOccurrencesAndFillsTheReferenceList) {
+  ResetSearchSettings();
+  SetSearchText("beginning");
+  StartVerse = FindVerse(1, 1, 1);
+  EndVerse = FindVerse(1, 1, 31);
+  ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
+  EXPECT_EQ(VerseListCount, 1);
+  EXPECT_EQ(OccurrenceCount, 1);
+  EXPECT_STREQ(ReferenceList[0], "Genesis 1:1");
+  EXPECT_EQ(VerseList[1], NoVerse);
+  char summary[64];
+  FormatSearchSummary(summary, sizeof summary);
+  EXPECT_STREQ(summary, "1 verse, 1 occurance");
+  // "the the" marks every "the" twice and counts each mark.
+  SetSearchText("the");
+  ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
+  int once = OccurrenceCount;
+  SetSearchText("the the");
+  ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
+  EXPECT_EQ(OccurrenceCount, 2 * once);
+  // A failed search empties the results, the Reference List with them.
+  SetSearchText("zzyzx");
+  EXPECT_FALSE(RunSearchAndGather(WordSearchEngine));
+  EXPECT_EQ(VerseListCount, 0);
+  EXPECT_EQ(ReferenceListCount, 0);
+  EXPECT_EQ(VerseList[0], NoVerse);
+}
+
+// Damaged settings never lead the engines outside their tables.
+TEST(SearchResults, RangeOutsideTheVerseIndexesIsClamped) {
+  ResetSearchSettings();
+  SetSearchText("amen");
+  StartVerse = -500;
+  EndVerse = 99999;
+  ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
+  int whole = VerseListCount;
+  ASSERT_TRUE(RunSearchAndGather(PhraseSearchEngine));
+  EXPECT_EQ(VerseListCount, whole);
+  BooleanType = 7;  // read as "only one"
+  ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
+  EXPECT_EQ(VerseListCount, whole);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The word search against a plain scan of the text, and the cases the scan
+// cannot tell apart on its own.
+#include "search/word_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "loaded_data.h"
+#include "search/search_results.h"
+#include "search/search_state.h"
+#include "search/word_index.h"
+#include "search_oracle.h"
+#include "text/verse_records.h"
+#include "text/verse_text.h"
+
+namespace {
+
+// Runs a confirmed word search and returns its verse list.
+std::vector<int> Search(const char* text, int mode, int caseSensitive = 0, int substring = 0) {
+  ResetSearchSettings();
+  SetSearchText(text);
+  BooleanType = mode;
+  CaseSensitive = caseSensitive;
+  SubString = substring;
+  RunSearchAndGather(WordSearchEngine);
+  return std::vector<int>(VerseList, VerseList + VerseListCount);
+}
+
+int V(int book, int chapter, int verse) {
+  return FindVerse(book, chapter, verse);
+}
+
+bool Contains(const std::vector<int>& list, int v) {
+  for (int x : list) {
+    if (x == v) return true;
+  }
+  return false;
+}
+
+// True when word stands somewhere in text with no letter on either side.
+bool HasWholeOccurrence(const std::string& text, const std::string& word) {
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    bool before = at > 0 && IsLetter(static_cast<unsigned char>(text[at - 1]));
+    if (!before && !IsLetter(static_cast<unsigned char>(text[at + word.size()]))) return true;
+  }
+  return false;
+}
+
+struct OracleCase {
+  const char* text;
+  int mode;
+  int caseSensitive;
+  int substring;
+};
+
+// Every mode and option against the scan, with repeated, unknown and long words.
+TEST(WordSearch, MatchesAPlainScanOfTheText) {
+  const OracleCase cases[] = {
+      {"faith", BooleanAll, 0, 0},
+      {"faith hope charity", BooleanAll, 0, 0},
+      {"faith hope charity", BooleanAny, 0, 0},
+      {"faith hope charity", BooleanOne, 0, 0},
+      {"faith faith", BooleanAll, 0, 0},
+      {"faith zzyzx", BooleanAll, 0, 0},
+      {"faith zzyzx", BooleanAny, 0, 0},
+      {"LORD", BooleanAll, 1, 0},
+      {"Lord", BooleanAll, 1, 0},
+      {"And", BooleanAll, 1, 0},
+      {"love", BooleanOne, 0, 1},
+      {"love", BooleanAll, 0, 1},
+      {"love hate", BooleanAny, 0, 1},
+      {"Lord", BooleanOne, 1, 1},
+      {"lord's", BooleanAll, 0, 0},
+      {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa faith", BooleanAny, 0, 0},
+  };
+  for (const OracleCase& c : cases) {
+    std::vector<int> found = Search(c.text, c.mode, c.caseSensitive, c.substring);
+    std::vector<int> expected =
+        OracleWordSearch(c.text, c.mode, c.caseSensitive != 0, c.substring != 0);
+    EXPECT_EQ(found, expected) << c.text << " mode " << c.mode << " case " << c.caseSensitive
+                               << " substring " << c.substring;
+  }
+}
+
+TEST(WordSearch, ModesOnKnownVerses) {
+  std::vector<int> all = Search("faith hope charity", BooleanAll);
+  EXPECT_TRUE(Contains(all, V(46, 13, 13))) << VerseListText();  // 1 Co 13:13
+  std::vector<int> one = Search("faith hope charity", BooleanOne);
+  EXPECT_FALSE(Contains(one, V(46, 13, 13)));
+  EXPECT_TRUE(Contains(one, V(58, 11, 1)));  // Heb 11:1: faith, and "hoped" is no hope
+  EXPECT_EQ(Search("faith faith", BooleanAll), Search("faith", BooleanAll));
+  EXPECT_TRUE(Search("faith zzyzx", BooleanAll).empty());
+  EXPECT_EQ(Search("faith zzyzx", BooleanAny), Search("faith", BooleanAny));
+  EXPECT_EQ(Search("LORD", BooleanAll), Search("lord", BooleanAll));
+}
+
+TEST(WordSearch, TextWithoutWordsOrOutsideTheRangeFindsNothing) {
+  EXPECT_TRUE(Search("3 16", BooleanAll).empty());
+  EXPECT_TRUE(Search("", BooleanAny).empty());
+  EXPECT_TRUE(Search(",.;", BooleanAll).empty());
+  EXPECT_EQ(VerseList[0], NoVerse);
+  ResetSearchSettings();
+  SetSearchText("Nebuchadnezzar");
+  StartVerse = V(40, 1, 1);
+  EXPECT_FALSE(RunSearchAndGather(WordSearchEngine));
+  EXPECT_EQ(VerseListCount, 0);
+  EndVerse = StartVerse - 1;  // a range that holds no verse
+  EXPECT_FALSE(RunSearchAndGather(WordSearchEngine));
+}
+
+// The whole-word test of case-sensitive lookups looks at the first occurrence
+// only: a verse whose first "Egypt" opens "Egyptians" is not found, even with
+// "Egypt" standing alone later. "LORD" before "Lord" is no byte-exact occurrence.
+TEST(WordSearch, CaseSensitiveLookupJudgesTheFirstOccurrence) {
+  for (const char* word : {"Egypt", "I", "The", "Lord"}) {
+    std::vector<int> found = Search(word, BooleanAll, 1);
+    std::string w = word;
+    int skipped = 0;
+    int shadowed = 0;
+    for (int v = FirstVerse; v <= LastVerse; ++v) {
+      std::string text = VerseText(v);
+      size_t first = text.find(w);
+      if (first == std::string::npos) continue;
+      bool opensLonger = IsLetter(static_cast<unsigned char>(text[first + w.size()])) ||
+                         (first > 0 && IsLetter(static_cast<unsigned char>(text[first - 1])));
+      if (opensLonger && HasWholeOccurrence(text, w)) {
+        EXPECT_FALSE(Contains(found, v)) << word << " " << v;
+        ++skipped;
+      }
+      if (!opensLonger && text.find("LORD") < first) {
+        EXPECT_TRUE(Contains(found, v)) << word << " " << v;
+        ++shadowed;
+      }
+    }
+    if (w == "Egypt") {
+      EXPECT_GT(skipped, 0);
+    }
+    if (w == "Lord") {
+      EXPECT_GT(shadowed, 0);
+    }
+  }
+}
+
+TEST(WordSearch, SubstringLookupCountsEveryListWordBeforeTheRecount) {
+  ResetSearchSettings();
+  std::memset(VerseHitCounts, 0, sizeof VerseHitCounts);
+  EXPECT_GE(LookupWord("love", false, true), 0);
+  int both = NoVerse;
+  for (int v = FirstVerse; v <= LastVerse && both == NoVerse; ++v) {
+    std::vector<std::string> words = OracleWords(VerseText(v));
+    bool love = false, loved = false;
+    for (const std::string& w : words) love |= w == "love", loved |= w == "loved";
+    if (love && loved) both = v;
+  }
+  ASSERT_NE(both, NoVerse);
+  EXPECT_GE(VerseHitCounts[both], 2);
+  // Mode only one keeps it: the recount brings it back to 1.
+  EXPECT_TRUE(Contains(Search("love", BooleanOne, 0, 1), both));
+}
+
+TEST(WordSearch, LookupOfWordsTheListCannotHold) {
+  std::memset(VerseHitCounts, 0, sizeof VerseHitCounts);
+  const char* longWord = "abcdefghijklmnopqrstuvwxyzabcdefghij";
+  EXPECT_EQ(LookupWord(longWord, false, false), -1);
+  EXPECT_EQ(LookupWord(longWord, true, true), -1);
+  EXPECT_EQ(LookupWord("zzyzx", false, false), -1);
+  EXPECT_EQ(LookupWord("'", false, false), -1);
+  for (int v = FirstVerse; v <= LastVerse; ++v) ASSERT_EQ(VerseHitCounts[v], 0) << v;
+  EXPECT_EQ(LookupWord("LORD", false, false), LookupWord("lord", true, false));
+}
+
+// A search over the whole range can fill every slot of VerseList.
+TEST(WordSearch, GatheringEveryVerseFillsTheWholeList) {
+  ResetSearchSettings();
+  SetSearchText("");
+  EXPECT_TRUE(RunWordSearch());  // no words: every count equals SearchWordCount 0
+  GatherResults();
+  EXPECT_EQ(VerseListCount, VerseCount);
+  EXPECT_EQ(VerseList[VerseCount - 1], LastVerse);
+  EXPECT_EQ(VerseList[VerseCount], NoVerse);
+  EXPECT_EQ(ReferenceListCount, VerseCount);
+  EXPECT_STREQ(ReferenceList[VerseCount - 1], "Revelation 22:21");
+}
+
+}  // namespace
