@@ -1,5 +1,7 @@
 #include "text/data_checks.h"
 
+#include <algorithm>
+
 // True when record b may follow record a: the next verse of the chapter, the
 // first verse of the next chapter, or the first verse of the next book.
 static bool Follows(const VerseRecord& a, const VerseRecord& b) {
@@ -22,14 +24,13 @@ bool RecordsAreCanonical(const VerseRecord* records) {
 // True when every record's text offset lies inside a text of textSize bytes. With
 // the text's last byte zero, every verse text then ends inside the view.
 bool TextOffsetsInside(const VerseRecord* records, size_t textSize) {
-  bool inside = true;
+  uint32_t largest = 0;
   for (int v = 0; v < VerseCount; ++v) {
     const uint8_t* b = records[v].textOffset;
-    uint32_t offset =
-        uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-    inside &= offset < textSize;
+    largest = std::max(largest, uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
+                                    uint32_t(b[3]) << 24);
   }
-  return inside;
+  return largest < textSize;
 }
 
 // True when the run starts of wordCount words never decrease up to and including
@@ -44,7 +45,7 @@ bool RunStartsAreOrdered(const uint32_t* starts, int wordCount) {
 // True when every entry of the index is a verse index 0..31101, so that it may
 // index per-verse tables.
 bool VersesAreInRange(const uint16_t* verses, size_t entries) {
-  bool inRange = true;
-  for (size_t i = 0; i < entries; ++i) inRange &= verses[i] <= LastVerse;
-  return inRange;
+  uint16_t largest = 0;  // a plain maximum, which the compiler vectorises
+  for (size_t i = 0; i < entries; ++i) largest = std::max(largest, verses[i]);
+  return largest <= LastVerse;
 }

@@ -1,0 +1,70 @@
+// Start-up loading of the data files (page cache warm), FindVerse over the whole
+// text, and parsing a typical range.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "text/data_files.h"
+#include "text/reference.h"
+#include "text/verse_records.h"
+
+namespace {
+
+// Loads and releases the five files; the first round warms the page cache.
+void BM_LoadDataFiles(benchmark::State& state) {
+  ReleaseDataFiles();
+  for (auto _ : state) {
+    const char* failed = nullptr;
+    if (!LoadDataFiles(&failed)) state.SkipWithError("cannot load the data files");
+    ReleaseDataFiles();
+  }
+  LoadDataFiles(nullptr);
+}
+BENCHMARK(BM_LoadDataFiles)->Unit(benchmark::kMicrosecond);
+
+// Finds every verse of the text by its book, chapter and verse, in order.
+void BM_FindVerseEveryVerse(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int v = 0; v < VerseCount; ++v)
+      benchmark::DoNotOptimize(FindVerse(VerseBook(v), VerseChapter(v), VerseNumber(v)));
+  }
+  state.SetItemsProcessed(state.iterations() * VerseCount);
+}
+BENCHMARK(BM_FindVerseEveryVerse)->Unit(benchmark::kMillisecond);
+
+// The worst single lookup: the last verse, at the end of the scan.
+void BM_FindVerseLast(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(FindVerse(66, 22, 21));
+}
+BENCHMARK(BM_FindVerseLast)->Unit(benchmark::kMicrosecond);
+
+// A range across books as a range dialog hands it over.
+void BM_ParseReferenceRange(benchmark::State& state) {
+  for (auto _ : state) {
+    char text[MaxReferenceLength + 1];
+    std::strcpy(text, "1 Samuel 3:4 - 2 Kings 5:6");
+    int first = 0;
+    int last = 0;
+    benchmark::DoNotOptimize(ParseReference(text, &first, &last));
+    benchmark::DoNotOptimize(last);
+  }
+}
+BENCHMARK(BM_ParseReferenceRange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// Runs in the build's data folder with the data loaded, as the program does.
+int main(int argc, char** argv) {
+  const char* failed = "folder";
+  if (chdir(QUILL_BENCH_DATA) != 0 || !LoadDataFiles(&failed)) {
+    std::fprintf(stderr, "cannot load the data files (%s)\n", failed);
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  ReleaseDataFiles();
+  return 0;
+}
