@@ -1,0 +1,192 @@
+// The menu, accelerator and toolbar resources agree with each other and with the
+// book table, and the help file holds a topic for every identifier the program uses.
+#include "res/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/help_file.h"
+#include "support/temp_folder.h"
+#include "text/verse_records.h"
+
+namespace {
+
+void CollectItems(std::span<const plat::MenuItem> items, std::map<int, std::string>& out) {
+  for (const plat::MenuItem& item : items) {
+    if (!item.children.empty()) {
+      CollectItems(item.children, out);
+    } else if ((item.flags & plat::MenuSeparator) == 0) {
+      EXPECT_EQ(out.count(item.id), 0u) << "repeated ID " << item.id;
+      out[item.id] = item.text;
+    }
+  }
+}
+
+std::map<int, std::string> MenuItems() {
+  std::map<int, std::string> items;
+  CollectItems(MainMenuResource(), items);
+  return items;
+}
+
+// "Ctrl+Alt+1" -> key and modifier bits as the accelerator table holds them.
+bool ParseKeyHint(const std::string& hint, int* key, int* mods) {
+  *mods = 0;
+  std::string rest = hint;
+  const std::pair<const char*, int> prefixes[] = {
+      {"Ctrl+", plat::ModControl}, {"Alt+", plat::ModAlt}, {"Shift+", plat::ModShift}};
+  for (bool found = true; found;) {
+    found = false;
+    for (const auto& [text, bit] : prefixes) {
+      if (rest.rfind(text, 0) == 0) {
+        rest = rest.substr(std::string(text).size());
+        *mods |= bit;
+        found = true;
+      }
+    }
+  }
+  const std::map<std::string, int> named = {{"PgUp", plat::KeyPageUp}, {"PgDn", plat::KeyPageDown},
+                                            {"Home", plat::KeyHome},   {"End", plat::KeyEnd},
+                                            {"Up", plat::KeyUp},       {"Down", plat::KeyDown},
+                                            {"Left", plat::KeyLeft},   {"Right", plat::KeyRight}};
+  if (named.count(rest)) {
+    *key = named.at(rest);
+  } else if (rest.size() > 1 && rest[0] == 'F') {
+    *key = plat::KeyF1 + std::stoi(rest.substr(1)) - 1;
+  } else if (rest.size() == 1) {
+    *key = rest[0];
+  } else {
+    return false;
+  }
+  return true;
+}
+
+TEST(Resources, MenuHoldsEveryCommandOnce) {
+  const std::map<int, std::string> items = MenuItems();
+  const auto top = MainMenuResource();
+  ASSERT_EQ(top.size(), 10u);
+  const char* const titles[] = {"&File",      "&Edit",       "&Search",  "&Read", "&Notes",
+                                "&Bookmarks", "&Devotional", "&Options", "&View", "&Help"};
+  for (size_t i = 0; i < top.size(); ++i) EXPECT_STREQ(top[i].text, titles[i]);
+  // 101-192 less those without a menu item (104, 107, 113-115, 117, 118, 124, 136, 164,
+  // 168, 187-190), plus the 66 books.
+  std::set<int> fixed;
+  for (const auto& [id, text] : items) {
+    if (id < 1000) fixed.insert(id);
+  }
+  for (int id : {104, 107, 113, 114, 115, 117, 118, 124, 136, 164, 168, 187, 188, 189, 190}) {
+    EXPECT_EQ(fixed.count(id), 0u) << id;
+  }
+  EXPECT_EQ(fixed.size(), 92u - 15u);
+  EXPECT_EQ(items.at(102), "E&xit\tAlt+F4");
+  EXPECT_EQ(items.at(167), "&Preface to the AV1611");
+}
+
+TEST(Resources, GoToBookListsTheBooksInFourColumns) {
+  const plat::MenuItem& read = MainMenuResource()[3];
+  const plat::MenuItem* books = nullptr;
+  for (const plat::MenuItem& item : read.children) {
+    if (std::string(item.text) == "Go to &Book") books = &item;
+  }
+  ASSERT_NE(books, nullptr);
+  ASSERT_EQ(books->children.size(), 66u);
+  for (int b = 1; b <= 66; ++b) {
+    const plat::MenuItem& item = books->children[b - 1];
+    EXPECT_EQ(item.id, 1000 + b);
+    EXPECT_STREQ(item.text, BookNames[b]);
+    const bool newColumn = b == 21 || b == 40 || b == 59;
+    EXPECT_EQ((item.flags & plat::MenuNewColumn) != 0, newColumn) << BookNames[b];
+  }
+}
+
+TEST(Resources, KeyHintsOfTheMenuAreTheAccelerators) {
+  std::map<int, std::pair<int, int>> accel;  // command -> key, modifiers
+  std::set<std::pair<int, int>> keys;
+  for (const plat::Accelerator& a : AcceleratorResource()) {
+    EXPECT_TRUE(keys.insert({a.key, a.modifiers}).second) << "key twice: " << a.command;
+    accel[a.command] = {a.key, a.modifiers};
+  }
+  EXPECT_EQ(AcceleratorResource().size(), 53u);
+  for (const auto& [id, text] : MenuItems()) {
+    const size_t tab = text.find('\t');
+    if (tab == std::string::npos || id == 102) continue;  // Alt+F4 closes the window itself
+    int key = 0, mods = 0;
+    ASSERT_TRUE(ParseKeyHint(text.substr(tab + 1), &key, &mods)) << text;
+    ASSERT_EQ(accel.count(id), 1u) << "no accelerator for " << text;
+    EXPECT_EQ(accel[id], std::make_pair(key, mods)) << text;
+  }
+  // Accelerators without a menu item.
+  EXPECT_EQ(accel[164], std::make_pair(plat::KeyF1 + 9, int(plat::ModShift)));
+  EXPECT_EQ(accel[113], std::make_pair(int('1'), int(plat::ModAlt)));
+  EXPECT_EQ(accel[114], std::make_pair(int('2'), int(plat::ModAlt)));
+}
+
+TEST(Resources, ToolbarButtonsHaveMenuItemsAndImages) {
+  const std::map<int, std::string> items = MenuItems();
+  const auto buttons = ToolbarButtonResource();
+  ASSERT_EQ(buttons.size(), 30u);
+  std::set<int> images;
+  int separators = 0;
+  for (const plat::ToolButton& b : buttons) {
+    if (b.style == plat::ToolStyle::Separator) {
+      EXPECT_EQ(b.image, -1);
+      ++separators;
+      continue;
+    }
+    EXPECT_EQ(items.count(b.command), 1u) << b.command;
+    EXPECT_TRUE(images.insert(b.image).second) << "image used twice: " << b.image;
+    EXPECT_GE(b.image, 0);
+    EXPECT_LT(b.image, ToolbarImageCount);
+    const bool check = b.command >= 125 && b.command <= 127;
+    EXPECT_EQ(b.style == plat::ToolStyle::CheckButton, check) << b.command;
+  }
+  EXPECT_EQ(separators, 8);
+  EXPECT_EQ(images.count(10) + images.count(11), 0u);  // the two blank images
+  EXPECT_EQ(images.size(), 22u);
+}
+
+TEST(Resources, PicturesHaveTheirSizes) {
+  EXPECT_EQ(std::string(ToolbarBitmap[0]).rfind("384 16 ", 0), 0u);
+  EXPECT_EQ(std::string(TitleBitmap[0]).rfind("436 97 ", 0), 0u);
+  EXPECT_EQ(std::string(BigIconBitmap[0]).rfind("32 32 ", 0), 0u);
+}
+
+const char* const TopicIds[] = {
+    "ID_SpecifyRange",   "ID_Preface",         "ID_Search_Word",    "ID_Search_WordList",
+    "ID_Search_Phrase",  "ID_Search_SetRange", "ID_Read_GoToVerse", "ID_Edit_CopyVerse",
+    "ID_Edit_CopyRange", "ID_File_SaveRange",  "ID_Edit_Format",    "ID_File_PrintRange",
+    "ID_Notes_Create",   "ID_Notes_GotoVerse", "ID_Notes_Edit",     "ID_Search_Notes",
+};
+
+TEST(HelpFile, HasATopicForEveryIdentifierAndContentsLinkingThem) {
+  plat::HelpFile help;
+  std::string error;
+  const std::string text = testsupport::ReadFile(QUILL_SOURCE_DIR "/res/quill97.hlp");
+  ASSERT_TRUE(plat::ParseHelpText(text, help, error)) << error;
+  ASSERT_FALSE(help.topics.empty());
+  const plat::HelpTopic& contents = help.topics.front();
+  std::set<std::string> linked;
+  for (const std::string& p : contents.paragraphs) {
+    for (const std::string& id : plat::LinksIn(p)) linked.insert(id);
+  }
+  for (const char* id : TopicIds) {
+    const plat::HelpTopic* topic = plat::FindHelpTopic(help, id);
+    ASSERT_NE(topic, nullptr) << id;
+    EXPECT_FALSE(topic->title.empty()) << id;
+    EXPECT_GE(topic->paragraphs.size(), 2u) << id;
+    EXPECT_EQ(linked.count(id), 1u) << "contents lacks " << id;
+  }
+  // Every link anywhere leads to a topic.
+  for (const plat::HelpTopic& t : help.topics) {
+    for (const std::string& p : t.paragraphs) {
+      for (const std::string& id : plat::LinksIn(p)) {
+        EXPECT_NE(plat::FindHelpTopic(help, id), nullptr) << t.id << " links " << id;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// The shell started offscreen: start-up success and failure, the layout, the menu and
+// toolbar state, accelerators, tooltips, tabs, dialog centring and help.
+#include "app/shell.h"
+
+#include <gtest/gtest.h>
+
+#include "app/layout_math.h"
+#include "app/menu_state.h"
+#include "app/shell_state.h"
+#include "platform/bars.h"
+#include "platform/help.h"
+#include "platform/menu.h"
+#include "platform/profile.h"
+#include "search/search_state.h"
+#include "shell_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using plat::testing::ShownMessages;
+
+int CheckedBit(int id) {
+  return plat::ItemState(MainMenu, id) & plat::MenuChecked;
+}
+
+TEST_F(ShellTest, StartUpInAnEmptyFolderFailsWithTheMessageAndWritesNothing) {
+  EXPECT_EQ(StartQuillmere(plat::ShowMode::Normal), nullptr);
+  ASSERT_EQ(ShownMessages().size(), 1u);
+  const plat::testing::ShownMessage& box = ShownMessages()[0];
+  EXPECT_EQ(box.text, StartupFailureText);
+  EXPECT_EQ(box.caption, "Initialization failure");
+  EXPECT_EQ(box.icon, plat::MessageIcon::Stop);
+  EXPECT_EQ(box.buttons, plat::MessageButtons::Ok);
+  EXPECT_FALSE(box.hadOwner);
+  EXPECT_EQ(WorkFiles(), "");
+  EXPECT_EQ(testsupport::ReadFile(folders->profile() + "/Quillmere.INI"), "");
+  EXPECT_EQ(MainWindow, nullptr);
+  EXPECT_FALSE(StartupComplete);
+}
+
+TEST_F(ShellTest, StartUpFailsWhenOneDataFileIsMissing) {
+  testsupport::CopyDataFiles(folders->work());
+  ASSERT_TRUE(plat::DeleteFileNamed("_avwidx.dat"));
+  EXPECT_EQ(StartQuillmere(plat::ShowMode::Normal), nullptr);
+  ASSERT_EQ(ShownMessages().size(), 1u);
+  EXPECT_EQ(ShownMessages()[0].text, StartupFailureText);
+}
+
+TEST_F(ShellTest, StartUpShowsEveryPaneTheBarsAndTheStartMenuState) {
+  plat::Window w = StartWithData();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(StartupComplete);
+  EXPECT_TRUE(ShownMessages().empty());
+  EXPECT_EQ(SplashWnd, nullptr);
+  for (plat::Window pane : {ToolbarWnd, StatusBarWnd, VerseListTabs, PassageTabs, NotesTabs,
+                            VerseListWnd, PassageWnd, NoteView}) {
+    EXPECT_TRUE(plat::IsVisible(pane)) << plat::IdOf(pane);
+  }
+  EXPECT_FALSE(plat::IsVisible(ReferenceListBox));
+  EXPECT_FALSE(plat::IsVisible(NoteEditorWnd));
+  EXPECT_EQ(plat::WindowText(w), "Quillmere97");
+  EXPECT_EQ(plat::TabText(VerseListTabs, 0), "Verse List");
+  EXPECT_EQ(plat::TabText(VerseListTabs, 1), "Reference List");
+  EXPECT_EQ(plat::TabText(PassageTabs, 0), "Passage");
+  EXPECT_EQ(plat::StatusText(StatusBarWnd, 4), "Ge 1:1 - Re 22:21");
+  // The Devotional menu is gone while there is no devotional set.
+  EXPECT_EQ(plat::TopLevelCount(MainMenu), 9);
+  EXPECT_EQ(plat::TopLevelText(MainMenu, 6), "&Options");
+  for (int id : {186, 161, 162, 163, 131, 132, 134, 119, 120, 121, 122, 108, 175}) {
+    EXPECT_TRUE(IsCommandGreyed(id)) << id;
+  }
+  for (int id : {125, 126, 127, 128, 110, 183}) EXPECT_TRUE(IsCommandChecked(id)) << id;
+  for (int id : {109, 111, 112}) EXPECT_FALSE(IsCommandChecked(id)) << id;
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 125), plat::ToolEnabled | plat::ToolChecked);
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 131), plat::ToolIndeterminate);
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 105), plat::ToolEnabled);
+  const std::span<const int> parts = plat::StatusParts(StatusBarWnd);
+  ASSERT_EQ(parts.size(), 5u);
+  EXPECT_EQ(parts[4], -1);
+}
+
+TEST_F(ShellTest, MaxedOpensTheWindowMaximized) {
+  ASSERT_TRUE(plat::WriteProfileString("Quillmere.INI", "MISC", "Maxed", "1"));
+  ASSERT_NE(StartWithData(), nullptr);
+  EXPECT_TRUE(plat::IsMaximized(MainWindow));
+}
+
+// Rows: client size and which of verse list, passage, notes and toolbar are shown.
+struct LayoutRow {
+  int width, height;
+  bool list, passage, notes, bar;
+};
+
+void SetFlag(int id, int* flag, bool on) {
+  if ((*flag != 0) != on) SendCommand(id);
+}
+
+TEST_F(ShellTest, PanesAreLaidOutForClientSizesAndShownPanes) {
+  ASSERT_NE(StartWithData(), nullptr);
+  const LayoutRow rows[] = {
+      {640, 480, true, true, true, true},     {641, 479, true, true, true, true},
+      {1001, 700, true, true, true, false},   {800, 600, false, true, true, true},
+      {800, 600, false, false, true, true},   {800, 600, true, false, false, true},
+      {800, 600, false, false, false, false},
+  };
+  for (const LayoutRow& r : rows) {
+    SetFlag(125, &VerseListWindow, r.list);
+    SetFlag(126, &ReadWindow, r.passage);
+    SetFlag(127, &NotesWindow, r.notes);
+    SetFlag(128, &ToolBar, r.bar);
+    ResizeClient(r.width, r.height);
+    const int status = plat::ClientSize(StatusBarWnd).height;
+    const int bar = plat::ClientSize(ToolbarWnd).height;
+    const LayoutResult want = ComputeLayout(
+        LayoutInput{r.width, r.height, status, bar, r.list, r.passage, r.notes, r.bar});
+    EXPECT_EQ(plat::IsVisible(ToolbarWnd), r.bar) << r.width;
+    EXPECT_EQ(want.top, r.bar ? bar + 2 : 0);
+    const std::pair<plat::Window, PaneRect> panes[] = {
+        {VerseListTabs, want.verseList}, {PassageTabs, want.passage}, {NotesTabs, want.notes}};
+    for (const auto& [tabs, pane] : panes) {
+      EXPECT_EQ(plat::IsVisible(tabs), pane.shown) << plat::IdOf(tabs) << " at " << r.width;
+      if (!pane.shown) continue;
+      const plat::Rect got = PlaceOf(tabs);
+      EXPECT_EQ(got.left, pane.x) << plat::IdOf(tabs) << " at " << r.width;
+      EXPECT_EQ(got.top, pane.y) << plat::IdOf(tabs) << " at " << r.width;
+      EXPECT_EQ(got.Width(), pane.width) << plat::IdOf(tabs) << " at " << r.width;
+      EXPECT_EQ(got.Height(), pane.height) << plat::IdOf(tabs) << " at " << r.width;
+    }
+    if (r.notes) EXPECT_EQ(PlaceOf(NotesTabs).bottom, r.height - status) << r.width;
+    if (r.list) {
+      const plat::Rect page = PlaceOf(VerseListWnd);
+      const plat::Rect list = PlaceOf(ReferenceListBox);
+      EXPECT_EQ(page.left, list.left);
+      EXPECT_EQ(page.Width(), list.Width());
+      EXPECT_GT(page.Height(), 0);
+    }
+  }
+}
+
+TEST_F(ShellTest, ViewCommandsMoveMenuItemAndButtonTogether) {
+  ASSERT_NE(StartWithData(), nullptr);
+  plat::testing::SendKey(PassageWnd, plat::KeyF1 + 1);  // F2
+  EXPECT_EQ(VerseListWindow, 0);
+  EXPECT_EQ(CheckedBit(125), 0);
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 125), plat::ToolEnabled);
+  EXPECT_FALSE(plat::IsVisible(VerseListTabs));
+  SendCommand(125);
+  EXPECT_EQ(VerseListWindow, 1);
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 125), plat::ToolEnabled | plat::ToolChecked);
+  EXPECT_TRUE(plat::IsVisible(VerseListTabs));
+  SendCommand(128);
+  EXPECT_FALSE(plat::IsVisible(ToolbarWnd));
+  EXPECT_EQ(PlaceOf(VerseListTabs).top, 0);
+  SendCommand(128);
+  EXPECT_TRUE(plat::IsVisible(ToolbarWnd));
+  EXPECT_EQ(PlaceOf(VerseListTabs).top, plat::ClientSize(ToolbarWnd).height + 2);
+}
+
+TEST_F(ShellTest, AcceleratorsReachTheirCommandsUnlessTheItemIsGreyed) {
+  ASSERT_NE(StartWithData(), nullptr);
+  SetCommandEnabled(126, false);
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 126), plat::ToolIndeterminate);
+  plat::testing::SendKey(VerseListWnd, plat::KeyF1 + 2);  // F3: greyed, nothing
+  EXPECT_EQ(ReadWindow, 1);
+  SetCommandEnabled(126, true);
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 126), plat::ToolEnabled | plat::ToolChecked);
+  plat::testing::SendKey(VerseListWnd, plat::KeyF1 + 2);
+  EXPECT_EQ(ReadWindow, 0);
+  // Alt+2 has no menu item: it always arrives, focuses the passage and shows its pane.
+  plat::testing::SendKey(VerseListWnd, '2', plat::ModAlt);
+  EXPECT_EQ(ReadWindow, 1);
+  EXPECT_EQ(plat::FocusedWindow(), PassageWnd);
+  plat::testing::SendKey(PassageWnd, '1', plat::ModAlt);
+  EXPECT_EQ(plat::FocusedWindow(), VerseListWnd);
+  plat::testing::SendKey(PassageWnd, plat::KeyF1);
+  EXPECT_EQ(plat::ShownHelpTopic(), "ID_Contents");
+}
+
+TEST_F(ShellTest, SendCommandIfClearSendsOnlyForClearItems) {
+  ASSERT_NE(StartWithData(), nullptr);
+  EXPECT_FALSE(SendCommandIfClear(125));  // checked: the pane is shown already
+  EXPECT_EQ(VerseListWindow, 1);
+  SendCommand(125);
+  EXPECT_TRUE(SendCommandIfClear(125));  // hidden: shows it
+  EXPECT_EQ(VerseListWindow, 1);
+  SendCommand(127);
+  SetCommandEnabled(127, false);
+  EXPECT_FALSE(SendCommandIfClear(127));  // greyed
+  EXPECT_EQ(NotesWindow, 0);
+  EXPECT_FALSE(SendCommandIfClear(113));  // no menu item
+  EXPECT_FALSE(SendCommandIfClear(9999));
+}
+
+TEST_F(ShellTest, TooltipsByCommand) {
+  ASSERT_NE(StartWithData(), nullptr);
+  const std::pair<int, const char*> rows[] = {
+      {103, "Help (F1)"},
+      {105, "Word(s) Search (Alt+W)"},
+      {123, "Word(s) Search with word list (Alt+L)"},
+      {125, "Show/Hide Verse List Window (F2)"},
+      {132, "Copy the Reference List (F8)"},
+      {161, "Cut (Ctrl+X)"},
+      {181, "Read Verse for Current Note (F11)"},
+      {108, "Read Context of Verse in Verse List (F12)"},
+      {175, "Note for Verse in Verse List (F9)"},
+      {174, "Note for Ge 1:1 (F10)"},
+  };
+  for (const auto& [command, text] : rows) {
+    EXPECT_EQ(plat::ToolTipOf(ToolbarWnd, command), text) << command;
+  }
+  VerseList[0] = 42;  // Genesis 2:12
+  VerseList[1] = NoVerse;
+  VerseListCount = 1;
+  EXPECT_EQ(plat::ToolTipOf(ToolbarWnd, 108), "Read Context of Ge 2:12 (F12)");
+  EXPECT_EQ(plat::ToolTipOf(ToolbarWnd, 175), "Note for Ge 2:12 (F9)");
+}
+
+TEST_F(ShellTest, ReferenceListTabSwapsThePagesAndSurvivesAResize) {
+  ASSERT_NE(StartWithData(), nullptr);
+  plat::SetStatusText(StatusBarWnd, 1, "Ge 1:1");
+  plat::testing::PumpEvents();
+  plat::TabClick(VerseListTabs, 1);
+  EXPECT_TRUE(plat::IsVisible(ReferenceListBox));
+  EXPECT_FALSE(plat::IsVisible(VerseListWnd));
+  EXPECT_EQ(plat::StatusText(StatusBarWnd, 1), "");
+  ResizeClient(700, 500);
+  EXPECT_FALSE(plat::IsVisible(VerseListWnd));
+  plat::testing::SendKey(PassageWnd, '1', plat::ModAlt);
+  EXPECT_EQ(plat::FocusedWindow(), ReferenceListBox);
+  plat::TabClick(VerseListTabs, 0);
+  EXPECT_TRUE(plat::IsVisible(VerseListWnd));
+  EXPECT_FALSE(plat::IsVisible(ReferenceListBox));
+}
+
+TEST_F(ShellTest, AboutBoxIsCentredOnTheMainWindowAndKeptOnTheScreen) {
+  ASSERT_NE(StartWithData(), nullptr);
+  const plat::Size screen = plat::ScreenSize();
+  struct Row {
+    int x, y;
+  };
+  const Row rows[] = {{screen.width - 60, 40}, {-700, 40}, {20, screen.height - 30}};
+  for (const Row& r : rows) {
+    plat::PlaceWindow(MainWindow, r.x, r.y, 640, 480);
+    plat::Rect dialog{};
+    plat::testing::DriveNextDialog([&dialog](plat::Window d) {
+      dialog = plat::OuterRect(d);
+      plat::testing::PressButton(d, 1);
+    });
+    SendCommand(101);
+    const plat::Rect main = plat::OuterRect(MainWindow);
+    const DialogPlace want =
+        ComputeCenteredPlace(dialog.Width(), dialog.Height(), main.left, main.top, main.Width(),
+                             main.Height(), screen.width, screen.height);
+    EXPECT_EQ(dialog.left, want.x) << r.x;
+    EXPECT_EQ(dialog.top, want.y) << r.y;
+    EXPECT_GE(dialog.left, 0);
+    EXPECT_LE(dialog.right, screen.width);
+    EXPECT_LE(dialog.bottom, screen.height);
+  }
+  ASSERT_FALSE(plat::testing::RunDialogNames().empty());
+  EXPECT_EQ(plat::testing::RunDialogNames().back(), "About");
+}
+
+TEST_F(ShellTest, EveryHelpTopicOpensAndShutdownClosesTheHelpWindow) {
+  ASSERT_NE(StartWithData(), nullptr);
+  const char* const topics[] = {
+      "ID_SpecifyRange",   "ID_Preface",         "ID_Search_Word",    "ID_Search_WordList",
+      "ID_Search_Phrase",  "ID_Search_SetRange", "ID_Read_GoToVerse", "ID_Edit_CopyVerse",
+      "ID_Edit_CopyRange", "ID_File_SaveRange",  "ID_Edit_Format",    "ID_File_PrintRange",
+      "ID_Notes_Create",   "ID_Notes_GotoVerse", "ID_Notes_Edit",     "ID_Search_Notes",
+  };
+  for (const char* id : topics) {
+    EXPECT_TRUE(HelpTopic(id)) << id;
+    EXPECT_EQ(plat::ShownHelpTopic(), id);
+  }
+  EXPECT_FALSE(HelpTopic("ID_NoSuchTopic"));
+  SendCommand(166);
+  EXPECT_EQ(plat::ShownHelpTopic(), "ID_SpecifyRange");
+  SendCommand(167);
+  EXPECT_EQ(plat::ShownHelpTopic(), "ID_Preface");
+  SendCommand(103);
+  EXPECT_EQ(plat::ShownHelpTopic(), "ID_Contents");
+  SendCommand(102);  // Exit
+  plat::testing::PumpEvents();
+  EXPECT_EQ(plat::ShownHelpTopic(), "");
+  EXPECT_EQ(MainWindow, nullptr);
+}
+
+TEST_F(ShellTest, UnknownAndUnbuiltCommandsAreIgnored) {
+  ASSERT_NE(StartWithData(), nullptr);
+  for (int id : {0, 100, 104, 139, 158, 187, 193, 999, 1000, 1067, 1999, 2003, 40000}) {
+    OnMainCommand(id, nullptr, 0);
+  }
+  EXPECT_TRUE(plat::IsWindowAlive(MainWindow));
+  EXPECT_TRUE(ShownMessages().empty());
+}
+
+}  // namespace
