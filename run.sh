@@ -11,6 +11,8 @@ folder=$(scripts/data-folder.sh)
 
 cd "$folder"
 if [ -x "$top/build/quillmere" ]; then
+  "$top/scripts/install-desktop.sh" "$top/build/quillmere" "$folder"
+  # Without a display the program says so in one line and ends with a non-zero code.
   exec "$top/build/quillmere"
 fi
 # Until the main window exists, show the first verse through the companion.

@@ -1,0 +1,48 @@
+// Start-up to the first complete paint of the main window, offscreen: registering the
+// classes, creating every window, loading the five data files, the menu state and the
+// layout, then closing the window again. Runs in the build's data folder with a
+// profile folder of its own.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/shell.h"
+#include "app/shell_state.h"
+#include "platform/profile.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+
+namespace {
+
+void BM_StartupToFirstPaint(benchmark::State& state) {
+  plat::testing::StartTestApplication();
+  const std::filesystem::path profile =
+      std::filesystem::temp_directory_path() / ("quill-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(profile);
+  plat::SetProfileFolderForTest(profile.c_str());
+  if (chdir(QUILL_BENCH_DATA) != 0) {
+    state.SkipWithError("no data folder");
+    return;
+  }
+  for (auto _ : state) {
+    plat::Window w = StartQuillmere(plat::ShowMode::Normal);
+    if (w == nullptr) {
+      state.SkipWithError("start-up failed");
+      break;
+    }
+    state.PauseTiming();
+    plat::RemoveWindow(w);
+    plat::testing::PumpEvents();
+    state.ResumeTiming();
+  }
+  plat::SetProfileFolderForTest(nullptr);
+  std::filesystem::remove_all(profile);
+}
+BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
