@@ -101,8 +101,9 @@ TEST(CoreProfileFolder, FollowsXdgConfigHomeElseHome) {
   setenv("XDG_CONFIG_HOME", "/some/config", 1);
   EXPECT_EQ(plat::ProfileFolder(), "/some/config/quillmere");
   setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
-  if (const char* home = std::getenv("HOME"))
+  if (const char* home = std::getenv("HOME")) {
     EXPECT_EQ(plat::ProfileFolder(), std::string(home) + "/.config/quillmere");
+  }
   if (saved.empty()) unsetenv("XDG_CONFIG_HOME");
   if (!saved.empty()) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
 }
