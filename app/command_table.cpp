@@ -4,15 +4,17 @@
 
 #include <climits>
 
+#include "app/bookmarks.h"
 #include "app/view_commands.h"
+#include "views/passage_commands.h"
 
 namespace {
 
 const CommandRange Ranges[] = {
     {2000, INT_MAX, nullptr},  // devotional entries: ID - 2000 is a verse
-    {1001, 1066, nullptr},     // go to book ID - 1000
-    {139, 148, nullptr},       // go to bookmark 1-10
-    {149, 158, nullptr},       // set bookmark 1-10
+    {1001, 1066, GoToBookCommand},     // go to book ID - 1000
+    {139, 148, GoToBookmarkCommand},  // go to bookmark 1-10
+    {149, 158, SetBookmarkCommand},   // set bookmark 1-10
 };
 
 const CommandRow Rows[] = {
@@ -22,17 +24,17 @@ const CommandRow Rows[] = {
     {105, nullptr},  // Word Search dialog
     {106, nullptr},  // Phrase Search dialog
     {108, nullptr},  // Read Context
-    {109, nullptr},  // Paragraph Format
-    {110, nullptr},  // italics in italic text
-    {111, nullptr},  // italics in brackets
-    {112, nullptr},  // italics in normal text
+    {109, ParagraphFormatCommand},  // Paragraph Format
+    {110, ItalicsCommand},  // italics in italic text
+    {111, ItalicsCommand},  // italics in brackets
+    {112, ItalicsCommand},  // italics in normal text
     {113, FocusVerseListCommand},
     {114, FocusPassageCommand},
-    {116, nullptr},  // Go To Verse dialog
-    {119, nullptr},  // previous chapter
-    {120, nullptr},  // next chapter
-    {121, nullptr},  // previous book
-    {122, nullptr},  // next book
+    {116, GoToVerseCommand},  // Go To Verse dialog
+    {119, ChapterStepCommand},  // previous chapter
+    {120, ChapterStepCommand},  // next chapter
+    {121, ChapterStepCommand},  // previous book
+    {122, ChapterStepCommand},  // next book
     {123, nullptr},  // Word List Search dialog
     {125, TogglePaneCommand},
     {126, TogglePaneCommand},
@@ -50,7 +52,7 @@ const CommandRow Rows[] = {
     {159, nullptr},  // Copy/Save Format dialog
     {160, nullptr},  // key highlight colour
     {161, nullptr},  // Cut
-    {162, nullptr},  // Copy
+    {162, CopyCommand},  // Copy
     {163, nullptr},  // Paste
     {164, ContextMenuKeyCommand},
     {165, nullptr},  // Set Search Range dialog
@@ -69,7 +71,7 @@ const CommandRow Rows[] = {
     {179, nullptr},  // delete current note set
     {180, nullptr},  // Rename Note Set dialog
     {181, nullptr},  // verse for note
-    {182, nullptr},  // Today's Proverb
+    {182, TodaysProverbCommand},  // Today's Proverb
     {183, nullptr},  // Bind Notes to Passage Window
     {184, nullptr},  // Page Setup
     {185, nullptr},  // Print Range dialog

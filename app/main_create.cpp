@@ -2,6 +2,7 @@
 // the menu state and the status bar, and their release in the mirror order.
 #include <algorithm>
 
+#include "app/bookmarks.h"
 #include "app/menu_state.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
@@ -123,6 +124,8 @@ bool OnMainCreate(plat::Window w) {
   if (!MakeNoteEditor(w)) return false;
   if (!LoadDataFiles(nullptr)) return false;
   ApplyStartupMenuState();
+  LinkPassageWindow();
+  RefreshBookmarkMenuTexts();
   StartupComplete = true;
   UpdateStatusParts();
   return true;
@@ -132,6 +135,7 @@ bool OnMainCreate(plat::Window w) {
 // window, the printer choice and the accelerators; then posts the quit message.
 // Runs also after a failed start-up (StartupComplete still false).
 void OnMainDestroy() {
+  UnlinkPassageWindow();
   ReleaseDataFiles();
   HelpQuit();
   if (PageSetup.printer != nullptr) plat::DeletePrinter(PageSetup.printer);

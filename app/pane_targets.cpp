@@ -2,17 +2,12 @@
 #include "app/pane_targets.h"
 
 #include "search/search_state.h"
+#include "views/passage_window.h"
 #include "views/selection.h"
 
-// The passage window keeps no top verse of its own yet: its target is the first
-// verse, or the anchor of a passage selection.
-int PassageTargetVerse() {
-  if (SelectionOwner == SelectPassage && SelectionAnchor.verse >= 0 &&
-      SelectionAnchor.verse <= LastVerse) {
-    return SelectionAnchor.verse;
-  }
-  return FirstVerse;
-}
+// The passage window's own rule: the anchor of a selection shown in the window, else
+// the current verse.
+int PassageTargetVerse() { return PassageSelectionTarget(); }
 
 // The verse list keeps no top entry of its own yet: its target is the first entry,
 // or the entry at the anchor of a verse-list selection.

@@ -1,0 +1,112 @@
+// Bookmarks and Today's Proverb: jumps through SetCurrentVerse, and the texts of
+// the Bookmarks menu.
+#include "app/bookmarks.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/menu_state.h"
+#include "app/shell.h"
+#include "app/shell_state.h"
+#include "platform/bars.h"
+#include "platform/local_date.h"
+#include "platform/menu.h"
+#include "text/verse_records.h"
+#include "views/passage_links.h"
+#include "views/passage_window.h"
+
+int Bookmarks[BookmarkCount] = {};
+
+namespace {
+
+constexpr int GoToBookmarkFirst = 139;
+constexpr int SetBookmarkFirst = 149;
+constexpr int BookProverbs = 20;
+
+}  // namespace
+
+// Brings every bookmark into 0..31101; a value from a damaged settings file
+// becomes Genesis 1:1 rather than an index outside the text.
+void ClampBookmarks() {
+  for (int& b : Bookmarks) {
+    if (b < FirstVerse || b > LastVerse) b = FirstVerse;
+  }
+}
+
+// The menu text of bookmark n (1..10): full book name, chapter, verse and the key
+// hint; bookmark 10's key is Ctrl+0.
+void FormatBookmarkMenuText(int n, char* out, size_t size) {
+  int v = std::clamp(Bookmarks[std::clamp(n, 1, BookmarkCount) - 1], FirstVerse, LastVerse);
+  std::snprintf(out, size, "%s %d:%d\tCtrl+%d", BookNames[VerseBook(v)], VerseChapter(v),
+                VerseNumber(v), n % 10);
+}
+
+// Writes the ten texts into items 139..148 of the main menu; they keep their IDs.
+void RefreshBookmarkMenuTexts() {
+  if (!MainMenu) return;
+  for (int n = 1; n <= BookmarkCount; ++n) {
+    char text[64];
+    FormatBookmarkMenuText(n, text, sizeof text);
+    plat::SetItemText(MainMenu, GoToBookmarkFirst + n - 1, text);
+  }
+}
+
+// Go to bookmark ID - 138; the passage pane is not shown if it is hidden.
+void GoToBookmarkCommand(int id) {
+  int i = id - GoToBookmarkFirst;
+  if (i >= 0 && i < BookmarkCount) SetCurrentVerse(Bookmarks[i]);
+}
+
+// Set bookmark ID - 148 to the passage's target verse (the anchor of a selection
+// shown in the window, else the current verse) and rebuild its menu text. The
+// passage does not move.
+void SetBookmarkCommand(int id) {
+  int i = id - SetBookmarkFirst;
+  if (i < 0 || i >= BookmarkCount) return;
+  Bookmarks[i] = PassageSelectionTarget();
+  RefreshBookmarkMenuTexts();
+}
+
+// Today's Proverb: the passage pane is shown, then the chapter of Proverbs that has
+// the number of today's day of the month.
+void TodaysProverbCommand(int) {
+  SendCommandIfClear(126);
+  GotoTodaysProverb();
+}
+
+void GotoTodaysProverb() {
+  SetCurrentVerse(FindVerse(BookProverbs, plat::GetLocalDate().day, 1));
+}
+
+namespace {
+
+void SetPassageStatus(int part, const char* text) {
+  if (StatusBarWnd) plat::SetStatusText(StatusBarWnd, part, text);
+}
+
+void CenterOnMain(plat::Window dialog) {
+  CenterDialogOnMain(dialog, MainWindow);
+}
+
+void RepaintVerseList() {
+  if (VerseListWnd) plat::Invalidate(VerseListWnd, true);
+}
+
+}  // namespace
+
+// Fills the passage window's link table with the shell's windows and services.
+void LinkPassageWindow() {
+  PassageLinks.mainWindow = MainWindow;
+  PassageLinks.verseList = VerseListWnd;
+  PassageLinks.setStatusText = SetPassageStatus;
+  PassageLinks.setCommandEnabled = SetCommandEnabled;
+  PassageLinks.setCommandChecked = SetCommandChecked;
+  PassageLinks.sendCommandIfClear = SendCommandIfClear;
+  PassageLinks.centerDialog = CenterOnMain;
+  PassageLinks.helpTopic = HelpTopic;
+  PassageLinks.repaintVerseList = RepaintVerseList;
+}
+
+void UnlinkPassageWindow() {
+  PassageLinks = PassageLinkTable{};
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The ten bookmarks, Today's Proverb, and the link between the passage window and
+// the shell.
+#include <cstddef>
+
+constexpr int BookmarkCount = 10;
+
+// Verse indexes of bookmarks 1 to 10 (entry 0 is bookmark 1), default 0. Changed
+// only by SetBookmarkCommand and the settings loader (which then calls
+// ClampBookmarks and RefreshBookmarkMenuTexts). Defined in bookmarks.cpp.
+extern int Bookmarks[BookmarkCount];
+
+void ClampBookmarks();
+// "%s %d:%d\tCtrl+%d" for bookmark n = 1..9, "%s %d:%d\tCtrl+0" for 10.
+void FormatBookmarkMenuText(int n, char* out, size_t size);
+void RefreshBookmarkMenuTexts();
+
+void GoToBookmarkCommand(int id);   // 139..148
+void SetBookmarkCommand(int id);    // 149..158
+void TodaysProverbCommand(int id);  // 182
+void GotoTodaysProverb();
+
+// Gives the passage window the shell's windows and services (OnMainCreate), and
+// takes them back (OnMainDestroy).
+void LinkPassageWindow();
+void UnlinkPassageWindow();

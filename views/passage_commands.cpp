@@ -1,0 +1,89 @@
+// Navigation and view commands of the passage, as the shell's command table calls
+// them.
+#include "views/passage_commands.h"
+
+#include "platform/window.h"
+#include "text/verse_records.h"
+#include "views/goto_verse_dialog.h"
+#include "views/passage_links.h"
+#include "views/passage_window.h"
+#include "views/view_options.h"
+
+namespace {
+
+constexpr int CommandShowPassage = 126;
+constexpr int CommandParagraph = 109;
+constexpr int CommandItalicsFirst = 110;
+
+void ShowPassagePane() {
+  if (PassageLinks.sendCommandIfClear) PassageLinks.sendCommandIfClear(CommandShowPassage);
+}
+
+void CheckCommand(int id, bool checked) {
+  if (PassageLinks.setCommandChecked) PassageLinks.setCommandChecked(id, checked);
+}
+
+}  // namespace
+
+// Go to Book: the first verse of book ID - 1000. An ID outside the 66 books does
+// nothing.
+void GoToBookCommand(int id) {
+  int v = FindVerse(id - 1000, 1, 1);
+  if (v != NoVerse) SetCurrentVerse(v);
+}
+
+// Go To Verse: the dialog, then the passage pane shown and focused.
+void GoToVerseCommand(int) {
+  plat::RunModalDialog(GotoVerseTemplate, PassageLinks.mainWindow, GotoVerseProc);
+  ShowPassagePane();
+  if (PassageWindow) plat::SetFocusTo(PassageWindow);
+}
+
+// Previous and next chapter, previous and next book: the pane is shown, then the
+// passage moves to the start the walk finds from the current verse.
+void ChapterStepCommand(int id) {
+  ShowPassagePane();
+  switch (id) {
+    case 119:
+      SetCurrentVerse(PreviousChapterStart(CurrentVerse));
+      break;
+    case 120:
+      SetCurrentVerse(NextChapterStart(CurrentVerse));
+      break;
+    case 121:
+      SetCurrentVerse(PreviousBookStart(CurrentVerse));
+      break;
+    case 122:
+      SetCurrentVerse(NextBookStart(CurrentVerse));
+      break;
+    default:
+      break;
+  }
+}
+
+// Paragraph Format: toggles the option and its check mark; word numbers change with
+// the format, so a passage selection is dropped. Repaints the passage.
+void ParagraphFormatCommand(int) {
+  ParagraphFormat = !ParagraphFormat;
+  CheckCommand(CommandParagraph, ParagraphFormat != 0);
+  if (SelectionOwner == SelectPassage) SelectionOwner = SelectNone;
+  SetCurrentVerse(CurrentVerse);
+}
+
+// The italics modes 110, 111, 112 (italic type, brackets, normal text): moves the
+// check mark to the new mode and repaints the passage and the verse list.
+void ItalicsCommand(int id) {
+  CheckCommand(CommandItalicsFirst + Italics, false);
+  Italics = id - CommandItalicsFirst;
+  CheckCommand(id, true);
+  SetCurrentVerse(CurrentVerse);
+  if (PassageLinks.repaintVerseList) PassageLinks.repaintVerseList();
+}
+
+// Copy for a passage selection goes to the passage window, which writes the
+// clipboard. The other panes' selections are theirs to copy.
+void CopyCommand(int) {
+  if (SelectionOwner == SelectPassage && PassageWindow) {
+    plat::SendTo(PassageWindow, plat::Message::Command, plat::PackWords(162, 0), 0);
+  }
+}

@@ -1,0 +1,183 @@
+// The passage window's context menu and the commands that come back to it: Copy,
+// the searches with the selected text, and the rest passed on to the main window.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "output/format_options.h"
+#include "platform/clipboard.h"
+#include "platform/dialog.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "search/search_state.h"
+#include "text/reference.h"
+#include "text/verse_records.h"
+#include "views/passage_handlers.h"
+#include "views/passage_links.h"
+#include "views/passage_text.h"
+#include "views/passage_window.h"
+#include "views/view_options.h"
+
+namespace {
+
+constexpr int GoToBookFirst = 1001;
+constexpr int GoToBookmarkFirst = 139;
+constexpr int SetBookmarkFirst = 149;
+constexpr int BookmarkCount = 10;
+constexpr int NoteSearchScan = 149;
+
+bool Selected() {
+  return SelectionOwner == SelectPassage;
+}
+
+plat::Menu BookMenu() {
+  plat::Menu m = plat::MakePopupMenu();
+  for (int book = 1; book <= BookCount; ++book) {
+    // Ecclesiastes, Matthew and James start the second, third and fourth columns.
+    bool column = book == 21 || book == 40 || book == 59;
+    plat::AppendItem(m, GoToBookFirst + book - 1, BookNames[book],
+                     column ? plat::MenuNewColumn : plat::MenuPlain);
+  }
+  return m;
+}
+
+// The go-to items carry the texts the Bookmarks menu shows ("%s %d:%d\tCtrl+%d").
+plat::Menu GoToBookmarkMenu() {
+  plat::Menu m = plat::MakePopupMenu();
+  plat::Menu bar = PassageLinks.mainWindow ? plat::MenuOf(PassageLinks.mainWindow) : nullptr;
+  for (int i = 0; i < BookmarkCount; ++i) {
+    std::string text = bar ? plat::ItemText(bar, GoToBookmarkFirst + i) : std::string();
+    if (text.empty()) {
+      char fallback[48];
+      std::snprintf(fallback, sizeof fallback, "%s 1:1\tCtrl+%d", BookNames[1], (i + 1) % 10);
+      text = fallback;
+    }
+    plat::AppendItem(m, GoToBookmarkFirst + i, text);
+  }
+  return m;
+}
+
+plat::Menu SetBookmarkMenu() {
+  plat::Menu m = plat::MakePopupMenu();
+  for (int i = 0; i < BookmarkCount; ++i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Set %d\tCtrl+Alt+%d", i + 1, (i + 1) % 10);
+    plat::AppendItem(m, SetBookmarkFirst + i, text);
+  }
+  return m;
+}
+
+void AppendSelectionItem(plat::Menu m, int id, const char* text) {
+  plat::AppendItem(m, id, text, Selected() ? plat::MenuPlain : plat::MenuGreyed);
+}
+
+// The whole context menu; R is the reference of the target verse.
+plat::Menu ContextMenu() {
+  char reference[32], text[64];
+  FormatVerseReference(PassageSelectionTarget(), reference, sizeof reference);
+  plat::Menu m = plat::MakePopupMenu();
+  AppendSelectionItem(m, 162, "Copy Selected Text\tCtrl+C");
+  plat::AppendItem(m, 130, "Copy Range...\tF6");
+  plat::AppendItem(m, 133, "Save Range...");
+  plat::AppendItem(m, 185, "Print Range...");
+  plat::AppendSeparator(m);
+  plat::AppendItem(m, 116, "Go to Verse...\tAlt+G");
+  plat::AppendPopup(m, BookMenu(), "Go to Book");
+  plat::AppendItem(m, 119, "Previous Chapter\tCtrl+PgUp");
+  plat::AppendItem(m, 120, "Next Chapter\tCtrl+PgDn");
+  plat::AppendItem(m, 121, "Previous Book\tCtrl+Home");
+  plat::AppendItem(m, 122, "Next Book\tCtrl+End");
+  plat::AppendSeparator(m);
+  plat::AppendItem(m, 182, "Today's Proverb");
+  plat::AppendPopup(m, GoToBookmarkMenu(), "Go to Bookmark");
+  std::snprintf(text, sizeof text, "Set a Bookmark to %s", reference);
+  plat::AppendPopup(m, SetBookmarkMenu(), text);
+  plat::AppendSeparator(m);
+  std::snprintf(text, sizeof text, "Go to Note for %s\tF10", reference);
+  bool editing = PassageLinks.noteEditing && PassageLinks.noteEditing();
+  plat::AppendItem(m, 174, text, editing ? plat::MenuGreyed : plat::MenuPlain);
+  plat::AppendSeparator(m);
+  AppendSelectionItem(m, 105, "Word Search with Selected Text...");
+  AppendSelectionItem(m, 106, "Phrase Search with Selected Text...");
+  AppendSelectionItem(m, 177, "Search Notes with Selected Text...");
+  return m;
+}
+
+void ShowStop(const char* text, const char* caption) {
+  plat::ShowMessage(PassageLinks.mainWindow, text, caption, plat::MessageIcon::Stop);
+}
+
+// Copy: the selection text onto the clipboard as plain text. A failed allocation
+// or a clipboard that cannot be opened is reported; the selection stays.
+void CopySelection() {
+  char* text = BuildPassageSelectionText();
+  if (!text) return ShowStop("ReadWndCopyError -- Please notify the author!!", "Error");
+  if (!plat::ClipboardPutText(text)) ShowStop("Could not open Clipboard", "Copy Error");
+  std::free(text);
+}
+
+// The searches with the selected text: its letters and spaces go into the search
+// text (the first 199 bytes) or the note search text (the first 149), then the
+// command goes on to the main window, which opens the search dialog.
+void SearchWithSelection(int id) {
+  char* text = BuildPassageSelectionText();
+  if (!text) return;
+  if (id == 177) {
+    if (PassageLinks.noteSearchText && PassageLinks.noteSearchSize > 0) {
+      int scan = std::min(NoteSearchScan, PassageLinks.noteSearchSize - 1);
+      KeepSearchLetters(text, scan, PassageLinks.noteSearchText);
+    }
+  } else {
+    KeepSearchLetters(text, SearchTextSize - 1, SearchText);
+  }
+  SendToMain(id);
+  std::free(text);
+}
+
+bool PassedOn(int id) {
+  return (id >= GoToBookmarkFirst && id < SetBookmarkFirst + BookmarkCount) ||
+         (id >= GoToBookFirst && id < GoToBookFirst + BookCount) || id == 116 ||
+         (id >= 119 && id <= 122) || id == 130 || id == 133 || id == 174 || id == 182 || id == 185;
+}
+
+}  // namespace
+
+// The verse of the selection's anchor when the passage owns a selection that lies
+// within the page shown (anchor at or after the top, end at or before the last
+// visible verse); otherwise the current verse.
+int PassageSelectionTarget() {
+  if (SelectionOwner == SelectPassage && SelectionAnchor.verse >= CurrentVerse &&
+      SelectionEnd.verse <= LastVisibleVerse && SelectionAnchor.verse >= 0) {
+    return SelectionAnchor.verse;
+  }
+  return CurrentVerse;
+}
+
+// Builds the copy text of the passage selection with the paragraph format and the
+// copy format's Brackets option. Null when the block cannot be allocated.
+char* BuildPassageSelectionText() {
+  return BuildSelectionText(SelectionAnchor, SelectionEnd, ParagraphFormat, Brackets != 0);
+}
+
+// A right-button press (or Shift+F10's press at (1, 1)) focuses the window if need
+// be and tracks the context menu at the pointer; its command comes back here.
+void OnPassageRightDown(plat::Window w, int x, int y) {
+  if (plat::FocusedWindow() != w) plat::SetFocusTo(w);
+  plat::Menu menu = ContextMenu();
+  plat::Point at = plat::ClientToScreen(w, {x, y});
+  plat::TrackPopup(menu, at.x, at.y, w);
+  plat::DeleteMenu(menu);
+}
+
+// Commands of the context menu or routed here by the shell: Copy and the searches
+// need a passage selection; the navigation, bookmark, range and note commands go
+// on to the main window unchanged; anything else is ignored.
+void OnPassageCommand(int id) {
+  if (id == 162) {
+    if (Selected()) CopySelection();
+  } else if (id == 105 || id == 106 || id == 177) {
+    if (Selected()) SearchWithSelection(id);
+  } else if (PassedOn(id)) {
+    SendToMain(id);
+  }
+}

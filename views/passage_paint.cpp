@@ -1,0 +1,180 @@
+// The three layout passes of the passage window on a device context: painting,
+// measuring a page and hit testing. Each builds its fonts from the passage font and
+// deletes them before it returns; nothing is kept between passes.
+#include <string>
+
+#include "platform/dc.h"
+#include "platform/window.h"
+#include "text/reference.h"
+#include "text/verse_records.h"
+#include "text/verse_text.h"
+#include "views/passage_layout.h"
+#include "views/passage_links.h"
+#include "views/passage_window.h"
+#include "views/view_options.h"
+
+namespace {
+
+constexpr int StatusPartPassage = 3;
+
+// The layout seam over a device context: a font per RunFont (italic only when
+// painting), the normal colours and their swap for the selection.
+class DcSurface : public PassageSurface {
+ public:
+  DcSurface(plat::Dc dc, bool withItalic) : dc_(dc) {
+    plat::FontSpec spec{-ReadWindowFont.height, ReadWindowFont.weight, false, ReadWindowFont.name};
+    fonts_[0] = plat::MakeFont(spec);
+    spec.weight = 700;
+    fonts_[1] = plat::MakeFont(spec);
+    spec.weight = 400;
+    spec.italic = true;
+    fonts_[2] = withItalic ? plat::MakeFont(spec) : nullptr;
+    window_ = plat::SystemColour(plat::SysColour::WindowBack);
+    windowText_ = plat::SystemColour(plat::SysColour::WindowText);
+  }
+  ~DcSurface() override {
+    plat::SelectFont(dc_, previous_);
+    for (plat::Font f : fonts_) plat::DeleteFont(f);
+  }
+  DcSurface(const DcSurface&) = delete;
+  DcSurface& operator=(const DcSurface&) = delete;
+
+  int TextWidth(RunFont font, const char* text, int length) override {
+    Select(font);
+    return plat::TextExtent(dc_, {text, static_cast<size_t>(length)}).width;
+  }
+  int LineHeight() override {
+    Select(RunFont::Bold);
+    return plat::MetricsOf(dc_).height;
+  }
+  void DrawRun(RunFont font, int x, int y, const char* text, int length, bool selected) override {
+    Select(font);
+    plat::SetTextColour(dc_, selected ? window_ : windowText_);
+    plat::SetBackColour(dc_, selected ? windowText_ : window_);
+    plat::PutText(dc_, x, y, {text, static_cast<size_t>(length)});
+    shown += std::string(text, static_cast<size_t>(length));
+  }
+  std::string shown;  // what was drawn, in reading order, for screen readers
+
+ private:
+  void Select(RunFont font) {
+    int i = font == RunFont::Bold ? 1 : font == RunFont::Italic && fonts_[2] ? 2 : 0;
+    if (i == current_) return;
+    plat::Font before = plat::SelectFont(dc_, fonts_[i]);
+    if (current_ < 0) previous_ = before;
+    current_ = i;
+  }
+  plat::Dc dc_;
+  plat::Font fonts_[3] = {};
+  plat::Font previous_ = nullptr;
+  int current_ = -1;
+  plat::Colour window_ = 0, windowText_ = 0;
+};
+
+// The walk's settings for the current verse, options and window size.
+PassageWalk PageOf(plat::Window w, WalkPass pass) {
+  PassageWalk walk;
+  plat::Size client = plat::ClientSize(w);
+  walk.pass = pass;
+  walk.topVerse = CurrentVerse;
+  walk.width = client.width;
+  walk.height = client.height;
+  walk.paragraphFormat = ParagraphFormat;
+  walk.italics = Italics;
+  walk.hasNote = PassageLinks.hasNote;
+  return walk;
+}
+
+// Before the data files are loaded (or after a failed start-up) there is no text.
+bool TextLoaded() {
+  return VerseRecords != nullptr && TextBase != nullptr;
+}
+
+void ShowPosition() {
+  char reference[48];
+  FormatFullReference(CurrentVerse, reference, sizeof reference);
+  if (PassageLinks.setStatusText) PassageLinks.setStatusText(StatusPartPassage, reference);
+  plat::SetScrollPosition(PassageWindow, CurrentVerse);
+}
+
+}  // namespace
+
+// Paints the window from CurrentVerse: status-bar part 3 and the scroll box show the
+// position, the walk draws opaque in the window colours (the selection swapped),
+// and LastVisibleVerse and PassageLineHeight come from the walk. The context's
+// font, colours and background mode are restored before it is released.
+void PaintPassage(plat::Window w) {
+  if (!TextLoaded()) return plat::EndPaint(w, plat::BeginPaint(w));
+  ShowPosition();
+  PassageWalk walk = PageOf(w, WalkPass::Paint);
+  walk.showSelection = SelectionOwner == SelectPassage;
+  if (walk.showSelection) OrderedSelection(&walk.selStart, &walk.selEnd);
+  plat::Dc dc = plat::BeginPaint(w);
+  plat::BackMode mode = plat::SetBackMode(dc, plat::BackMode::Opaque);
+  plat::Colour text = plat::SetTextColour(dc, plat::SystemColour(plat::SysColour::WindowText));
+  plat::Colour back = plat::SetBackColour(dc, plat::SystemColour(plat::SysColour::WindowBack));
+  std::string shown;
+  {
+    DcSurface surface(dc, true);
+    PassageWalkResult r = WalkPassage(walk, surface);
+    PassageLineHeight = r.lineHeight;
+    LastVisibleVerse = r.lastVisibleVerse;
+    shown = std::move(surface.shown);
+  }
+  plat::SetTextColour(dc, text);
+  plat::SetBackColour(dc, back);
+  plat::SetBackMode(dc, mode);
+  plat::EndPaint(w, dc);
+  plat::SetAccessibleText(w, shown);
+  if (PassageLinks.refreshNoteSetTabs) PassageLinks.refreshNoteSetTabs();
+}
+
+// Lays out the page that starts at CurrentVerse with the regular and bold fonts and
+// sets LastVisibleVerse (with the end rule) and PassageLineHeight; draws nothing.
+void MeasurePassagePage() {
+  if (!PassageWindow || !TextLoaded()) return;
+  plat::Dc dc = plat::MeasuringDc(PassageWindow);
+  {
+    DcSurface surface(dc, false);
+    PassageWalkResult r = WalkPassage(PageOf(PassageWindow, WalkPass::Measure), surface);
+    PassageLineHeight = r.lineHeight;
+    LastVisibleVerse = r.lastVisibleVerse;
+  }
+  plat::ReleaseDc(dc);
+}
+
+// Page up by the search of FindPageUpTop, measuring on a context of the window.
+// Returns the new top verse; LastVisibleVerse becomes that page's last verse.
+int PassagePageUpTop() {
+  if (!PassageWindow || !TextLoaded()) return CurrentVerse;
+  plat::Dc dc = plat::MeasuringDc(PassageWindow);
+  int top = CurrentVerse;
+  {
+    DcSurface surface(dc, false);
+    int last = LastVisibleVerse;
+    top = FindPageUpTop(CurrentVerse, LastVisibleVerse, PageOf(PassageWindow, WalkPass::Measure),
+                        surface, &last);
+    LastVisibleVerse = last;
+  }
+  plat::ReleaseDc(dc);
+  return top;
+}
+
+// Maps a client point to the label (word 0) or word under it by the hit rules of
+// the walk. Returns true and writes *position on a hit; false leaves it unchanged.
+bool HitTestPassage(int x, int y, TextPosition* position) {
+  if (!PassageWindow || !TextLoaded()) return false;
+  PassageWalk walk = PageOf(PassageWindow, WalkPass::HitTest);
+  walk.pointX = x;
+  walk.pointY = y;
+  plat::Dc dc = plat::MeasuringDc(PassageWindow);
+  PassageWalkResult r;
+  {
+    DcSurface surface(dc, false);
+    r = WalkPassage(walk, surface);
+    PassageLineHeight = r.lineHeight;
+  }
+  plat::ReleaseDc(dc);
+  if (r.hit) *position = r.position;
+  return r.hit;
+}

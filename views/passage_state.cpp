@@ -1,0 +1,6 @@
+#include "views/passage_window.h"
+
+int CurrentVerse = 0;
+int LastVisibleVerse = 1;
+int PassageLineHeight = 16;
+plat::Window PassageWindow = nullptr;
