@@ -8,6 +8,7 @@
 #include "text/reference.h"
 #include "text/verse_records.h"
 #include "text/verse_text.h"
+#include "views/dc_surface.h"
 #include "views/passage_layout.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
@@ -16,60 +17,6 @@
 namespace {
 
 constexpr int StatusPartPassage = 3;
-
-// The layout seam over a device context: a font per RunFont (italic only when
-// painting), the normal colours and their swap for the selection.
-class DcSurface : public PassageSurface {
- public:
-  DcSurface(plat::Dc dc, bool withItalic) : dc_(dc) {
-    plat::FontSpec spec{-ReadWindowFont.height, ReadWindowFont.weight, false, ReadWindowFont.name};
-    fonts_[0] = plat::MakeFont(spec);
-    spec.weight = 700;
-    fonts_[1] = plat::MakeFont(spec);
-    spec.weight = 400;
-    spec.italic = true;
-    fonts_[2] = withItalic ? plat::MakeFont(spec) : nullptr;
-    window_ = plat::SystemColour(plat::SysColour::WindowBack);
-    windowText_ = plat::SystemColour(plat::SysColour::WindowText);
-  }
-  ~DcSurface() override {
-    plat::SelectFont(dc_, previous_);
-    for (plat::Font f : fonts_) plat::DeleteFont(f);
-  }
-  DcSurface(const DcSurface&) = delete;
-  DcSurface& operator=(const DcSurface&) = delete;
-
-  int TextWidth(RunFont font, const char* text, int length) override {
-    Select(font);
-    return plat::TextExtent(dc_, {text, static_cast<size_t>(length)}).width;
-  }
-  int LineHeight() override {
-    Select(RunFont::Bold);
-    return plat::MetricsOf(dc_).height;
-  }
-  void DrawRun(RunFont font, int x, int y, const char* text, int length, bool selected) override {
-    Select(font);
-    plat::SetTextColour(dc_, selected ? window_ : windowText_);
-    plat::SetBackColour(dc_, selected ? windowText_ : window_);
-    plat::PutText(dc_, x, y, {text, static_cast<size_t>(length)});
-    shown += std::string(text, static_cast<size_t>(length));
-  }
-  std::string shown;  // what was drawn, in reading order, for screen readers
-
- private:
-  void Select(RunFont font) {
-    int i = font == RunFont::Bold ? 1 : font == RunFont::Italic && fonts_[2] ? 2 : 0;
-    if (i == current_) return;
-    plat::Font before = plat::SelectFont(dc_, fonts_[i]);
-    if (current_ < 0) previous_ = before;
-    current_ = i;
-  }
-  plat::Dc dc_;
-  plat::Font fonts_[3] = {};
-  plat::Font previous_ = nullptr;
-  int current_ = -1;
-  plat::Colour window_ = 0, windowText_ = 0;
-};
 
 // The walk's settings for the current verse, options and window size.
 PassageWalk PageOf(plat::Window w, WalkPass pass) {
