@@ -33,10 +33,8 @@ enum ControlStyle : unsigned {
   ControlGroupStart = 1u << 16,
   ControlMultiSelect = 1u << 17,  // list box: extended selection
   ControlNotify = 1u << 18,       // list box: report double clicks and selection
-  ControlMultiLine = 1u << 19,
   ControlReadOnly = 1u << 20,
   ControlTabStop = 1u << 21,
-  ControlSorted = 1u << 22,
 };
 
 // Creates a control child of parent at a pixel rectangle.

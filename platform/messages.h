@@ -98,10 +98,9 @@ enum class CommandCode : int {
 };
 
 enum class NotifyCode : int {
-  TabSelectionChanging,  // tab control: the user is leaving the selected tab
-  TabSelectionChanged,   // tab control: the user selected another tab
-  TooltipText,           // toolbar: fill TooltipRequest::text for its command
-  SelectionChanged,      // rich edit: SelectionNotice
+  TabSelectionChanged,  // tab control: the user selected another tab
+  TooltipText,          // toolbar: fill TooltipRequest::text for its command
+  SelectionChanged,     // rich edit: SelectionNotice
 };
 
 struct NotifyHeader {

@@ -77,6 +77,18 @@ const std::vector<std::string>& RunDialogNames();
 // Presses the button with this ID as a click would.
 void PressButton(Window dialog, int id);
 
+// --- Pop-up menus: TrackPopup records the rows of the menu it was given and
+// chooses the scripted ID (0: dismissed; an ID not enabled in it: dismissed too).
+struct PopupRow {
+  int id = 0;  // 0 for separators and pop-ups
+  std::string text;
+  bool greyed = false;
+  bool checked = false;
+  int depth = 0;  // 0 for the menu's own rows, 1 inside its pop-ups, ...
+};
+void ScriptPopupChoice(int id);
+const std::vector<PopupRow>& LastPopupRows();
+
 // --- Clipboard: in test mode it is in memory; a forced failure makes it refuse to open.
 void FailClipboard(bool fail);
 

@@ -1,0 +1,173 @@
+// The application object, the message loop, and the key filter that gives the
+// accelerator table the first look at every key of its window.
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/menu.h"
+#include "platform/native.h"
+
+namespace plat {
+namespace {
+
+// The application object made by StartApplication; changed only here.
+std::unique_ptr<QApplication> g_app;
+// The accelerator table and the window it serves; changed by SetAccelerators.
+std::vector<Accelerator> g_accels;
+Window g_accelTarget = nullptr;
+// The quit code once PostQuit ran; changed by PostQuit and RunMessageLoop.
+bool g_quitPosted = false;
+int g_quitCode = 0;
+
+// Our key code for the keys an accelerator can name.
+int AcceleratorKey(int qtKey) {
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return KeyF1 + (qtKey - Qt::Key_F1);
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
+    return qtKey;
+  }
+  switch (qtKey) {
+    case Qt::Key_PageUp:
+      return KeyPageUp;
+    case Qt::Key_PageDown:
+      return KeyPageDown;
+    case Qt::Key_Home:
+      return KeyHome;
+    case Qt::Key_End:
+      return KeyEnd;
+    case Qt::Key_Left:
+      return KeyLeft;
+    case Qt::Key_Up:
+      return KeyUp;
+    case Qt::Key_Right:
+      return KeyRight;
+    case Qt::Key_Down:
+      return KeyDown;
+    case Qt::Key_Insert:
+      return KeyInsert;
+    case Qt::Key_Delete:
+      return KeyDelete;
+    case Qt::Key_Escape:
+      return KeyEscape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return KeyEnter;
+    default:
+      return -1;
+  }
+}
+
+// The table row for a key event aimed at the target's top-level window, or null.
+const Accelerator* Match(QObject* receiver, const QKeyEvent* e) {
+  QWidget* target = OuterOf(g_accelTarget);
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  if (!target || !widget || widget->window() != target) return nullptr;
+  int key = AcceleratorKey(e->key());
+  Qt::KeyboardModifiers m = e->modifiers();
+  int mods = ((m & Qt::ShiftModifier) ? ModShift : 0) |
+             ((m & Qt::ControlModifier) ? ModControl : 0) | ((m & Qt::AltModifier) ? ModAlt : 0);
+  for (const Accelerator& a : g_accels) {
+    if (a.key == key && a.modifiers == mods) return &a;
+  }
+  return nullptr;
+}
+
+// Sends the command unless the target's menu greys its item; a greyed item's key
+// is still taken, so it does nothing at all.
+void Fire(const Accelerator& a) {
+  Menu menu = MenuOf(g_accelTarget);
+  int state = menu ? ItemState(menu, a.command) : -1;
+  if (state != -1 && (state & MenuGreyed)) return;
+  SendTo(g_accelTarget, Message::Command, PackWords(a.command, 0), 0);
+}
+
+class KeyFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  // ShortcutOverride is claimed so that menu mnemonics and widget shortcuts do
+  // not take a key the table owns; the KeyPress that follows fires the command.
+  bool eventFilter(QObject* receiver, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+    const Accelerator* a = Match(receiver, static_cast<QKeyEvent*>(e));
+    if (!a) return false;
+    if (e->type() == QEvent::ShortcutOverride) {
+      e->accept();
+      return true;
+    }
+    Fire(*a);
+    return true;
+  }
+};
+
+}  // namespace
+
+bool HasDisplay() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+void InstallKeyFilter() {
+  qApp->installEventFilter(new KeyFilter(qApp));
+}
+
+// Makes the application object once, with the font substitutions the program's
+// face names need and the focus changes wired to the windows.
+bool StartApplication(int& argc, char** argv) {
+  if (qApp) return true;
+  if (!HasDisplay()) return false;
+  g_app = std::make_unique<QApplication>(argc, argv);
+  QFont::insertSubstitution("MS Serif", "Liberation Serif");
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  QApplication::setQuitOnLastWindowClosed(false);
+  InstallKeyFilter();
+  QObject::connect(g_app.get(), &QApplication::focusChanged, g_app.get(), DeliverFocusChange);
+  return true;
+}
+
+void StopApplication() {
+  g_accels.clear();
+  g_accelTarget = nullptr;
+  if (!qApp) return;
+  for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+  FreeAllMenus();
+  FreeAllHandles();
+  g_app.reset();
+}
+
+void SetAccelerators(Window target, std::span<const Accelerator> table) {
+  g_accels.assign(table.begin(), table.end());
+  g_accelTarget = table.empty() ? nullptr : target;
+}
+
+int RunMessageLoop() {
+  if (!qApp) return 0;
+  if (!g_quitPosted) qApp->exec();
+  g_quitPosted = false;
+  return g_quitCode;
+}
+
+// Queued, so the message being handled finishes first, as with a quit message.
+void PostQuit(int code) {
+  g_quitPosted = true;
+  g_quitCode = code;
+  if (qApp) QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
+}
+
+void PumpWaitingMessages() {
+  if (!qApp) return;
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+}  // namespace plat

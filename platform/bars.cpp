@@ -1,0 +1,333 @@
+// The toolbar with tooltips asked of its owner, the status bar with parts drawn
+// at the program's edges, and the tab control whose pages are its children.
+#include "platform/bars.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <vector>
+
+#include "platform/native.h"
+
+namespace plat {
+namespace {
+
+// --- Toolbar.
+
+QAction* ToolAction(Window toolbar, int command) {
+  auto* bar = qobject_cast<QToolBar*>(ClientOf(toolbar));
+  if (!bar) return nullptr;
+  for (QAction* a : bar->actions()) {
+    if (!a->isSeparator() && a->data().toInt() == command) return a;
+  }
+  return nullptr;
+}
+
+// The owner's answer to a tip request for one command; empty when none.
+std::string AskTip(Window toolbar, int command) {
+  TooltipRequest req;
+  req.header = {toolbar, IdOf(toolbar), NotifyCode::TooltipText};
+  req.command = command;
+  SendTo(ParentOf(toolbar), Message::Notify, IdOf(toolbar), reinterpret_cast<Param>(&req));
+  req.text[sizeof req.text - 1] = '\0';
+  return req.text;
+}
+
+// Shows the owner's tip for the button under the mouse; also the button's
+// accessible description, so screen readers say the same.
+class TipFilter : public QObject {
+ public:
+  TipFilter(Window toolbar, int command, QObject* parent)
+      : QObject(parent), toolbar_(toolbar), command_(command) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::ToolTip) return false;
+    QString tip = ToQt(AskTip(toolbar_, command_));
+    if (auto* w = qobject_cast<QWidget*>(o)) w->setAccessibleDescription(tip);
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), tip);
+    return true;
+  }
+
+ private:
+  Window toolbar_;
+  int command_;
+};
+
+void ApplyToolState(QAction* a, int state) {
+  a->setProperty("quillState", state);
+  a->setEnabled((state & ToolEnabled) && !(state & ToolIndeterminate));
+  if (a->isCheckable()) a->setChecked(state & ToolChecked);
+}
+
+void AddToolButton(Window w, QToolBar* bar, const QPixmap& strip, int imageSize,
+                   const ToolButton& b) {
+  if (b.style == ToolStyle::Separator) {
+    bar->addSeparator();
+    return;
+  }
+  QPixmap image = strip.copy(b.image * imageSize, 0, imageSize, imageSize);
+  QAction* a = bar->addAction(QIcon(image), QString());
+  a->setData(b.command);
+  a->setCheckable(b.style == ToolStyle::CheckButton);
+  ApplyToolState(a, b.state);
+  int command = b.command;
+  QObject::connect(a, &QAction::triggered, bar, [w, command] {
+    SendTo(ParentOf(w), Message::Command, PackWords(command, 0), reinterpret_cast<Param>(w));
+  });
+  if (QWidget* button = bar->widgetForAction(a)) {
+    button->installEventFilter(new TipFilter(w, command, button));
+  }
+}
+
+// --- Status bar.
+
+class StatusWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::vector<int> edges{-1};
+  std::vector<QString> texts{QString()};
+
+  QSize sizeHint() const override { return {200, fontMetrics().height() + 8}; }
+
+ protected:
+  // Each part is a sunken panel from the previous edge to its own.
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    int left = 0;
+    for (size_t i = 0; i < edges.size(); ++i) {
+      int right = edges[i] < 0 ? width() : std::min(edges[i], width());
+      QRect cell(left, 2, std::max(0, right - left - 2), height() - 3);
+      QStyleOptionFrame frame;
+      frame.initFrom(this);
+      frame.rect = cell;
+      frame.state |= QStyle::State_Sunken;
+      frame.lineWidth = 1;
+      style()->drawPrimitive(QStyle::PE_Frame, &frame, &p, this);
+      p.drawText(cell.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, texts[i]);
+      left = right;
+    }
+  }
+};
+
+StatusWidget* StatusOf(Window w) {
+  return dynamic_cast<StatusWidget*>(ClientOf(w));
+}
+
+// --- Tab control.
+
+class TabsWidget : public QWidget {
+ public:
+  explicit TabsWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) {
+    bar->setExpanding(false);
+    bar->setUsesScrollButtons(true);
+    bar->setDrawBase(true);
+  }
+  QTabBar* bar;
+  bool programmatic = false;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+    bar->lower();
+  }
+};
+
+TabsWidget* TabsOf(Window w) {
+  return dynamic_cast<TabsWidget*>(ClientOf(w));
+}
+
+void NotifyTabChange(Window w) {
+  NotifyHeader h{w, IdOf(w), NotifyCode::TabSelectionChanged};
+  SendTo(ParentOf(w), Message::Notify, IdOf(w), reinterpret_cast<Param>(&h));
+}
+
+}  // namespace
+
+Window MakeToolbar(Window parent, int id, const char* const* images, int imageCount, int imageSize,
+                   std::span<const ToolButton> buttons) {
+  QWidget* parentClient = ClientOf(parent);
+  if (!parentClient || !images || imageSize <= 0) return nullptr;
+  QPixmap strip(images);
+  if (strip.isNull() || strip.width() < imageCount * imageSize) return nullptr;
+  Window w = NewHandle(WindowKind::Toolbar, parent, id);
+  auto* bar = new QToolBar(parentClient);
+  bar->setIconSize(QSize(imageSize, imageSize));
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  BindWidgets(w, bar, bar);
+  for (const ToolButton& b : buttons) {
+    if (b.style != ToolStyle::Separator && (b.image < 0 || b.image >= imageCount)) continue;
+    AddToolButton(w, bar, strip, imageSize, b);
+  }
+  bar->show();
+  AutoPlaceBar(w);
+  return w;
+}
+
+bool SetToolState(Window toolbar, int command, int state) {
+  QAction* a = ToolAction(toolbar, command);
+  if (a) ApplyToolState(a, state);
+  return a;
+}
+
+int ToolStateOf(Window toolbar, int command) {
+  QAction* a = ToolAction(toolbar, command);
+  if (!a) return -1;
+  int state = a->property("quillState").toInt() & ~ToolChecked;
+  if (a->isCheckable() && a->isChecked()) state |= ToolChecked;
+  return state;
+}
+
+std::string ToolTipOf(Window toolbar, int command) {
+  return ToolAction(toolbar, command) ? AskTip(toolbar, command) : std::string();
+}
+
+Window MakeStatusBar(Window parent, int id) {
+  QWidget* parentClient = ClientOf(parent);
+  if (!parentClient) return nullptr;
+  Window w = NewHandle(WindowKind::StatusBar, parent, id);
+  auto* bar = new StatusWidget(parentClient);
+  BindWidgets(w, bar, bar);
+  bar->show();
+  AutoPlaceBar(w);
+  return w;
+}
+
+// Texts of parts that remain keep their text; new parts start empty.
+void SetStatusParts(Window bar, std::span<const int> rightEdges) {
+  StatusWidget* s = StatusOf(bar);
+  if (!s || rightEdges.empty()) return;
+  s->edges.assign(rightEdges.begin(), rightEdges.end());
+  s->texts.resize(s->edges.size());
+  s->update();
+}
+
+std::span<const int> StatusParts(Window bar) {
+  StatusWidget* s = StatusOf(bar);
+  if (!s) return {};
+  return s->edges;
+}
+
+void SetStatusText(Window bar, int part, std::string_view cp1252) {
+  StatusWidget* s = StatusOf(bar);
+  if (!s || part < 0 || part >= static_cast<int>(s->texts.size())) return;
+  s->texts[part] = ToQt(cp1252);
+  s->update();
+}
+
+std::string StatusText(Window bar, int part) {
+  StatusWidget* s = StatusOf(bar);
+  if (!s || part < 0 || part >= static_cast<int>(s->texts.size())) return {};
+  return FromQt(s->texts[part]);
+}
+
+// Toolbars go to the top, status bars to the bottom, across the parent's width.
+void AutoPlaceBar(Window bar) {
+  QWidget* c = ClientOf(bar);
+  QWidget* parent = ClientOf(ParentOf(bar));
+  if (!c || !parent) return;
+  int height = c->sizeHint().height();
+  int y = bar->kind == WindowKind::StatusBar ? parent->height() - height : 0;
+  c->setGeometry(0, y, parent->width(), height);
+  c->raise();
+}
+
+Window MakeTabControl(Window parent, int id, unsigned style) {
+  QWidget* parentClient = ClientOf(parent);
+  if (!parentClient) return nullptr;
+  Window w = NewHandle(WindowKind::Tabs, parent, id);
+  auto* tabs = new TabsWidget(parentClient);
+  BindWidgets(w, tabs, tabs);
+  AliasWidget(tabs->bar, w);
+  QObject::connect(tabs->bar, &QTabBar::currentChanged, tabs, [w, tabs] {
+    if (!tabs->programmatic) NotifyTabChange(w);
+  });
+  if (style & StyleVisible)
+    tabs->show();
+  else
+    tabs->hide();
+  return w;
+}
+
+// Inserting into an empty control selects the new tab, without a notice.
+int TabInsert(Window tabs, int index, std::string_view cp1252) {
+  TabsWidget* t = TabsOf(tabs);
+  if (!t || index < 0) return -1;
+  t->programmatic = true;
+  int at = t->bar->insertTab(std::min(index, t->bar->count()), ToQt(cp1252));
+  t->programmatic = false;
+  return at;
+}
+
+bool TabDelete(Window tabs, int index) {
+  TabsWidget* t = TabsOf(tabs);
+  if (!t || index < 0 || index >= t->bar->count()) return false;
+  t->programmatic = true;
+  t->bar->removeTab(index);
+  t->programmatic = false;
+  return true;
+}
+
+void TabDeleteAll(Window tabs) {
+  while (TabCount(tabs) > 0) TabDelete(tabs, 0);
+}
+
+bool TabSetText(Window tabs, int index, std::string_view cp1252) {
+  TabsWidget* t = TabsOf(tabs);
+  if (!t || index < 0 || index >= t->bar->count()) return false;
+  t->bar->setTabText(index, ToQt(cp1252));
+  return true;
+}
+
+std::string TabText(Window tabs, int index) {
+  TabsWidget* t = TabsOf(tabs);
+  if (!t || index < 0 || index >= t->bar->count()) return {};
+  return FromQt(t->bar->tabText(index));
+}
+
+int TabCount(Window tabs) {
+  TabsWidget* t = TabsOf(tabs);
+  return t ? t->bar->count() : 0;
+}
+
+int TabSelect(Window tabs, int index) {
+  TabsWidget* t = TabsOf(tabs);
+  if (!t) return -1;
+  int previous = t->bar->currentIndex();
+  if (index < 0 || index >= t->bar->count()) return previous;
+  t->programmatic = true;
+  t->bar->setCurrentIndex(index);
+  t->programmatic = false;
+  return previous;
+}
+
+int TabSelected(Window tabs) {
+  TabsWidget* t = TabsOf(tabs);
+  return t ? t->bar->currentIndex() : -1;
+}
+
+// Below the tab row, inside a two-pixel border.
+Rect TabDisplayArea(Window tabs, const Rect& r) {
+  TabsWidget* t = TabsOf(tabs);
+  int row = t ? t->bar->sizeHint().height() : 0;
+  Rect area{r.left + 2, r.top + row + 2, r.right - 2, r.bottom - 2};
+  if (area.right < area.left) area.right = area.left;
+  if (area.bottom < area.top) area.bottom = area.top;
+  return area;
+}
+
+void TabClick(Window tabs, int index) {
+  TabsWidget* t = TabsOf(tabs);
+  if (!t || index < 0 || index >= t->bar->count()) return;
+  t->bar->setCurrentIndex(index);
+}
+
+}  // namespace plat

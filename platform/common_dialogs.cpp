@@ -1,0 +1,96 @@
+// The font, colour and save-file dialogs; in test mode they answer from scripts.
+#include "platform/common_dialogs.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <optional>
+
+#include "platform/native.h"
+
+namespace plat {
+namespace {
+
+QWidget* OwnerWidget(Window owner) {
+  QWidget* o = OuterOf(owner);
+  return o ? o->window() : nullptr;
+}
+
+// The chosen font as a description: its character height in screen pixels.
+FontSpec SpecFromQt(const QFont& f) {
+  int pixels = f.pixelSize() > 0 ? f.pixelSize() : (f.pointSize() * ScreenDpiY() + 36) / 72;
+  return {-pixels, f.weight(), f.italic(), FromQt(f.family())};
+}
+
+// A name in the current folder is given bare, so it fits the program's buffer.
+std::string ProgramName(const QString& chosen) {
+  QString relative = QDir::current().relativeFilePath(chosen);
+  if (!relative.startsWith(QStringLiteral(".."))) return FromQt(relative);
+  return FromQt(chosen);
+}
+
+}  // namespace
+
+// The dialog preselects the family the face resolves to, since it shows no aliases.
+bool ChooseFontDialog(Window owner, FontSpec& spec) {
+  if (TestModeOn()) {
+    std::optional<FontSpec> answer = TakeFontAnswer();
+    if (answer) spec = *answer;
+    return answer.has_value();
+  }
+  Font f = MakeFont(spec);
+  QFont initial = QtFontOf(f);
+  DeleteFont(f);
+  initial.setFamily(QFontInfo(initial).family());
+  bool ok = false;
+  QFont chosen = QFontDialog::getFont(&ok, initial, OwnerWidget(owner));
+  if (ok) spec = SpecFromQt(chosen);
+  return ok;
+}
+
+bool ChooseColourDialog(Window owner, Colour& colour, std::span<Colour, 16> custom) {
+  if (TestModeOn()) {
+    std::optional<Colour> answer = TakeColourAnswer();
+    if (answer) colour = *answer;
+    return answer.has_value();
+  }
+  for (int i = 0; i < 16; ++i) {
+    QColorDialog::setCustomColor(i,
+                                 QColor(RedOf(custom[i]), GreenOf(custom[i]), BlueOf(custom[i])));
+  }
+  QColor chosen = QColorDialog::getColor(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)),
+                                         OwnerWidget(owner));
+  for (int i = 0; i < 16; ++i) {
+    QColor c = QColorDialog::customColor(i);
+    custom[i] = MakeColour(c.red(), c.green(), c.blue());
+  }
+  if (!chosen.isValid()) return false;
+  colour = MakeColour(chosen.red(), chosen.green(), chosen.blue());
+  return true;
+}
+
+// A name too long for the caller's buffer is refused rather than cut, since a cut
+// name would write some other file.
+bool AskSaveFile(Window owner, std::span<const FileFilter> filters, std::string& name,
+                 int maxBytes) {
+  std::optional<std::string> answer;
+  if (TestModeOn()) {
+    answer = TakeSaveFileAnswer();
+  } else {
+    QStringList list;
+    for (const FileFilter& f : filters) {
+      list << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(f.label),
+                                            QString::fromLatin1(f.pattern));
+    }
+    QString chosen = QFileDialog::getSaveFileName(OwnerWidget(owner), QString(), ToQt(name),
+                                                  list.join(QStringLiteral(";;")));
+    if (!chosen.isEmpty()) answer = ProgramName(chosen);
+  }
+  if (!answer || answer->empty() || static_cast<int>(answer->size()) > maxBytes - 1) return false;
+  name = *answer;
+  return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,461 @@
+// The standard controls over Qt widgets, their texts and lists, their commands to
+// the parent, and the built-in procedure that subclassing procedures chain to.
+#include "platform/controls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <unordered_map>
+
+#include "platform/bars.h"
+#include "platform/native.h"
+#include "platform/rich_edit.h"
+#include "platform/simple_combo.h"
+
+namespace plat {
+namespace {
+
+// The radio group now being filled for each parent; changed by MakeRadio only.
+std::unordered_map<QWidget*, QButtonGroup*> g_radioGroups;
+
+// An input event on its way through a subclassing procedure; set by InputRouter.
+struct PendingInput {
+  Window w = nullptr;
+  Message m = Message::Create;
+  QObject* receiver = nullptr;
+  QEvent* event = nullptr;
+};
+PendingInput g_pending;
+bool g_bypass = false;  // true while the built-in procedure hands an event to Qt
+
+void SendCommand(Window w, CommandCode code) {
+  NotifyParentCommand(w, code);
+}
+
+QWidget* MakeButtonWidget(Window w, ControlKind kind, const QString& text, QWidget* parent,
+                          unsigned style) {
+  QAbstractButton* b;
+  if (kind == ControlKind::CheckBox) {
+    b = new QCheckBox(text, parent);
+  } else if (kind == ControlKind::RadioButton) {
+    auto* radio = new QRadioButton(text, parent);
+    radio->setAutoExclusive(false);
+    QButtonGroup*& group = g_radioGroups[parent];
+    if (!group || (style & ControlGroupStart)) {
+      group = new QButtonGroup(parent);
+      group->setExclusive(true);
+    }
+    group->addButton(radio);
+    b = radio;
+  } else {
+    auto* push = new QPushButton(text, parent);
+    push->setAutoDefault(false);
+    push->setDefault(kind == ControlKind::DefaultButton);
+    b = push;
+  }
+  QObject::connect(b, &QAbstractButton::clicked, b, [w] { SendCommand(w, CommandCode::Clicked); });
+  return b;
+}
+
+QWidget* MakeListWidget(Window w, QWidget* parent, unsigned style) {
+  auto* list = new QListWidget(parent);
+  list->setUniformItemSizes(true);
+  list->setSelectionMode((style & ControlMultiSelect) ? QAbstractItemView::ExtendedSelection
+                                                      : QAbstractItemView::SingleSelection);
+  if (style & ControlNotify) {
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                     [w] { SendCommand(w, CommandCode::SelectionChange); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                     [w] { SendCommand(w, CommandCode::DoubleClick); });
+  }
+  return list;
+}
+
+QWidget* MakeComboWidget(Window w, ControlKind kind, QWidget* parent) {
+  if (kind == ControlKind::ComboSimple) {
+    QWidget* simple = NewSimpleCombo(parent);
+    AliasWidget(SimpleComboEdit(simple), w);
+    QObject::connect(SimpleComboList(simple), &QListWidget::currentRowChanged, simple,
+                     [w] { SendCommand(w, CommandCode::SelectionChange); });
+    QObject::connect(SimpleComboEdit(simple), &QLineEdit::textEdited, simple,
+                     [w] { SendCommand(w, CommandCode::EditChange); });
+    return simple;
+  }
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(kind == ControlKind::ComboDropDown);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  if (combo->lineEdit()) {
+    AliasWidget(combo->lineEdit(), w);
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                     [w] { SendCommand(w, CommandCode::EditChange); });
+  }
+  QObject::connect(combo, &QComboBox::activated, combo,
+                   [w] { SendCommand(w, CommandCode::SelectionChange); });
+  return combo;
+}
+
+QWidget* MakeStaticWidget(ControlKind kind, const QString& text, QWidget* parent, unsigned style) {
+  if (kind == ControlKind::EtchedLine) {
+    auto* line = new QFrame(parent);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    return line;
+  }
+  if (kind == ControlKind::GroupBox) return new QGroupBox(text, parent);
+  auto* label = new QLabel(text, parent);
+  if (kind == ControlKind::Picture && (style & StyleSunken)) {
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  }
+  return label;
+}
+
+QWidget* MakeWidget(Window w, ControlKind kind, const QString& text, QWidget* parent,
+                    unsigned style) {
+  switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+      return MakeButtonWidget(w, kind, text, parent, style);
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(text, parent);
+      edit->setReadOnly(style & ControlReadOnly);
+      QObject::connect(edit, &QLineEdit::textEdited, edit,
+                       [w] { SendCommand(w, CommandCode::EditChange); });
+      return edit;
+    }
+    case ControlKind::ComboDropDown:
+    case ControlKind::ComboDropList:
+    case ControlKind::ComboSimple:
+      return MakeComboWidget(w, kind, parent);
+    case ControlKind::ListBox:
+      return MakeListWidget(w, parent, style);
+    case ControlKind::ProgressBar: {
+      auto* bar = new QProgressBar(parent);
+      bar->setTextVisible(false);
+      return bar;
+    }
+    default:
+      return MakeStaticWidget(kind, text, parent, style);
+  }
+}
+
+QListWidget* ListOf(Window w) {
+  QWidget* c = ClientOf(w);
+  if (auto* list = qobject_cast<QListWidget*>(c)) return list;
+  return SimpleComboList(c);
+}
+
+QComboBox* ComboOf(Window w) {
+  return qobject_cast<QComboBox*>(ClientOf(w));
+}
+
+// Forwards mouse and key input of a subclassed control to its procedure first.
+class InputRouter : public QObject {
+ public:
+  InputRouter(Window w, QObject* parent) : QObject(parent), w_(w) {}
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* e) override;
+
+ private:
+  Window w_;
+};
+
+bool MessageFor(QEvent* e, Message& m, Param& first, Param& second);
+
+bool InputRouter::eventFilter(QObject* receiver, QEvent* e) {
+  Message m;
+  Param first = 0, second = 0;
+  if (g_bypass || !MessageFor(e, m, first, second)) return false;
+  PendingInput saved = g_pending;
+  g_pending = {w_, m, receiver, e};
+  SendTo(w_, m, first, second);
+  g_pending = saved;
+  return true;
+}
+
+int ModifierBits(Qt::KeyboardModifiers mods) {
+  return ((mods & Qt::ShiftModifier) ? ModShift : 0) |
+         ((mods & Qt::ControlModifier) ? ModControl : 0) | ((mods & Qt::AltModifier) ? ModAlt : 0);
+}
+
+// Mouse and key events the program's procedures know, with their parameters.
+bool MessageFor(QEvent* e, Message& m, Param& first, Param& second) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+      auto* me = static_cast<QMouseEvent*>(e);
+      bool left = me->button() == Qt::LeftButton, right = me->button() == Qt::RightButton;
+      if (e->type() == QEvent::MouseMove)
+        m = Message::MouseMove;
+      else if (e->type() == QEvent::MouseButtonDblClick && left)
+        m = Message::LeftDoubleClick;
+      else if (e->type() == QEvent::MouseButtonRelease)
+        m = left ? Message::LeftUp : Message::RightUp;
+      else if (left)
+        m = Message::LeftDown;
+      else if (right)
+        m = Message::RightDown;
+      else
+        return false;
+      first = ((me->buttons() & Qt::LeftButton) ? MouseLeft : 0) |
+              ((me->buttons() & Qt::RightButton) ? MouseRight : 0);
+      QPoint p = me->position().toPoint();
+      second = PackWords(p.x(), p.y());
+      return true;
+    }
+    case QEvent::KeyPress: {
+      auto* ke = static_cast<QKeyEvent*>(e);
+      m = Message::KeyDown;
+      first = ke->key() >= Qt::Key_A && ke->key() <= Qt::Key_Z ? ke->key() : KeyOther;
+      second = ModifierBits(ke->modifiers());
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// Sends the Command to the parent as Win32-style controls do; nothing without one.
+void NotifyParentCommand(Window control, CommandCode code) {
+  if (!IsWindowAlive(control) || !control->parent) return;
+  SendTo(control->parent, Message::Command, PackWords(control->id, static_cast<int>(code)),
+         reinterpret_cast<Param>(control));
+}
+
+// Hands a pending input event to the control itself; bars place themselves on Size.
+Result ControlProc(Window w, Message m, Param, Param) {
+  if (g_pending.w == w && g_pending.m == m && g_pending.event) {
+    QEvent* copy = g_pending.event->clone();
+    g_bypass = true;
+    QCoreApplication::sendEvent(g_pending.receiver, copy);
+    g_bypass = false;
+    delete copy;
+    g_pending.event = nullptr;
+    return 0;
+  }
+  if (m == Message::Size && (w->kind == WindowKind::Toolbar || w->kind == WindowKind::StatusBar)) {
+    AutoPlaceBar(w);
+  }
+  return 0;
+}
+
+void RouteInputThroughProc(Window w) {
+  QWidget* c = ClientOf(w);
+  if (!c || c->property("quillRouted").toBool()) return;
+  c->setProperty("quillRouted", true);
+  auto* router = new InputRouter(w, c);
+  c->installEventFilter(router);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(c))
+    area->viewport()->installEventFilter(router);
+}
+
+Window MakeControl(Window parent, ControlKind kind, int id, std::string_view cp1252Text,
+                   const Rect& r, unsigned style) {
+  QWidget* parentClient = ClientOf(parent);
+  if (!parentClient) return nullptr;
+  Window w = NewHandle(WindowKind::Control, parent, id);
+  w->control = kind;
+  QWidget* widget = MakeWidget(w, kind, ToQt(cp1252Text), parentClient, style);
+  BindWidgets(w, widget, widget);
+  widget->setGeometry(r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height()));
+  if (style & StyleVisible)
+    widget->show();
+  else
+    widget->hide();
+  return w;
+}
+
+ControlKind KindOf(Window control) {
+  return control ? control->control : ControlKind::Label;
+}
+
+void SetChecked(Window button, bool checked) {
+  if (auto* b = qobject_cast<QAbstractButton*>(ClientOf(button))) {
+    b->setCheckable(true);
+    b->setChecked(checked);
+  }
+}
+
+bool IsChecked(Window button) {
+  auto* b = qobject_cast<QAbstractButton*>(ClientOf(button));
+  return b && b->isChecked();
+}
+
+void ClickButton(Window button) {
+  if (auto* b = qobject_cast<QAbstractButton*>(ClientOf(button)); b && b->isEnabled()) b->click();
+}
+
+void SetPicture(Window picture, const char* const* xpm) {
+  if (auto* label = qobject_cast<QLabel*>(ClientOf(picture)); label && xpm) {
+    label->setPixmap(QPixmap(xpm));
+  }
+}
+
+void SetTextLimit(Window edit, int maxBytes) {
+  QWidget* c = ClientOf(edit);
+  QLineEdit* line = qobject_cast<QLineEdit*>(c);
+  if (!line && ComboOf(edit)) line = ComboOf(edit)->lineEdit();
+  if (!line) line = SimpleComboEdit(c);
+  if (line) line->setMaxLength(std::max(0, maxBytes));
+}
+
+void SelectAllText(Window edit) {
+  QWidget* c = ClientOf(edit);
+  QLineEdit* line = qobject_cast<QLineEdit*>(c);
+  if (!line && ComboOf(edit)) line = ComboOf(edit)->lineEdit();
+  if (line) line->selectAll();
+}
+
+int ListAdd(Window list, std::string_view cp1252) {
+  if (QComboBox* combo = ComboOf(list)) {
+    combo->addItem(ToQt(cp1252));
+    if (combo->isEditable() && combo->count() == 1) combo->setCurrentIndex(-1);
+    return combo->count() - 1;
+  }
+  QListWidget* l = ListOf(list);
+  if (!l) return -1;
+  l->addItem(ToQt(cp1252));
+  return l->count() - 1;
+}
+
+// An editable combo keeps its edit text when its list is emptied.
+void ListClear(Window list) {
+  if (QComboBox* combo = ComboOf(list)) {
+    QString text = combo->currentText();
+    combo->clear();
+    if (combo->isEditable()) combo->setEditText(text);
+  } else if (QListWidget* l = ListOf(list)) {
+    l->clear();
+  }
+}
+
+int ListCount(Window list) {
+  if (QComboBox* combo = ComboOf(list)) return combo->count();
+  QListWidget* l = ListOf(list);
+  return l ? l->count() : 0;
+}
+
+std::string ListItem(Window list, int index) {
+  if (QComboBox* combo = ComboOf(list)) {
+    return index >= 0 && index < combo->count() ? FromQt(combo->itemText(index)) : std::string();
+  }
+  QListWidget* l = ListOf(list);
+  if (!l || index < 0 || index >= l->count()) return {};
+  return FromQt(l->item(index)->text());
+}
+
+void ListSelect(Window list, int index) {
+  if (QComboBox* combo = ComboOf(list)) {
+    combo->setCurrentIndex(index < combo->count() ? index : -1);
+    return;
+  }
+  QListWidget* l = ListOf(list);
+  if (!l) return;
+  l->clearSelection();
+  if (index >= 0 && index < l->count())
+    l->setCurrentRow(index);
+  else
+    l->setCurrentRow(-1);
+}
+
+int ListSelection(Window list) {
+  if (QComboBox* combo = ComboOf(list)) return combo->currentIndex();
+  QListWidget* l = ListOf(list);
+  return l ? l->currentRow() : -1;
+}
+
+void ListSetTop(Window list, int index) {
+  QListWidget* l = ListOf(list);
+  if (l && index >= 0 && index < l->count()) {
+    l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
+  }
+}
+
+std::vector<int> ListSelectedItems(Window list) {
+  std::vector<int> rows;
+  QListWidget* l = ListOf(list);
+  if (!l) return rows;
+  for (int i = 0; i < l->count(); ++i) {
+    if (l->item(i)->isSelected()) rows.push_back(i);
+  }
+  return rows;
+}
+
+void SetListItemSelected(Window list, int index, bool selected) {
+  QListWidget* l = ListOf(list);
+  if (l && index >= 0 && index < l->count()) l->item(index)->setSelected(selected);
+}
+
+void ProgressSetRange(Window bar, int min, int max) {
+  if (auto* p = qobject_cast<QProgressBar*>(ClientOf(bar))) p->setRange(min, std::max(min, max));
+}
+
+void ProgressSetPosition(Window bar, int position) {
+  if (auto* p = qobject_cast<QProgressBar*>(ClientOf(bar))) p->setValue(position);
+}
+
+int ProgressPosition(Window bar) {
+  auto* p = qobject_cast<QProgressBar*>(ClientOf(bar));
+  return p ? p->value() : 0;
+}
+
+// Titles for top-level windows, the visible text for controls.
+void SetWindowText(Window w, std::string_view cp1252) {
+  QWidget* c = ClientOf(w);
+  if (!c) return;
+  QString text = ToQt(cp1252);
+  if (w->kind == WindowKind::RichEdit) return RichSetText(w, cp1252);
+  if (w->kind == WindowKind::ClassWindow || w->kind == WindowKind::Dialog) {
+    w->outer->setWindowTitle(text);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+    b->setText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(c)) {
+    label->setText(text);
+  } else if (auto* line = qobject_cast<QLineEdit*>(c)) {
+    line->setText(text);
+  } else if (QComboBox* combo = ComboOf(w)) {
+    if (combo->isEditable())
+      combo->setEditText(text);
+    else
+      combo->setCurrentIndex(combo->findText(text));
+  } else if (QLineEdit* edit = SimpleComboEdit(c)) {
+    edit->setText(text);
+  } else if (auto* group = qobject_cast<QGroupBox*>(c)) {
+    group->setTitle(text);
+  }
+}
+
+std::string WindowText(Window w) {
+  QWidget* c = ClientOf(w);
+  if (!c) return {};
+  if (w->kind == WindowKind::RichEdit) return RichText(w);
+  if (w->kind == WindowKind::ClassWindow || w->kind == WindowKind::Dialog) {
+    return FromQt(w->outer->windowTitle());
+  }
+  if (auto* b = qobject_cast<QAbstractButton*>(c)) return FromQt(b->text());
+  if (auto* label = qobject_cast<QLabel*>(c)) return FromQt(label->text());
+  if (auto* line = qobject_cast<QLineEdit*>(c)) return FromQt(line->text());
+  if (QComboBox* combo = ComboOf(w)) return FromQt(combo->currentText());
+  if (QLineEdit* edit = SimpleComboEdit(c)) return FromQt(edit->text());
+  if (auto* group = qobject_cast<QGroupBox*>(c)) return FromQt(group->title());
+  return {};
+}
+
+}  // namespace plat

@@ -1,0 +1,268 @@
+// Fonts from logical-font descriptions, device contexts over QPainter, text
+// metrics and extents, text out with colours and background modes.
+#include "platform/dc.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QPrinter>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/native.h"
+
+namespace plat {
+
+struct FontObject {
+  FontSpec spec;
+  QFont font;
+};
+
+namespace {
+
+QColor ToColor(Colour c) {
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+Colour FromColor(const QColor& c) {
+  return MakeColour(c.red(), c.green(), c.blue());
+}
+
+// A positive height asks for a cell height: scale the pixel size until
+// ascent + descent comes as close as it can.
+int PixelSizeForCell(QFont font, int cell) {
+  int size = std::max(1, cell);
+  for (int i = 0; i < 3; ++i) {
+    font.setPixelSize(size);
+    int h = QFontMetrics(font).height();
+    if (h == cell || h <= 0) break;
+    size = std::max(1, size * cell / h);
+  }
+  return size;
+}
+
+const FontSpec& DefaultSpec() {
+  static const FontSpec spec{-16, 400, false, "Times New Roman"};
+  return spec;
+}
+
+QPaintDevice* DeviceOf(Dc dc) {
+  if (dc->painter && dc->painter->isActive()) return dc->painter->device();
+  return dc->printer;
+}
+
+// The metrics of the selected font on the context's device.
+QFontMetrics FontMetricsOf(Dc dc) {
+  QPaintDevice* device = DeviceOf(dc);
+  return device ? QFontMetrics(QtFontOf(dc->font), device) : QFontMetrics(QtFontOf(dc->font));
+}
+
+const FontSpec& SpecOfSelected(Dc dc) {
+  return dc->font ? dc->font->spec : DefaultSpec();
+}
+
+Dc NewDc(DcKind kind) {
+  auto* dc = new DcObject;
+  dc->kind = kind;
+  dc->text = SystemColour(SysColour::WindowText);
+  dc->back = SystemColour(SysColour::WindowBack);
+  return dc;
+}
+
+}  // namespace
+
+// Any face is accepted: Qt falls back to a near match, as the system's mapper does.
+Font MakeFont(const FontSpec& spec) {
+  auto* f = new FontObject{spec, QFont(ToQt(spec.face))};
+  int h = spec.height == 0 ? -16 : spec.height;
+  f->font.setPixelSize(h < 0 ? -h : PixelSizeForCell(f->font, h));
+  f->font.setWeight(
+      static_cast<QFont::Weight>(std::clamp(spec.weight == 0 ? 400 : spec.weight, 1, 1000)));
+  f->font.setItalic(spec.italic);
+  return f;
+}
+
+void DeleteFont(Font f) {
+  delete f;
+}
+
+FontSpec SpecOf(Font f) {
+  return f ? f->spec : DefaultSpec();
+}
+
+const QFont& QtFontOf(Font f) {
+  static const QFont* fallback = nullptr;
+  if (f) return f->font;
+  if (!fallback) {
+    static Font made = MakeFont(DefaultSpec());
+    fallback = &made->font;
+  }
+  return *fallback;
+}
+
+// Inside a Paint message, draws on the window; elsewhere it only measures.
+Dc BeginPaint(Window w) {
+  QWidget* client = ClientOf(w);
+  if (!client || PaintingWidget() != client) return MeasuringDc(w);
+  Dc dc = NewDc(DcKind::Paint);
+  dc->painter = new QPainter(client);
+  return dc;
+}
+
+void EndPaint(Window, Dc dc) {
+  ReleaseDc(dc);
+}
+
+// Measures on a one-pixel image, which has the screen's resolution.
+Dc MeasuringDc(Window) {
+  Dc dc = NewDc(DcKind::Measure);
+  dc->image = new QImage(1, 1, QImage::Format_RGB32);
+  dc->painter = new QPainter(dc->image);
+  return dc;
+}
+
+Dc ImageDc(int width, int height) {
+  Dc dc = NewDc(DcKind::Image);
+  dc->image = new QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+  dc->image->fill(Qt::white);
+  dc->painter = new QPainter(dc->image);
+  return dc;
+}
+
+bool SaveImageDc(Dc dc, const std::string& pngPath) {
+  if (!dc || !dc->image) return false;
+  if (dc->painter) dc->painter->end();
+  bool saved = dc->image->save(QString::fromStdString(pngPath), "PNG");
+  if (dc->painter) dc->painter->begin(dc->image);
+  return saved;
+}
+
+void EndDcPainting(Dc dc) {
+  if (dc->painter && dc->painter->isActive()) dc->painter->end();
+  delete dc->painter;
+  dc->painter = nullptr;
+  delete dc->image;
+  dc->image = nullptr;
+}
+
+void ReleaseDc(Dc dc) {
+  if (!dc) return;
+  EndDcPainting(dc);
+  delete dc;
+}
+
+Font SelectFont(Dc dc, Font f) {
+  if (!dc) return nullptr;
+  Font previous = dc->font;
+  dc->font = f;
+  return previous;
+}
+
+Colour SetTextColour(Dc dc, Colour c) {
+  if (!dc) return 0;
+  return std::exchange(dc->text, c);
+}
+
+Colour SetBackColour(Dc dc, Colour c) {
+  if (!dc) return 0;
+  return std::exchange(dc->back, c);
+}
+
+BackMode SetBackMode(Dc dc, BackMode mode) {
+  if (!dc) return BackMode::Opaque;
+  return std::exchange(dc->mode, mode);
+}
+
+TextMetrics MetricsOf(Dc dc) {
+  if (!dc) return {};
+  if (const FixedMetrics* fixed = ActiveFixedMetrics()) {
+    return {fixed->height,    fixed->height - fixed->descent,
+            fixed->descent,   fixed->charWidth,
+            fixed->charWidth, 0};
+  }
+  QFontMetrics fm = FontMetricsOf(dc);
+  return {fm.height(),           fm.ascent(),   fm.descent(),
+          fm.averageCharWidth(), fm.maxWidth(), fm.leading()};
+}
+
+Size TextExtent(Dc dc, std::string_view cp1252) {
+  if (!dc) return {};
+  if (const FixedMetrics* fixed = ActiveFixedMetrics()) {
+    return {static_cast<int>(cp1252.size()) * fixed->charWidth, fixed->height};
+  }
+  QFontMetrics fm = FontMetricsOf(dc);
+  return {fm.horizontalAdvance(ToQt(cp1252)), fm.height()};
+}
+
+// The cell is the text's extent at (x, y); its baseline lies ascent below y.
+void PutText(Dc dc, int x, int y, std::string_view cp1252) {
+  if (!dc) return;
+  if (RecordingTexts()) {
+    RecordText(x, y, cp1252, SpecOfSelected(dc), dc->text, dc->back, dc->mode == BackMode::Opaque,
+               dc->kind == DcKind::Print);
+  }
+  if (!dc->painter || !dc->painter->isActive() || dc->kind == DcKind::Measure) return;
+  Size extent = TextExtent(dc, cp1252);
+  if (dc->mode == BackMode::Opaque) {
+    dc->painter->fillRect(x, y, extent.width, extent.height, ToColor(dc->back));
+  }
+  dc->painter->setFont(QtFontOf(dc->font));
+  dc->painter->setPen(ToColor(dc->text));
+  dc->painter->drawText(x, y + MetricsOf(dc).ascent, ToQt(cp1252));
+}
+
+void FillRect(Dc dc, const Rect& r, Colour c) {
+  if (!dc || !dc->painter || !dc->painter->isActive()) return;
+  dc->painter->fillRect(r.left, r.top, r.Width(), r.Height(), ToColor(c));
+}
+
+void DrawLine(Dc dc, int x1, int y1, int x2, int y2, Colour c) {
+  if (!dc || !dc->painter || !dc->painter->isActive()) return;
+  dc->painter->setPen(ToColor(c));
+  dc->painter->drawLine(x1, y1, x2, y2);
+}
+
+void DrawPicture(Dc dc, int x, int y, const char* const* xpm) {
+  if (!dc || !xpm || !dc->painter || !dc->painter->isActive()) return;
+  dc->painter->drawPixmap(x, y, QPixmap(xpm));
+}
+
+DeviceSize SizeOf(Dc dc) {
+  QPaintDevice* device = dc ? DeviceOf(dc) : nullptr;
+  if (!device) return {};
+  return {device->width(), device->height(), device->logicalDpiX(), device->logicalDpiY()};
+}
+
+int ScreenDpiY() {
+  QScreen* s = qApp ? QGuiApplication::primaryScreen() : nullptr;
+  return s ? static_cast<int>(s->logicalDotsPerInchY()) : 96;
+}
+
+// Colours of the application palette; the layer sets a fixed palette in test
+// mode so that recorded colours are the same on every machine.
+Colour SystemColour(SysColour which) {
+  if (!qApp) return 0;
+  QPalette pal = QApplication::palette();
+  switch (which) {
+    case SysColour::WindowBack:
+      return FromColor(pal.color(QPalette::Base));
+    case SysColour::WindowText:
+      return FromColor(pal.color(QPalette::Text));
+    case SysColour::ButtonFace:
+      return FromColor(pal.color(QPalette::Button));
+    case SysColour::ButtonText:
+      return FromColor(pal.color(QPalette::ButtonText));
+    case SysColour::Highlight:
+      return FromColor(pal.color(QPalette::Highlight));
+    case SysColour::HighlightText:
+      return FromColor(pal.color(QPalette::HighlightedText));
+    case SysColour::GrayText:
+      return FromColor(pal.color(QPalette::Disabled, QPalette::Text));
+  }
+  return 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,257 @@
+// Dialogs built from templates, the modal loop, item access by control ID, and
+// message boxes.
+#include "platform/dialog.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "platform/native.h"
+
+namespace plat {
+namespace {
+
+struct BaseUnits {
+  int x = 6;
+  int y = 13;
+};
+
+QFont TemplateFont(const DialogTemplate& t) {
+  QFont f(QString::fromLatin1(t.fontFace ? t.fontFace : "MS Serif"));
+  f.setPointSize(t.fontPoints > 0 ? t.fontPoints : 10);
+  return f;
+}
+
+// Average width of the letters, rounded as dialog units expect, and the height.
+BaseUnits UnitsOf(const DialogTemplate& t) {
+  QFontMetrics fm(TemplateFont(t));
+  int letters =
+      fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {std::max(1, (letters / 26 + 1) / 2), std::max(1, fm.height())};
+}
+
+// Defaults a dialog procedure may leave alone: closing means Cancel (2).
+Result DialogDispatch(Window w, Message m, Param first, Param second) {
+  Result r = w->dialogProc ? w->dialogProc(w, m, first, second) : 0;
+  if (!r && m == Message::Close) SendTo(w, Message::Command, PackWords(AnswerCancel, 0), 0);
+  return r;
+}
+
+// Enter presses the default button (or OK, 1), Escape is Cancel (2), unless the
+// focus is in a control that takes those keys itself.
+class DialogKeys : public QObject {
+ public:
+  DialogKeys(Window w, QObject* parent) : QObject(parent), w_(w) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (!enter && k->key() != Qt::Key_Escape) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (!IsWindowAlive(w_) || !focus || focus->window() != w_->outer) return false;
+    if (qobject_cast<QPlainTextEdit*>(focus)) return false;
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    if (combo && combo->view() && combo->view()->isVisible()) return false;
+    SendTo(w_, Message::Command, PackWords(enter ? DefaultButtonId() : AnswerCancel, 0), 0);
+    return true;
+  }
+
+ private:
+  int DefaultButtonId() const {
+    for (int id = 0; id < 1000; ++id) {
+      Window c = ChildById(w_, id);
+      if (c && KindOf(c) == ControlKind::DefaultButton) return id;
+    }
+    return AnswerOk;
+  }
+  Window w_;
+};
+
+void AddItems(Window w, const DialogTemplate& t) {
+  QLabel* pendingLabel = nullptr;
+  for (const DialogItem& item : t.items) {
+    Rect px = DialogUnitsToPixels(t, {item.x, item.y, item.x + item.width, item.y + item.height});
+    Window c = MakeControl(w, item.kind, item.id, item.text, px, item.style);
+    if (!c) continue;
+    if (item.picture) SetPicture(c, item.picture);
+    bool takesLabel = item.kind == ControlKind::Edit || item.kind == ControlKind::ComboDropDown ||
+                      item.kind == ControlKind::ComboDropList ||
+                      item.kind == ControlKind::ComboSimple || item.kind == ControlKind::ListBox;
+    if (takesLabel && pendingLabel) pendingLabel->setBuddy(ClientOf(c));
+    pendingLabel = item.kind == ControlKind::Label ? qobject_cast<QLabel*>(ClientOf(c)) : nullptr;
+  }
+}
+
+// Builds the window and its controls and sends InitDialog; null on failure.
+Window BuildDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param init) {
+  if (!qApp || !proc) return nullptr;
+  Window w = NewHandle(WindowKind::Dialog, owner, 0);
+  w->proc = DialogDispatch;
+  w->builtin = DialogDispatch;
+  w->dialogProc = proc;
+  unsigned style = (t.style & DialogTopmost) ? StyleTopmost : 0u;
+  if (!(t.style & DialogCaption)) style |= StylePopup;
+  BuildFrameWidgets(w, style, nullptr, true);
+  w->outer->setFont(TemplateFont(t));
+  w->outer->setWindowTitle(ToQt(t.caption));
+  w->outer->setObjectName(QString::fromLatin1(t.name ? t.name : ""));
+  Rect size = DialogUnitsToPixels(t, {0, 0, t.width, t.height});
+  w->client->setFixedSize(size.Width(), size.Height());
+  w->outer->adjustSize();
+  AddItems(w, t);
+  qApp->installEventFilter(new DialogKeys(w, w->outer));
+  SendTo(w, Message::InitDialog, 0, init);
+  return IsWindowAlive(w) ? w : nullptr;
+}
+
+}  // namespace
+
+Rect DialogUnitsToPixels(const DialogTemplate& t, const Rect& units) {
+  BaseUnits b = UnitsOf(t);
+  auto h = [&](int v) { return (v * b.x + 2) / 4; };
+  auto v = [&](int u) { return (u * b.y + 4) / 8; };
+  return {h(units.left), v(units.top), h(units.right), v(units.bottom)};
+}
+
+// In test mode the dialog is driven by the next script and never waits for a user.
+int RunModalDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param initParam) {
+  Window w = BuildDialog(t, owner, proc, initParam);
+  if (!w) return -1;
+  w->modal = true;
+  bool ownerWasEnabled = IsEnabled(owner);
+  if (owner) SetEnabled(owner, false);
+  if (TestModeOn()) {
+    DriveModalDialog(w, t.name);
+    if (!w->dialogEnded) EndDialog(w, AnswerCancel);
+  } else if (!w->dialogEnded) {
+    w->outer->setWindowModality(Qt::ApplicationModal);
+    w->outer->show();
+    QEventLoop loop;
+    w->loop = &loop;
+    loop.exec();
+    w->loop = nullptr;
+  }
+  if (owner && ownerWasEnabled) SetEnabled(owner, true);
+  int result = w->dialogResult;
+  RemoveWindow(w);
+  if (owner) SetFocusTo(owner);
+  return result;
+}
+
+Window OpenModelessDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param initParam) {
+  Window w = BuildDialog(t, owner, proc, initParam);
+  if (w && !w->dialogEnded) w->outer->show();
+  return w;
+}
+
+// A modal dialog ends when its procedure returns; a modeless one goes at once.
+void EndDialog(Window dialog, int result) {
+  if (!IsWindowAlive(dialog) || dialog->kind != WindowKind::Dialog) return;
+  dialog->dialogResult = result;
+  dialog->dialogEnded = true;
+  if (!dialog->modal) {
+    RemoveWindow(dialog);
+    return;
+  }
+  dialog->outer->hide();
+  if (dialog->loop) static_cast<QEventLoop*>(dialog->loop)->quit();
+}
+
+Window DialogItemWindow(Window dialog, int id) {
+  return ChildById(dialog, id);
+}
+
+void SetItemText(Window dialog, int id, std::string_view cp1252) {
+  SetWindowText(ChildById(dialog, id), cp1252);
+}
+
+std::string ItemText(Window dialog, int id, int maxBytes) {
+  std::string text = WindowText(ChildById(dialog, id));
+  if (maxBytes <= 0) return {};
+  if (static_cast<int>(text.size()) > maxBytes - 1) text.resize(maxBytes - 1);
+  return text;
+}
+
+void CheckItem(Window dialog, int id, bool checked) {
+  SetChecked(ChildById(dialog, id), checked);
+}
+
+bool IsItemChecked(Window dialog, int id) {
+  return IsChecked(ChildById(dialog, id));
+}
+
+namespace {
+
+QMessageBox::StandardButtons ButtonsOf(MessageButtons b) {
+  switch (b) {
+    case MessageButtons::Ok:
+      return QMessageBox::Ok;
+    case MessageButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::RetryCancel:
+      return QMessageBox::Retry | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::Icon IconOf(MessageIcon i) {
+  switch (i) {
+    case MessageIcon::Stop:
+      return QMessageBox::Critical;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MessageIcon::None:
+      return QMessageBox::NoIcon;
+  }
+  return QMessageBox::NoIcon;
+}
+
+int AnswerOf(int button) {
+  switch (button) {
+    case QMessageBox::Cancel:
+      return AnswerCancel;
+    case QMessageBox::Retry:
+      return AnswerRetry;
+    case QMessageBox::Yes:
+      return AnswerYes;
+    case QMessageBox::No:
+      return AnswerNo;
+    default:
+      return AnswerOk;
+  }
+}
+
+}  // namespace
+
+int ShowMessage(Window owner, std::string_view cp1252Text, const char* caption, MessageIcon icon,
+                MessageButtons buttons) {
+  const char* title = caption ? caption : "Error";
+  if (TestModeOn() || !qApp) {
+    return ScriptedMessageAnswer(cp1252Text, title, icon, buttons, owner != nullptr);
+  }
+  QMessageBox box(IconOf(icon), ToQt(title), ToQt(cp1252Text), ButtonsOf(buttons));
+  bool ownerWasEnabled = IsEnabled(owner);
+  if (owner) SetEnabled(owner, false);
+  int pressed = box.exec();
+  if (owner && ownerWasEnabled) SetEnabled(owner, true);
+  return AnswerOf(pressed);
+}
+
+}  // namespace plat

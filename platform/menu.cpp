@@ -1,0 +1,244 @@
+// Menus over QMenuBar and QMenu. A command ID lives in each action's data; check
+// marks are the program's to set, so a chosen item keeps the mark it had.
+#include "platform/menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/native.h"
+
+namespace plat {
+
+struct MenuObject {
+  QPointer<QMenuBar> bar;   // a menu bar, or
+  QPointer<QMenu> popup;    // a pop-up
+  Window window = nullptr;  // the window it is attached to
+  bool owned = false;       // a pop-up inside another menu
+};
+
+namespace {
+
+// Every menu made; freed by FreeAllMenus. Changed only in this file.
+std::vector<std::unique_ptr<MenuObject>> g_menus;
+// The menu bar of each window, and back; changed by SetMenuBar.
+std::unordered_map<Window, Menu> g_bars;
+std::unordered_map<const QObject*, Window> g_barOwners;
+
+// The window whose menu bar holds the action; null for pop-ups tracked alone.
+Window WindowOfAction(const QAction* a) {
+  for (const QObject* p = a->parent(); p; p = p->parent()) {
+    auto it = g_barOwners.find(p);
+    if (it != g_barOwners.end()) return it->second;
+  }
+  return nullptr;
+}
+
+constexpr const char* kCheckedProperty = "quillChecked";
+
+QWidget* WidgetOf(Menu m) {
+  if (!m) return nullptr;
+  if (m->bar) return m->bar.data();
+  return m->popup.data();
+}
+
+// Marks or unmarks; only a marked item is checkable, so unmarked items show no box.
+void MarkChecked(QAction* a, bool checked) {
+  a->setProperty(kCheckedProperty, checked);
+  a->setCheckable(checked);
+  a->setChecked(checked);
+}
+
+QAction* NewAction(QWidget* owner, int id, std::string_view text, unsigned flags) {
+  auto* a = new QAction(ToQt(text), owner);
+  a->setData(id);
+  a->setEnabled(!(flags & MenuGreyed));
+  MarkChecked(a, flags & MenuChecked);
+  QObject::connect(a, &QAction::triggered, a, [a] {
+    a->setChecked(a->property(kCheckedProperty).toBool());
+    if (Window w = WindowOfAction(a)) {
+      SendTo(w, Message::Command, PackWords(a->data().toInt(), 0), 0);
+    }
+  });
+  owner->addAction(a);
+  return a;
+}
+
+void Fill(QMenu* menu, std::span<const MenuItem> items);
+
+void AddRow(QWidget* owner, const MenuItem& item) {
+  if (item.flags & MenuSeparator) {
+    auto* sep = new QAction(owner);
+    sep->setSeparator(true);
+    owner->addAction(sep);
+    return;
+  }
+  if (item.children.empty()) {
+    NewAction(owner, item.id, item.text, item.flags);
+    return;
+  }
+  auto* sub = new QMenu(ToQt(item.text), owner);
+  Fill(sub, item.children);
+  QAction* a = sub->menuAction();
+  a->setEnabled(!(item.flags & MenuGreyed));
+  owner->addAction(a);
+}
+
+void Fill(QMenu* menu, std::span<const MenuItem> items) {
+  for (const MenuItem& item : items) AddRow(menu, item);
+}
+
+// Depth-first search over the menu and its pop-ups.
+QAction* FindAction(QWidget* w, int id) {
+  if (!w) return nullptr;
+  for (QAction* a : w->actions()) {
+    if (a->isSeparator()) continue;
+    if (QMenu* sub = a->menu()) {
+      if (QAction* found = FindAction(sub, id)) return found;
+    } else if (a->data().isValid() && a->data().toInt() == id) {
+      return a;
+    }
+  }
+  return nullptr;
+}
+
+Menu NewMenu() {
+  g_menus.push_back(std::make_unique<MenuObject>());
+  return g_menus.back().get();
+}
+
+}  // namespace
+
+Menu MakeMenuBar(std::span<const MenuItem> items) {
+  Menu m = NewMenu();
+  m->bar = new QMenuBar();
+  m->bar->setNativeMenuBar(false);
+  for (const MenuItem& item : items) AddRow(m->bar, item);
+  return m;
+}
+
+Menu MakePopupMenu(std::span<const MenuItem> items) {
+  Menu m = NewMenu();
+  m->popup = new QMenu();
+  Fill(m->popup, items);
+  return m;
+}
+
+// A menu attached to a window belongs to it and goes with it.
+void DeleteMenu(Menu m) {
+  if (!m || m->window || m->owned) return;
+  delete WidgetOf(m);
+}
+
+Menu MenuOf(Window w) {
+  auto it = g_bars.find(w);
+  return it == g_bars.end() || !IsWindowAlive(w) ? nullptr : it->second;
+}
+
+// Attaches the bar and routes every chosen item to the window as a Command.
+void SetMenuBar(Window w, Menu m) {
+  if (!IsWindowAlive(w) || !m || !m->bar) return;
+  m->window = w;
+  g_bars[w] = m;
+  g_barOwners[m->bar.data()] = w;
+  AttachMenuWidget(w, m->bar);
+}
+
+void AppendItem(Menu m, int id, std::string_view cp1252, unsigned flags) {
+  if (QWidget* w = WidgetOf(m)) NewAction(w, id, cp1252, flags);
+}
+
+void AppendSeparator(Menu m) {
+  if (QWidget* w = WidgetOf(m)) AddRow(w, MenuItem{0, "", MenuSeparator, {}});
+}
+
+void AppendPopup(Menu m, Menu popup, std::string_view cp1252, unsigned flags) {
+  QWidget* w = WidgetOf(m);
+  if (!w || !popup || !popup->popup) return;
+  QMenu* sub = popup->popup.data();
+  sub->setTitle(ToQt(cp1252));
+  sub->setParent(w, Qt::Popup);
+  sub->menuAction()->setEnabled(!(flags & MenuGreyed));
+  popup->owned = true;
+  w->addAction(sub->menuAction());
+}
+
+int ItemState(Menu m, int id) {
+  QAction* a = FindAction(WidgetOf(m), id);
+  if (!a) return -1;
+  int state = a->isEnabled() ? 0 : static_cast<int>(MenuGreyed);
+  if (a->property(kCheckedProperty).toBool()) state |= MenuChecked;
+  return state;
+}
+
+bool SetItemGreyed(Menu m, int id, bool greyed) {
+  QAction* a = FindAction(WidgetOf(m), id);
+  if (a) a->setEnabled(!greyed);
+  return a;
+}
+
+bool SetItemChecked(Menu m, int id, bool checked) {
+  QAction* a = FindAction(WidgetOf(m), id);
+  if (a) MarkChecked(a, checked);
+  return a;
+}
+
+bool SetItemText(Menu m, int id, std::string_view cp1252) {
+  QAction* a = FindAction(WidgetOf(m), id);
+  if (a) a->setText(ToQt(cp1252));
+  return a;
+}
+
+std::string ItemText(Menu m, int id) {
+  QAction* a = FindAction(WidgetOf(m), id);
+  return a ? FromQt(a->text()) : std::string();
+}
+
+bool RemoveTopLevel(Menu m, int position) {
+  QWidget* w = WidgetOf(m);
+  if (!w || position < 0 || position >= w->actions().size()) return false;
+  QAction* a = w->actions().at(position);
+  w->removeAction(a);
+  if (QMenu* sub = a->menu())
+    sub->deleteLater();
+  else
+    a->deleteLater();
+  return true;
+}
+
+int TopLevelCount(Menu m) {
+  QWidget* w = WidgetOf(m);
+  return w ? static_cast<int>(w->actions().size()) : 0;
+}
+
+std::string TopLevelText(Menu m, int position) {
+  QWidget* w = WidgetOf(m);
+  if (!w || position < 0 || position >= w->actions().size()) return {};
+  return FromQt(w->actions().at(position)->text());
+}
+
+// exec() runs its own loop; the chosen ID reaches the owner after the menu closed.
+int TrackPopup(Menu m, int screenX, int screenY, Window owner) {
+  if (!m || !m->popup) return 0;
+  QAction* chosen =
+      TestModeOn() ? ScriptedPopupChoice(m->popup) : m->popup->exec(QPoint(screenX, screenY));
+  if (!chosen || !chosen->data().isValid()) return 0;
+  int id = chosen->data().toInt();
+  SendTo(owner, Message::Command, PackWords(id, 0), 0);
+  return id;
+}
+
+void FreeAllMenus() {
+  for (auto& m : g_menus) {
+    if (!m->window && !m->owned) delete WidgetOf(m.get());
+  }
+  g_menus.clear();
+  g_bars.clear();
+  g_barOwners.clear();
+}
+
+}  // namespace plat

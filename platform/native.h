@@ -1,0 +1,169 @@
+#pragma once
+// Private to the layer's .cpp files: the object behind a window handle and the
+// links between handles, Qt widgets and cp1252 text. Nothing outside platform/
+// includes this file; Qt types are only named here, never included.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/controls.h"
+#include "platform/dc.h"
+#include "platform/dialog.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+
+class QWidget;
+class QString;
+class QEvent;
+class QScrollBar;
+class QMenu;
+class QPainter;
+class QImage;
+class QPrinter;
+class QFont;
+class QAction;
+
+namespace plat {
+
+enum class WindowKind : int { ClassWindow, Dialog, Control, Toolbar, StatusBar, Tabs, RichEdit };
+
+struct ClassEntry;
+
+// One window. Handles stay valid (alive = false) after the window is destroyed,
+// so a stale handle is harmless; they are freed when the application stops.
+struct WindowObject {
+  QWidget* outer = nullptr;   // what PlaceWindow moves
+  QWidget* client = nullptr;  // what paints, gets input and parents the children
+  WindowKind kind = WindowKind::ClassWindow;
+  WindowProc proc = nullptr;
+  WindowProc builtin = nullptr;  // the control's own procedure, for subclassing
+  Window parent = nullptr;
+  int id = 0;
+  bool alive = true;
+  bool destroying = false;
+  int dialogResult = 0;
+  bool dialogEnded = false;
+  bool modal = false;
+  QScrollBar* scrollBar = nullptr;           // StyleVScroll windows
+  WindowProc dialogProc = nullptr;           // dialogs: the program's dialog procedure
+  void* loop = nullptr;                      // modal dialogs: the QEventLoop running them
+  const ClassEntry* cls = nullptr;           // class windows
+  ControlKind control = ControlKind::Label;  // Control windows
+};
+
+// Handle bookkeeping (window.cpp).
+Window NewHandle(WindowKind kind, Window parent, int id);
+void BindWidgets(Window w, QWidget* outer, QWidget* client);
+// The handle of a widget, or of the nearest ancestor that has one; null for none.
+Window HandleOfWidget(const QWidget* widget);
+// Registers one more widget (a control's inner part) as belonging to a handle.
+void AliasWidget(QWidget* widget, Window w);
+QWidget* ClientOf(Window w);  // null for dead or null handles
+QWidget* OuterOf(Window w);
+// Frees every handle (StopApplication).
+void FreeAllHandles();
+// Makes a control send its mouse and key input through its procedure (subclassing).
+void RouteInputThroughProc(Window w);
+// The built-in procedure of controls.
+Result ControlProc(Window w, Message m, Param first, Param second);
+// Sends Command(PackWords(id, code), control) to the control's parent.
+void NotifyParentCommand(Window control, CommandCode code);
+
+// cp1252 text at the Qt edge (window.cpp).
+QString ToQt(std::string_view cp1252);
+std::string FromQt(const QString& text);
+
+// Tells the windows about a focus change (window.cpp; wired by application.cpp).
+void DeliverFocusChange(QWidget* old, QWidget* now);
+
+// Test mode (testing.cpp): true once StartTestApplication ran.
+bool TestModeOn();
+
+// The message-loop key filter decides about accelerators (application.cpp).
+void InstallKeyFilter();
+
+}  // namespace plat
+
+namespace plat {
+
+// Builds the frame and client widgets of a class window or dialog (window_widgets.cpp).
+// parentClient is the parent's client widget or null for a top-level window.
+void BuildFrameWidgets(Window w, unsigned style, QWidget* parentClient, bool dialog);
+// Attaches a menu bar widget to a top-level frame (window_widgets.cpp).
+void AttachMenuWidget(Window w, QWidget* menuBar);
+// The widget that paints right now inside a Paint message, or null (window_widgets.cpp).
+QWidget* PaintingWidget();
+
+}  // namespace plat
+
+namespace plat {
+// Deletes the widgets of menus never attached and forgets all menus (menu.cpp).
+void FreeAllMenus();
+// In test mode: records the pop-up's rows and returns the scripted choice (testing.cpp).
+QAction* ScriptedPopupChoice(QMenu* popup);
+}  // namespace plat
+
+namespace plat {
+
+enum class DcKind : int { Paint, Measure, Image, Print };
+
+// A device context: a painter on a widget, an image or a printer (dc.cpp,
+// printing.cpp).
+struct DcObject {
+  DcKind kind = DcKind::Measure;
+  QPainter* painter = nullptr;  // owned; null when nothing can be drawn
+  QImage* image = nullptr;      // owned by Image and Measure contexts
+  QPrinter* printer = nullptr;  // Print contexts: the kept choice's printer
+  Font font = nullptr;          // selected, or null for the default font
+  Colour text = 0;
+  Colour back = 0xFFFFFF;
+  BackMode mode = BackMode::Opaque;
+  AbortProc abort = nullptr;
+  bool documentOpen = false;
+  bool pageOpen = false;
+  int pagesStarted = 0;
+  std::string outputFile;
+};
+
+// The QFont of a font handle, or the default font for null (dc.cpp).
+const QFont& QtFontOf(Font f);
+// Frees the painter and owned image of a context, not the object (dc.cpp).
+void EndDcPainting(Dc dc);
+
+// Test seams read by the drawing code (testing.cpp).
+struct FixedMetrics {
+  int charWidth = 0;
+  int height = 0;
+  int descent = 0;
+};
+// The fixed metrics in force, or null for real fonts.
+const FixedMetrics* ActiveFixedMetrics();
+bool RecordingTexts();
+void RecordText(int x, int y, std::string_view text, const FontSpec& font, Colour textColour,
+                Colour backColour, bool opaque, bool printer);
+
+}  // namespace plat
+
+namespace plat {
+// Clipboard seams (testing.cpp owns the failure switch, clipboard.cpp the memory).
+bool ClipboardFailing();
+void ResetMemoryClipboard();
+}  // namespace plat
+
+namespace plat {
+// Test-mode answers (testing.cpp). Each records what was asked and returns the
+// scripted answer.
+int ScriptedMessageAnswer(std::string_view text, const char* caption, MessageIcon icon,
+                          MessageButtons buttons, bool hadOwner);
+// Runs the next dialog driver on a modal dialog just initialised; records the name.
+void DriveModalDialog(Window dialog, const char* name);
+// The next scripted common-dialog answers; nullopt for Cancel. Each records the kind.
+std::optional<FontSpec> TakeFontAnswer();
+std::optional<Colour> TakeColourAnswer();
+std::optional<std::string> TakeSaveFileAnswer();
+std::optional<std::string> TakePrintAnswer();  // the PDF file to print into
+struct PageMargins {
+  int left, top, right, bottom;
+};
+std::optional<PageMargins> TakePageSetupAnswer();
+}  // namespace plat

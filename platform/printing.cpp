@@ -1,0 +1,159 @@
+// Printing over QPrinter: the kept printer choice, the print and page-setup
+// dialogs, and document and page calls on a printer context. A machine without
+// printers prints into a PDF file.
+#include "platform/printing.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+
+#include "platform/native.h"
+
+namespace plat {
+
+struct PrinterObject {
+  QPrinter printer{QPrinter::HighResolution};
+};
+
+namespace {
+
+QWidget* OwnerWidget(Window owner) {
+  QWidget* o = OuterOf(owner);
+  return o ? o->window() : nullptr;
+}
+
+// The PDF name a printer without a file gets, in the current folder.
+void EnsureOutputFile(QPrinter& p) {
+  if (p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty()) {
+    p.setOutputFileName(QStringLiteral("Quillmere.pdf"));
+  }
+}
+
+void ApplyMargins(QPrinter& p, const PageSetupRecord& r) {
+  QMarginsF m(r.marginLeft / 1000.0, r.marginTop / 1000.0, r.marginRight / 1000.0,
+              r.marginBottom / 1000.0);
+  p.setPageMargins(m, QPageLayout::Inch);
+}
+
+void ReadMargins(const QPrinter& p, PageSetupRecord& r) {
+  QMarginsF m = p.pageLayout().margins(QPageLayout::Inch);
+  r.marginLeft = static_cast<int>(m.left() * 1000 + 0.5);
+  r.marginTop = static_cast<int>(m.top() * 1000 + 0.5);
+  r.marginRight = static_cast<int>(m.right() * 1000 + 0.5);
+  r.marginBottom = static_cast<int>(m.bottom() * 1000 + 0.5);
+}
+
+bool IsPrinterDc(Dc dc) {
+  return dc && dc->kind == DcKind::Print && dc->printer;
+}
+
+}  // namespace
+
+void FetchDefaultPrinter(PageSetupRecord& record) {
+  if (!record.printer) record.printer = new PrinterObject;
+}
+
+bool ShowPageSetup(PageSetupRecord& record) {
+  FetchDefaultPrinter(record);
+  if (TestModeOn()) {
+    std::optional<PageMargins> m = TakePageSetupAnswer();
+    if (!m) return false;
+    record.marginLeft = m->left;
+    record.marginTop = m->top;
+    record.marginRight = m->right;
+    record.marginBottom = m->bottom;
+    return true;
+  }
+  QPrinter& p = record.printer->printer;
+  ApplyMargins(p, record);
+  QPageSetupDialog dialog(&p, OwnerWidget(record.owner));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  ReadMargins(p, record);
+  return true;
+}
+
+// The context starts with no document; StartDocument begins painting.
+Dc ChoosePrinter(Window owner, Printer* printer) {
+  if (!printer) return nullptr;
+  if (!*printer) *printer = new PrinterObject;
+  QPrinter& p = (*printer)->printer;
+  if (TestModeOn()) {
+    std::optional<std::string> pdf = TakePrintAnswer();
+    if (!pdf) return nullptr;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(*pdf));
+  } else {
+    QPrintDialog dialog(&p, OwnerWidget(owner));
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    EnsureOutputFile(p);
+  }
+  auto* dc = new DcObject;
+  dc->kind = DcKind::Print;
+  dc->printer = &p;
+  dc->text = 0;
+  dc->back = MakeColour(255, 255, 255);
+  dc->mode = BackMode::Transparent;
+  dc->outputFile = p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName().toStdString() : "";
+  return dc;
+}
+
+void DeletePrinter(Printer p) {
+  delete p;
+}
+
+void SetAbortProc(Dc printerDc, AbortProc proc) {
+  if (printerDc) printerDc->abort = proc;
+}
+
+bool StartDocument(Dc printerDc, const char* name) {
+  if (!IsPrinterDc(printerDc) || printerDc->documentOpen) return false;
+  printerDc->printer->setDocName(QString::fromLatin1(name ? name : ""));
+  printerDc->painter = new QPainter;
+  if (!printerDc->painter->begin(printerDc->printer)) {
+    delete printerDc->painter;
+    printerDc->painter = nullptr;
+    return false;
+  }
+  printerDc->documentOpen = true;
+  printerDc->pagesStarted = 0;
+  return true;
+}
+
+// The first page comes with the document; each later one is a new sheet.
+bool StartPage(Dc printerDc) {
+  if (!IsPrinterDc(printerDc) || !printerDc->documentOpen || printerDc->pageOpen) return false;
+  if (printerDc->pagesStarted > 0 && !printerDc->printer->newPage()) return false;
+  ++printerDc->pagesStarted;
+  printerDc->pageOpen = true;
+  return true;
+}
+
+// Ending a page gives the abort procedure its turn, as spooling does.
+bool EndPage(Dc printerDc) {
+  if (!IsPrinterDc(printerDc) || !printerDc->pageOpen) return false;
+  printerDc->pageOpen = false;
+  if (printerDc->abort) printerDc->abort(printerDc);
+  return true;
+}
+
+bool EndDocument(Dc printerDc) {
+  if (!IsPrinterDc(printerDc) || !printerDc->documentOpen) return false;
+  printerDc->pageOpen = false;
+  printerDc->documentOpen = false;
+  bool ended = printerDc->painter->end();
+  delete printerDc->painter;
+  printerDc->painter = nullptr;
+  return ended;
+}
+
+std::string OutputFileOf(Dc printerDc) {
+  return printerDc ? printerDc->outputFile : std::string();
+}
+
+}  // namespace plat

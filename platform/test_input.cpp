@@ -1,0 +1,138 @@
+// Input the tests send to windows, as the keyboard and mouse would deliver it,
+// and grabbing a window's picture.
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "platform/menu.h"
+#include "platform/native.h"
+#include "platform/testing.h"
+
+namespace plat::testing {
+namespace {
+
+int QtKeyOf(int key) {
+  if (key >= KeyF1 && key <= KeyF12) return Qt::Key_F1 + (key - KeyF1);
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return key;
+  switch (key) {
+    case KeyBack:
+      return Qt::Key_Backspace;
+    case KeyTab:
+      return Qt::Key_Tab;
+    case KeyEnter:
+      return Qt::Key_Return;
+    case KeyEscape:
+      return Qt::Key_Escape;
+    case KeySpace:
+      return Qt::Key_Space;
+    case KeyPageUp:
+      return Qt::Key_PageUp;
+    case KeyPageDown:
+      return Qt::Key_PageDown;
+    case KeyEnd:
+      return Qt::Key_End;
+    case KeyHome:
+      return Qt::Key_Home;
+    case KeyLeft:
+      return Qt::Key_Left;
+    case KeyUp:
+      return Qt::Key_Up;
+    case KeyRight:
+      return Qt::Key_Right;
+    case KeyDown:
+      return Qt::Key_Down;
+    case KeyInsert:
+      return Qt::Key_Insert;
+    case KeyDelete:
+      return Qt::Key_Delete;
+    default:
+      return Qt::Key_unknown;
+  }
+}
+
+Qt::KeyboardModifiers QtModifiers(int mods) {
+  Qt::KeyboardModifiers m;
+  if (mods & ModShift) m |= Qt::ShiftModifier;
+  if (mods & ModControl) m |= Qt::ControlModifier;
+  if (mods & ModAlt) m |= Qt::AltModifier;
+  return m;
+}
+
+// The widget that receives input for a window: a scroll area's viewport for the
+// mouse, the focus widget inside the window's client for keys.
+QWidget* MouseTarget(Window w) {
+  QWidget* c = ClientOf(w);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(c)) return area->viewport();
+  return c;
+}
+
+void SendMouse(Window w, QEvent::Type type, int x, int y, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QWidget* target = MouseTarget(w);
+  if (!target) return;
+  QPointF local(x, y);
+  QMouseEvent e(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &e);
+}
+
+}  // namespace
+
+void SendKey(Window w, int key, int modifiers) {
+  QWidget* target = ClientOf(w);
+  if (!target) return;
+  QString text;
+  if (key >= 'A' && key <= 'Z' && !(modifiers & (ModControl | ModAlt))) {
+    text = QChar((modifiers & ModShift) ? key : key - 'A' + 'a');
+  } else if (key >= '0' && key <= '9' && !(modifiers & (ModControl | ModAlt))) {
+    text = QChar(key);
+  } else if (key == KeySpace) {
+    text = QStringLiteral(" ");
+  }
+  QKeyEvent press(QEvent::KeyPress, QtKeyOf(key), QtModifiers(modifiers), text);
+  QCoreApplication::sendEvent(target, &press);
+  if (!ClientOf(w)) return;
+  QKeyEvent release(QEvent::KeyRelease, QtKeyOf(key), QtModifiers(modifiers), text);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+void SendChar(Window w, char cp1252) {
+  QWidget* target = ClientOf(w);
+  if (!target) return;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ToQt(std::string(1, cp1252)));
+  QCoreApplication::sendEvent(target, &press);
+}
+
+void Click(Window w, int x, int y, Button b) {
+  Qt::MouseButton button = b == Button::Left ? Qt::LeftButton : Qt::RightButton;
+  SendMouse(w, QEvent::MouseButtonPress, x, y, button, button);
+  SendMouse(w, QEvent::MouseButtonRelease, x, y, button, Qt::NoButton);
+}
+
+void DoubleClick(Window w, int x, int y) {
+  Click(w, x, y);
+  SendMouse(w, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(w, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
+}
+
+void MoveMouse(Window w, int x, int y, bool leftHeld) {
+  SendMouse(w, QEvent::MouseMove, x, y, Qt::NoButton, leftHeld ? Qt::LeftButton : Qt::NoButton);
+}
+
+bool GrabToPng(Window w, const std::string& path) {
+  QWidget* o = OuterOf(w);
+  return o && o->grab().save(QString::fromStdString(path), "PNG");
+}
+
+// Greyed items do nothing, as a click on them does nothing.
+bool ChooseMenuItem(Window w, int id) {
+  Menu m = MenuOf(w);
+  int state = m ? ItemState(m, id) : -1;
+  if (state < 0 || (state & MenuGreyed)) return false;
+  SendTo(w, Message::Command, PackWords(id, 0), 0);
+  return true;
+}
+
+}  // namespace plat::testing

@@ -1,0 +1,385 @@
+// Window handles, registered classes, messages sent and posted, and the window
+// calls that do not depend on a control's kind.
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/encoding.h"
+#include "platform/native.h"
+
+namespace plat {
+
+struct ClassEntry {
+  std::string name;
+  WindowClass cls;
+};
+
+namespace {
+
+// Registered classes; changed only by AddWindowClass.
+std::vector<std::unique_ptr<ClassEntry>> g_classes;
+// Every handle ever made, freed by FreeAllHandles only.
+std::vector<std::unique_ptr<WindowObject>> g_handles;
+// Widget to handle, for event delivery; kept by BindWidgets, AliasWidget and widget deaths.
+std::unordered_map<const QWidget*, Window> g_widgets;
+
+const ClassEntry* FindClass(const char* name) {
+  if (!name) return nullptr;
+  for (const auto& c : g_classes) {
+    if (c->name == name) return c.get();
+  }
+  return nullptr;
+}
+
+// A widget died (by Qt's parent chain or our deleteLater): forget it.
+void ForgetWidget(const QWidget* widget) {
+  auto it = g_widgets.find(widget);
+  if (it == g_widgets.end()) return;
+  Window w = it->second;
+  g_widgets.erase(it);
+  if (w->client == widget || w->outer == widget) {
+    w->alive = false;
+    w->client = nullptr;
+    w->outer = nullptr;
+  }
+}
+
+void Track(QWidget* widget, Window w) {
+  if (!widget || g_widgets.count(widget)) return;
+  g_widgets[widget] = w;
+  QObject::connect(widget, &QObject::destroyed, [widget] { ForgetWidget(widget); });
+}
+
+void ApplyClassLook(Window w, const WindowClass& cls, const WindowSpec& spec) {
+  QWidget* client = w->client;
+  QPalette pal = client->palette();
+  QColor back = cls.background == SysColour::ButtonFace ? pal.color(QPalette::Button)
+                                                        : pal.color(QPalette::Base);
+  pal.setColor(QPalette::Window, back);
+  client->setPalette(pal);
+  client->setAutoFillBackground(true);
+  if (!spec.parent) {
+    w->outer->setWindowTitle(ToQt(spec.title));
+    if (cls.icon) w->outer->setWindowIcon(QIcon(QPixmap(cls.icon)));
+  }
+}
+
+// Sizes and places a new window; kUseDefault leaves the system's choice.
+void ApplyPlacement(Window w, const WindowSpec& spec) {
+  if (spec.width != kUseDefault && spec.height != kUseDefault) {
+    w->outer->resize(std::max(0, spec.width), std::max(0, spec.height));
+  } else if (!spec.parent) {
+    w->outer->resize(800, 600);
+  }
+  if (spec.x != kUseDefault && spec.y != kUseDefault) w->outer->move(spec.x, spec.y);
+}
+
+void CollectChildren(Window w, std::vector<Window>& out) {
+  for (const auto& h : g_handles) {
+    if (h->alive && h->parent == w && !h->destroying) {
+      out.push_back(h.get());
+      CollectChildren(h.get(), out);
+    }
+  }
+}
+
+}  // namespace
+
+Window NewHandle(WindowKind kind, Window parent, int id) {
+  g_handles.push_back(std::make_unique<WindowObject>());
+  Window w = g_handles.back().get();
+  w->kind = kind;
+  w->parent = parent;
+  w->id = id;
+  w->proc = ControlProc;
+  w->builtin = ControlProc;
+  return w;
+}
+
+void BindWidgets(Window w, QWidget* outer, QWidget* client) {
+  w->outer = outer;
+  w->client = client;
+  Track(outer, w);
+  Track(client, w);
+}
+
+void AliasWidget(QWidget* widget, Window w) {
+  Track(widget, w);
+}
+
+// Exact widget first, then its ancestors.
+Window HandleOfWidget(const QWidget* widget) {
+  for (const QWidget* p = widget; p; p = p->parentWidget()) {
+    auto it = g_widgets.find(p);
+    if (it != g_widgets.end()) return it->second->alive ? it->second : nullptr;
+  }
+  return nullptr;
+}
+
+QWidget* ClientOf(Window w) {
+  return w && w->alive ? w->client : nullptr;
+}
+QWidget* OuterOf(Window w) {
+  return w && w->alive ? w->outer : nullptr;
+}
+
+void FreeAllHandles() {
+  g_widgets.clear();
+  g_handles.clear();
+}
+
+QString ToQt(std::string_view cp1252) {
+  return QString::fromUtf8(Cp1252ToUtf8(cp1252));
+}
+std::string FromQt(const QString& text) {
+  return Utf8ToCp1252(text.toUtf8().toStdString());
+}
+
+// Registers a class under a new, non-empty name with a procedure.
+bool AddWindowClass(const WindowClass& cls) {
+  if (!cls.name || !*cls.name || !cls.proc || FindClass(cls.name)) return false;
+  g_classes.push_back(std::make_unique<ClassEntry>(ClassEntry{cls.name, cls}));
+  g_classes.back()->cls.name = g_classes.back()->name.c_str();
+  return true;
+}
+
+// Builds the widgets, attaches the class menu, sends Create; a -1 answer
+// destroys the window again and gives null.
+Window MakeWindow(const WindowSpec& spec) {
+  const ClassEntry* entry = FindClass(spec.className);
+  if (!entry || !qApp) return nullptr;
+  if (spec.parent && !ClientOf(spec.parent)) return nullptr;
+  Window w = NewHandle(WindowKind::ClassWindow, spec.parent, spec.id);
+  w->cls = entry;
+  w->proc = entry->cls.proc;
+  w->builtin = entry->cls.proc;
+  BuildFrameWidgets(w, spec.style, ClientOf(spec.parent), false);
+  ApplyClassLook(w, entry->cls, spec);
+  if (!entry->cls.menu.empty()) SetMenuBar(w, MakeMenuBar(entry->cls.menu));
+  ApplyPlacement(w, spec);
+  if (SendTo(w, Message::Create, spec.createData) == -1) {
+    RemoveWindow(w);
+    return nullptr;
+  }
+  if ((spec.style & StyleVisible) && IsWindowAlive(w)) w->outer->show();
+  return IsWindowAlive(w) ? w : nullptr;
+}
+
+// Destroy goes to the window, then to its descendants; then the widgets go.
+void RemoveWindow(Window w) {
+  if (!IsWindowAlive(w) || w->destroying) return;
+  std::vector<Window> family{w};
+  CollectChildren(w, family);
+  for (Window each : family) each->destroying = true;
+  for (Window each : family) SendTo(each, Message::Destroy);
+  QWidget* outer = w->outer;
+  for (Window each : family) {
+    if (MouseCaptor() == each) ReleaseMouse();
+    each->alive = false;
+  }
+  if (outer) {
+    outer->hide();
+    outer->deleteLater();
+  }
+}
+
+bool IsWindowAlive(Window w) {
+  return w && w->alive && w->outer;
+}
+
+Result SendTo(Window w, Message m, Param first, Param second) {
+  if (!w || !w->alive || !w->proc) return 0;
+  return w->proc(w, m, first, second);
+}
+
+// Runs from the event loop; the handle is checked again when the message is due.
+bool PostTo(Window w, Message m, Param first, Param second) {
+  if (!IsWindowAlive(w) || !qApp) return false;
+  QTimer::singleShot(0, qApp, [w, m, first, second] { SendTo(w, m, first, second); });
+  return true;
+}
+
+// Close destroys a class window; everything else needs nothing.
+Result DefaultProc(Window w, Message m, Param first, Param second) {
+  if (w && w->kind != WindowKind::ClassWindow && w->kind != WindowKind::Dialog) {
+    return ControlProc(w, m, first, second);
+  }
+  if (m == Message::Close && w && w->kind == WindowKind::ClassWindow) RemoveWindow(w);
+  return 0;
+}
+
+WindowProc SetWindowProc(Window w, WindowProc proc) {
+  if (!w || !proc) return nullptr;
+  WindowProc previous = w->proc;
+  w->proc = proc;
+  if (w->kind != WindowKind::ClassWindow && w->kind != WindowKind::Dialog) {
+    RouteInputThroughProc(w);
+  }
+  return previous;
+}
+
+Window ParentOf(Window w) {
+  return w ? w->parent : nullptr;
+}
+
+Window ChildById(Window parent, int id) {
+  for (const auto& h : g_handles) {
+    if (h->alive && h->parent == parent && h->id == id) return h.get();
+  }
+  return nullptr;
+}
+
+int IdOf(Window w) {
+  return w ? w->id : 0;
+}
+
+void PlaceWindow(Window w, int x, int y, int width, int height) {
+  if (QWidget* o = OuterOf(w)) o->setGeometry(x, y, std::max(0, width), std::max(0, height));
+}
+
+void MoveWindowTo(Window w, int x, int y) {
+  if (QWidget* o = OuterOf(w)) o->move(x, y);
+}
+
+void ShowWindow(Window w, ShowMode mode) {
+  QWidget* o = OuterOf(w);
+  if (!o) return;
+  switch (mode) {
+    case ShowMode::Hide:
+      o->hide();
+      break;
+    case ShowMode::Maximized:
+      o->showMaximized();
+      break;
+    case ShowMode::Minimized:
+      o->showMinimized();
+      break;
+    case ShowMode::NoActivate:
+      o->setAttribute(Qt::WA_ShowWithoutActivating);
+      o->show();
+      break;
+    case ShowMode::Normal:
+      if (o->isWindow() && (o->isMaximized() || o->isMinimized())) o->showNormal();
+      o->show();
+      break;
+  }
+}
+
+bool IsVisible(Window w) {
+  return OuterOf(w) && OuterOf(w)->isVisible();
+}
+bool IsMaximized(Window w) {
+  return OuterOf(w) && OuterOf(w)->isMaximized();
+}
+
+Size ClientSize(Window w) {
+  QWidget* c = ClientOf(w);
+  return c ? Size{c->width(), c->height()} : Size{};
+}
+
+Rect OuterRect(Window w) {
+  QWidget* o = OuterOf(w);
+  if (!o) return {};
+  QRect r = o->isWindow() ? o->frameGeometry() : QRect(o->mapToGlobal(QPoint(0, 0)), o->size());
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+Rect NormalRect(Window w) {
+  QWidget* o = OuterOf(w);
+  if (!o) return {};
+  QRect r = o->isWindow() ? o->normalGeometry() : o->geometry();
+  if (!r.isValid()) r = o->geometry();
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+Size ScreenSize() {
+  QScreen* s = qApp ? QGuiApplication::primaryScreen() : nullptr;
+  if (!s) return {800, 600};
+  return {s->geometry().width(), s->geometry().height()};
+}
+
+Point ClientToScreen(Window w, Point p) {
+  QWidget* c = ClientOf(w);
+  if (!c) return p;
+  QPoint g = c->mapToGlobal(QPoint(p.x, p.y));
+  return {g.x(), g.y()};
+}
+
+void Invalidate(Window w, bool) {
+  if (QWidget* c = ClientOf(w)) c->update();
+}
+
+void UpdateNow(Window w) {
+  if (QWidget* c = ClientOf(w); c && c->isVisible()) c->repaint();
+}
+
+// Activates the top-level window first: Qt gives the focus only inside the active one.
+void SetFocusTo(Window w) {
+  QWidget* c = ClientOf(w);
+  if (!c) return;
+  if (c->window() && !c->window()->isActiveWindow()) c->window()->activateWindow();
+  c->setFocus(Qt::OtherFocusReason);
+}
+
+Window FocusedWindow() {
+  QWidget* f = qApp ? QApplication::focusWidget() : nullptr;
+  if (!f) return nullptr;
+  auto it = g_widgets.find(f);
+  return it != g_widgets.end() && it->second->alive ? it->second : nullptr;
+}
+
+// Qt reports focus moves once; the windows hear KillFocus, then SetFocus.
+void DeliverFocusChange(QWidget* old, QWidget* now) {
+  auto find = [](QWidget* x) -> Window {
+    auto it = x ? g_widgets.find(x) : g_widgets.end();
+    return it != g_widgets.end() && it->second->alive ? it->second : nullptr;
+  };
+  Window lost = find(old), gained = find(now);
+  if (lost == gained) return;
+  if (lost) {
+    SendTo(lost, Message::KillFocus, reinterpret_cast<Param>(gained));
+    if (lost->kind != WindowKind::ClassWindow) NotifyParentCommand(lost, CommandCode::LostFocus);
+  }
+  if (gained) {
+    SendTo(gained, Message::SetFocus, reinterpret_cast<Param>(lost));
+    if (gained->kind != WindowKind::ClassWindow) {
+      NotifyParentCommand(gained, CommandCode::GotFocus);
+    }
+  }
+}
+
+void SetEnabled(Window w, bool enabled) {
+  if (QWidget* o = OuterOf(w)) o->setEnabled(enabled);
+}
+
+bool IsEnabled(Window w) {
+  return OuterOf(w) && OuterOf(w)->isEnabled();
+}
+
+void SetScrollRange(Window w, int min, int max) {
+  if (IsWindowAlive(w) && w->scrollBar) w->scrollBar->setRange(min, std::max(min, max));
+}
+
+void SetScrollPosition(Window w, int position) {
+  if (IsWindowAlive(w) && w->scrollBar) w->scrollBar->setValue(position);
+}
+
+int ScrollPosition(Window w) {
+  return IsWindowAlive(w) && w->scrollBar ? w->scrollBar->value() : 0;
+}
+
+void SetAccessibleText(Window w, std::string_view cp1252) {
+  if (QWidget* c = ClientOf(w)) c->setAccessibleDescription(ToQt(cp1252));
+}
+
+}  // namespace plat
