@@ -212,9 +212,13 @@ const CheckCase CheckCases[] = {
 
 TEST(DataCheck, NamesTheFirstViolation) {
   for (const CheckCase& c : CheckCases) {
-    std::vector<VerseEntry> verses = SyntheticVerses();
-    if (c.changeVerses) c.changeVerses(&verses);
-    DataImages images = Build(verses);
+    static const DataImages intact = Build(SyntheticVerses());
+    DataImages images = intact;
+    if (c.changeVerses) {
+      std::vector<VerseEntry> verses = SyntheticVerses();
+      c.changeVerses(&verses);
+      images = Build(verses);
+    }
     if (c.changeImages) c.changeImages(&images);
     std::string message;
     const bool passed = CheckDataImages(images, &message);

@@ -160,6 +160,7 @@ std::string RunFault(const WordFiles& files, size_t w, const std::vector<Checked
 // the verse; runs holds each word's sorted run.
 bool CheckEveryWordListed(const WordFiles& files, const std::vector<std::vector<uint16_t>>& runs,
                           const std::vector<CheckedVerse>& verses, std::string* message) {
+  std::string word;
   for (size_t v = 0; v < verses.size(); v++) {
     const std::string_view text = verses[v].text;
     for (size_t at = 0; at < text.size();) {
@@ -167,8 +168,11 @@ bool CheckEveryWordListed(const WordFiles& files, const std::vector<std::vector<
         at++;
         continue;
       }
-      std::string word;
-      while (at < text.size() && IsWordChar(text[at])) word.push_back(LowerCase(text[at++]));
+      size_t end = at;
+      while (end < text.size() && IsWordChar(text[end])) end++;
+      word.assign(text, at, end - at);
+      for (char& c : word) c = LowerCase(c);
+      at = end;
       const auto found = std::lower_bound(files.words.begin(), files.words.end(), word);
       const bool listed = found != files.words.end() && *found == word;
       const auto* run = listed ? &runs[size_t(found - files.words.begin())] : nullptr;

@@ -52,10 +52,11 @@ void BuildRecordsAndText(const std::vector<VerseEntry>& verses, DataImages* imag
   images->text.clear();
   for (const VerseEntry& entry : verses) {
     const auto offset = static_cast<uint32_t>(images->text.size());
-    images->records.push_back(static_cast<char>(entry.book));
-    images->records.push_back(static_cast<char>(entry.chapter));
-    images->records.push_back(static_cast<char>(entry.verse));
-    for (int i = 0; i < 4; i++) images->records.push_back(static_cast<char>(offset >> (8 * i)));
+    const char record[7] = {static_cast<char>(entry.book),  static_cast<char>(entry.chapter),
+                            static_cast<char>(entry.verse), static_cast<char>(offset),
+                            static_cast<char>(offset >> 8), static_cast<char>(offset >> 16),
+                            static_cast<char>(offset >> 24)};
+    images->records.append(record, 7);
     images->text.append(entry.text);
     images->text.push_back('\0');
   }

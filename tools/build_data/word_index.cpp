@@ -22,21 +22,26 @@ char LowerCase(char c) {
 // in ascending order, so a repeat of the word in the same verse is the run's
 // last entry.
 void AddVerseWords(const std::string& text, uint16_t v, WordRuns* runs) {
-  size_t at = 0;
-  while (at < text.size()) {
+  std::string word;
+  for (size_t at = 0; at < text.size();) {
     if (!IsWordChar(text[at])) {
       at++;
       continue;
     }
-    std::string word;
-    while (at < text.size() && IsWordChar(text[at])) word.push_back(LowerCase(text[at++]));
+    size_t end = at;
+    while (end < text.size() && IsWordChar(text[end])) end++;
+    word.assign(text, at, end - at);
+    for (char& c : word) c = LowerCase(c);
     std::vector<uint16_t>& run = (*runs)[word];
     if (run.empty() || run.back() != v) run.push_back(v);
+    at = end;
   }
 }
 
 void AppendLittleEndian(std::string* out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; i++) out->push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+  const char le[4] = {static_cast<char>(value), static_cast<char>(value >> 8),
+                      static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
+  out->append(le, size_t(bytes));
 }
 
 }  // namespace
