@@ -1,0 +1,382 @@
+// The layer's pieces with logic, driven through its test seams offscreen:
+// accelerators and greyed items, toolbar tooltips, rich-edit byte positions,
+// the recording device context, scripted message boxes and dialogs, the clipboard.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/bars.h"
+#include "platform/clipboard.h"
+#include "platform/dc.h"
+#include "platform/dialog.h"
+#include "platform/menu.h"
+#include "platform/rich_edit.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+
+namespace {
+
+using namespace plat;
+namespace seams = plat::testing;
+constexpr int KeyF2 = KeyF1 + 1;
+
+// What the test windows heard; reset by each fixture.
+std::vector<int> g_commands;
+std::vector<int> g_clipboardNotices;
+
+Result TestProc(Window w, Message m, Param first, Param second) {
+  switch (m) {
+    case Message::Command:
+      g_commands.push_back(LowWord(first));
+      return 0;
+    case Message::ClipboardChanged:
+      g_clipboardNotices.push_back(1);
+      return 0;
+    case Message::Notify: {
+      auto* h = reinterpret_cast<NotifyHeader*>(second);
+      if (h->code == NotifyCode::TooltipText) {
+        auto* req = reinterpret_cast<TooltipRequest*>(second);
+        std::snprintf(req->text, sizeof req->text, "Tip for %d", req->command);
+      }
+      return 0;
+    }
+    case Message::Paint: {
+      Dc dc = BeginPaint(w);
+      Font bold = MakeFont({-16, 700, false, "Times New Roman"});
+      Font previous = SelectFont(dc, bold);
+      SetTextColour(dc, MakeColour(1, 2, 3));
+      SetBackColour(dc, MakeColour(4, 5, 6));
+      SetBackMode(dc, BackMode::Opaque);
+      PutText(dc, 1, 0, "Gen 1:1 ");
+      SetBackMode(dc, BackMode::Transparent);
+      PutText(dc, 1 + TextExtent(dc, "Gen 1:1 ").width, 0, "In");
+      SelectFont(dc, previous);
+      DeleteFont(bold);
+      EndPaint(w, dc);
+      return 0;
+    }
+    default:
+      return DefaultProc(w, m, first, second);
+  }
+}
+
+constexpr MenuItem kReadItems[] = {
+    {105, "&Word(s)...\tAlt+W", MenuPlain, {}},
+    {119, "Previous Chapte&r\tCtrl+PgUp", MenuGreyed, {}},
+    {125, "&Verse List Window\tF2", MenuChecked, {}},
+};
+constexpr MenuItem kMenu[] = {{0, "&Read", MenuPlain, kReadItems}};
+constexpr Accelerator kAccels[] = {
+    {'W', ModAlt, 105}, {KeyPageUp, ModControl, 119}, {KeyF2, ModNone, 125}, {'1', ModAlt, 113}};
+
+class GuiSeams : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    seams::StartTestApplication();
+    AddWindowClass({"GUITEST", TestProc, SysColour::WindowBack, nullptr, kMenu});
+    AddWindowClass({"GUICHILD", TestProc, SysColour::WindowBack, nullptr, {}});
+  }
+  void SetUp() override {
+    seams::ResetSeams();
+    g_commands.clear();
+    g_clipboardNotices.clear();
+    main_ = MakeWindow({"GUITEST", "Test", StyleOverlapped | StyleVisible, 0, 0, 400, 300});
+    ASSERT_NE(main_, nullptr);
+    child_ = MakeWindow({"GUICHILD", "", StyleChild | StyleVisible, 0, 0, 200, 100, main_, 10});
+    ASSERT_NE(child_, nullptr);
+    seams::PumpEvents();
+  }
+  void TearDown() override {
+    SetAccelerators(nullptr, {});
+    RemoveWindow(main_);
+    seams::PumpEvents();
+  }
+  Window main_ = nullptr;
+  Window child_ = nullptr;
+};
+
+TEST_F(GuiSeams, AcceleratorsReachTheirCommandsUnlessTheItemIsGreyed) {
+  SetAccelerators(main_, kAccels);
+  struct Row {
+    int key, mods;
+    std::vector<int> heard;
+  };
+  const Row rows[] = {
+      {'W', ModAlt, {105}},
+      {KeyPageUp, ModControl, {}},  // item 119 greyed: the key does nothing
+      {KeyF2, ModNone, {125}},      // checked items still work
+      {'1', ModAlt, {113}},         // no menu item: always arrives
+      {'W', ModNone, {}},           // not in the table
+  };
+  for (const Row& r : rows) {
+    g_commands.clear();
+    seams::SendKey(child_, r.key, r.mods);
+    EXPECT_EQ(g_commands, r.heard) << r.key << "+" << r.mods;
+  }
+  SetItemGreyed(MenuOf(main_), 119, false);
+  g_commands.clear();
+  seams::SendKey(child_, KeyPageUp, ModControl);
+  EXPECT_EQ(g_commands, std::vector<int>{119});
+}
+
+TEST_F(GuiSeams, MenuItemStateByCommandId) {
+  Menu m = MenuOf(main_);
+  EXPECT_EQ(ItemState(m, 105), 0);
+  EXPECT_EQ(ItemState(m, 119), MenuGreyed);
+  EXPECT_EQ(ItemState(m, 125), MenuChecked);
+  EXPECT_EQ(ItemState(m, 999), -1);
+  EXPECT_FALSE(seams::ChooseMenuItem(main_, 119));
+  EXPECT_TRUE(seams::ChooseMenuItem(main_, 105));
+  EXPECT_EQ(g_commands, std::vector<int>{105});
+  EXPECT_TRUE(SetItemText(m, 105, "Romans 8:28\tCtrl+0"));
+  EXPECT_EQ(ItemText(m, 105), "Romans 8:28\tCtrl+0");
+  EXPECT_EQ(TopLevelCount(m), 1);
+  EXPECT_TRUE(RemoveTopLevel(m, 0));
+  EXPECT_FALSE(RemoveTopLevel(m, 0));
+}
+
+TEST_F(GuiSeams, PopupRowsAreRecordedAndTheChoiceGoesToTheOwner) {
+  constexpr MenuItem rows[] = {{162, "Copy Selected Text\tCtrl+C", MenuGreyed, {}},
+                               {0, "", MenuSeparator, {}},
+                               {116, "Go to Verse...\tAlt+G", MenuPlain, {}}};
+  Menu popup = MakePopupMenu(rows);
+  seams::ScriptPopupChoice(162);  // greyed: the menu is dismissed
+  EXPECT_EQ(TrackPopup(popup, 0, 0, child_), 0);
+  seams::ScriptPopupChoice(116);
+  EXPECT_EQ(TrackPopup(popup, 0, 0, child_), 116);
+  EXPECT_EQ(g_commands, std::vector<int>{116});
+  ASSERT_EQ(seams::LastPopupRows().size(), 3u);
+  EXPECT_TRUE(seams::LastPopupRows()[0].greyed);
+  EXPECT_EQ(seams::LastPopupRows()[2].id, 116);
+  DeleteMenu(popup);
+}
+
+TEST_F(GuiSeams, ToolbarAsksItsOwnerForTooltipsAndKeepsStates) {
+  static const char* const kStrip[] = {"32 16 1 1",
+                                       ". c #FF0000",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................",
+                                       "................................"};
+  const ToolButton buttons[] = {{-1, 0, ToolEnabled, ToolStyle::Separator},
+                                {0, 161, ToolIndeterminate, ToolStyle::Button},
+                                {1, 125, ToolEnabled | ToolChecked, ToolStyle::CheckButton}};
+  Window bar = MakeToolbar(main_, 6, kStrip, 2, 16, buttons);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(ToolTipOf(bar, 161), "Tip for 161");
+  EXPECT_EQ(ToolTipOf(bar, 125), "Tip for 125");
+  EXPECT_EQ(ToolTipOf(bar, 999), "");
+  EXPECT_EQ(ToolStateOf(bar, 125), ToolEnabled | ToolChecked);
+  EXPECT_TRUE(SetToolState(bar, 125, ToolEnabled));
+  EXPECT_EQ(ToolStateOf(bar, 125), ToolEnabled);
+  EXPECT_EQ(ToolStateOf(bar, 161), ToolIndeterminate);
+  EXPECT_FALSE(SetToolState(bar, 999, ToolEnabled));
+}
+
+TEST_F(GuiSeams, RichEditPositionsCountLineBreaksAsCrLf) {
+  Window edit = MakeRichEdit(main_, 9, StyleChild | StyleVisible | RichMultiLine);
+  ASSERT_NE(edit, nullptr);
+  RichSetText(edit, "ab\r\ncd\nef\rg\xB6");
+  EXPECT_EQ(RichText(edit), "ab\r\ncd\r\nef\r\ng\xB6");
+  EXPECT_EQ(RichLength(edit), 14);
+  EXPECT_EQ(RichText(edit, 5), "ab\r\nc");
+  struct Row {
+    int first, end, wantFirst, wantEnd;
+  };
+  const Row rows[] = {
+      {0, 2, 0, 2},     {4, 6, 4, 6},     {0, 14, 0, 14}, {3, 5, 2, 5},  // inside CR LF
+      {13, 14, 13, 14}, {20, 30, 14, 14}, {-3, 1, 0, 1},
+  };
+  for (const Row& r : rows) {
+    RichSetSelection(edit, r.first, r.end);
+    TextRange got = RichSelection(edit);
+    EXPECT_EQ(got.first, r.wantFirst) << r.first << ".." << r.end;
+    EXPECT_EQ(got.end, r.wantEnd) << r.first << ".." << r.end;
+  }
+  RichSetSelection(edit, 4, 6);
+  RichCopy(edit);
+  std::string clip;
+  ASSERT_TRUE(ClipboardGetText(clip));
+  EXPECT_EQ(clip, "cd");
+}
+
+TEST_F(GuiSeams, RichEditReportsSelectionChangesToItsParent) {
+  static std::vector<std::pair<int, int>> seen;
+  seen.clear();
+  auto proc = [](Window w, Message m, Param first, Param second) -> Result {
+    if (m == Message::Notify &&
+        reinterpret_cast<NotifyHeader*>(second)->code == NotifyCode::SelectionChanged) {
+      auto* n = reinterpret_cast<SelectionNotice*>(second);
+      seen.emplace_back(n->first, n->end);
+      return 0;
+    }
+    return DefaultProc(w, m, first, second);
+  };
+  SetWindowProc(child_, proc);
+  Window edit = MakeRichEdit(child_, 13, StyleChild | StyleVisible);
+  RichSetText(edit, "x\r\nyz");
+  SetSelectionEvents(edit, true);
+  RichSetSelection(edit, 3, 5);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), std::make_pair(3, 5));
+}
+
+TEST_F(GuiSeams, RecordingDeviceContextSeesEveryTextOut) {
+  seams::UseFixedMetrics(8, 17, 3);
+  seams::StartRecording();
+  Invalidate(child_);
+  UpdateNow(child_);
+  seams::StopRecording();
+  const auto& texts = seams::RecordedTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "Gen 1:1 ");
+  EXPECT_EQ(texts[0].x, 1);
+  EXPECT_EQ(texts[0].font.weight, 700);
+  EXPECT_EQ(texts[0].font.face, "Times New Roman");
+  EXPECT_EQ(texts[0].textColour, MakeColour(1, 2, 3));
+  EXPECT_EQ(texts[0].backColour, MakeColour(4, 5, 6));
+  EXPECT_TRUE(texts[0].opaque);
+  EXPECT_EQ(texts[1].x, 1 + 8 * 8);  // fixed metrics: 8 pixels a byte
+  EXPECT_FALSE(texts[1].opaque);
+}
+
+TEST_F(GuiSeams, RealFontMetricsMatchTheMeasuredFacts) {
+  Dc dc = MeasuringDc(child_);
+  Font f = MakeFont({-16, 400, false, "Times New Roman"});
+  SelectFont(dc, f);
+  TextMetrics m = MetricsOf(dc);
+  EXPECT_EQ(m.height, 17);
+  EXPECT_EQ(m.ascent, 14);
+  EXPECT_EQ(m.descent, 3);
+  EXPECT_GT(TextExtent(dc, "In the beginning").width, TextExtent(dc, "In").width);
+  SelectFont(dc, nullptr);
+  DeleteFont(f);
+  ReleaseDc(dc);
+}
+
+TEST_F(GuiSeams, MessageBoxesAnswerFromTheirScriptAndAreRecorded) {
+  seams::ScriptMessageAnswers({AnswerCancel});
+  EXPECT_EQ(ShowMessage(main_, "There was an error", nullptr, MessageIcon::Stop,
+                        MessageButtons::RetryCancel),
+            AnswerCancel);
+  EXPECT_EQ(ShowMessage(nullptr, "Unrecognized Refrence", "Error", MessageIcon::Stop),
+            AnswerOk);  // script used up: the first button
+  ASSERT_EQ(seams::ShownMessages().size(), 2u);
+  EXPECT_EQ(seams::ShownMessages()[0].caption, "Error");  // no caption given
+  EXPECT_TRUE(seams::ShownMessages()[0].hadOwner);
+  EXPECT_EQ(seams::ShownMessages()[1].text, "Unrecognized Refrence");
+  EXPECT_FALSE(seams::ShownMessages()[1].hadOwner);
+}
+
+Result EchoDialogProc(Window dlg, Message m, Param first, Param) {
+  if (m == Message::InitDialog) {
+    SetItemText(dlg, 20, "Gen 1:1 - ");
+    return 1;
+  }
+  if (m == Message::Command && LowWord(first) == AnswerOk) {
+    EndDialog(dlg, static_cast<int>(ItemText(dlg, 20, 99).size()));
+    return 1;
+  }
+  if (m == Message::Command && LowWord(first) == AnswerCancel) {
+    EndDialog(dlg, 0);
+    return 1;
+  }
+  return 0;
+}
+
+constexpr DialogItem kRangeItems[] = {
+    {ControlKind::Label, -1, "&Range:", 4, 4, 30, 10},
+    {ControlKind::Edit, 20, "", 36, 4, 100, 12},
+    {ControlKind::DefaultButton, AnswerOk, "OK", 4, 20, 40, 14},
+    {ControlKind::PushButton, AnswerCancel, "Cancel", 50, 20, 40, 14},
+};
+constexpr DialogTemplate kRange{"PrintRange",
+                                "Print Range",
+                                150,
+                                40,
+                                10,
+                                "MS Serif",
+                                DialogCaption | DialogSystemMenu | DialogModalFrame,
+                                kRangeItems};
+
+TEST_F(GuiSeams, ModalDialogsAreDrivenByScripts) {
+  seams::DriveNextDialog([](Window dlg) {
+    EXPECT_EQ(ItemText(dlg, 20, 99), "Gen 1:1 - ");
+    SetItemText(dlg, 20, "Gen 1:1 - Gen 1:5");
+    seams::PressButton(dlg, AnswerOk);
+  });
+  EXPECT_EQ(RunModalDialog(kRange, main_, EchoDialogProc), 17);
+  EXPECT_EQ(RunModalDialog(kRange, main_, EchoDialogProc), AnswerCancel);  // no driver
+  EXPECT_EQ(seams::RunDialogNames(), (std::vector<std::string>{"PrintRange", "PrintRange"}));
+  EXPECT_TRUE(IsEnabled(main_));
+}
+
+TEST_F(GuiSeams, ClipboardInMemoryWithNoticesAndForcedFailure) {
+  ListenToClipboard(child_);
+  EXPECT_FALSE(ClipboardHasText());
+  EXPECT_TRUE(ClipboardPutText("Ge 1:1 In the beginning \xB6"));
+  std::string text;
+  ASSERT_TRUE(ClipboardGetText(text));
+  EXPECT_EQ(text, "Ge 1:1 In the beginning \xB6");
+  EXPECT_EQ(g_clipboardNotices.size(), 1u);
+  seams::FailClipboard(true);
+  EXPECT_FALSE(ClipboardPutText("lost"));
+  EXPECT_FALSE(ClipboardGetText(text));
+  seams::FailClipboard(false);
+  ASSERT_TRUE(ClipboardGetText(text));
+  EXPECT_EQ(text, "Ge 1:1 In the beginning \xB6");  // the failed put changed nothing
+  StopListeningToClipboard(child_);
+}
+
+TEST_F(GuiSeams, StatusPartsAndTabsBehaveAsControls) {
+  Window status = MakeStatusBar(main_, 0);
+  const int edges[] = {145, 287, 352, 494, -1};
+  SetStatusParts(status, edges);
+  SetStatusText(status, 4, "Ge 1:1 - Re 22:21");
+  EXPECT_EQ(StatusText(status, 4), "Ge 1:1 - Re 22:21");
+  EXPECT_EQ(StatusText(status, 5), "");
+  EXPECT_EQ(StatusParts(status).size(), 5u);
+
+  static int notices = 0;
+  notices = 0;
+  SetWindowProc(child_, [](Window w, Message m, Param a, Param b) -> Result {
+    if (m == Message::Notify) ++notices;
+    return DefaultProc(w, m, a, b);
+  });
+  Window tabs = MakeTabControl(child_, 1);
+  EXPECT_EQ(TabInsert(tabs, 0, "Verse List"), 0);
+  EXPECT_EQ(TabInsert(tabs, 1, "Reference List"), 1);
+  EXPECT_EQ(TabSelect(tabs, 1), 0);
+  EXPECT_EQ(notices, 0);  // the program's own selection is not reported
+  TabClick(tabs, 0);
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(TabSelected(tabs), 0);
+  Rect area = TabDisplayArea(tabs, {0, 0, 200, 100});
+  EXPECT_GT(area.top, 0);
+  EXPECT_LE(area.bottom, 100);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::testing::InitGoogleTest(&argc, argv);
+  plat::testing::StartTestApplication();
+  int result = RUN_ALL_TESTS();
+  plat::StopApplication();
+  return result;
+}
