@@ -27,16 +27,21 @@ constexpr Spelling Spellings[] = {
 // that the caller drops one byte and carries on.
 char32_t DecodeUtf8(std::string_view text, size_t* at) {
   const auto lead = static_cast<unsigned char>(text[*at]);
-  int more = lead < 0x80                   ? 0
-             : lead >= 0xF0 && lead < 0xF8 ? 3
-             : lead >= 0xE0                ? 2
-             : lead >= 0xC2                ? 1
-                                           : -1;
-  if (more < 0 || *at + more >= text.size()) {
+  const int more = lead < 0x80   ? 0
+                   : lead < 0xC2 ? -1
+                   : lead < 0xE0 ? 1
+                   : lead < 0xF0 ? 2
+                   : lead < 0xF5 ? 3
+                                 : -1;
+  if (more == 0) {
     *at += 1;
-    return more == 0 ? lead : BadCodePoint;
+    return lead;
   }
-  char32_t codePoint = more == 0 ? lead : lead & (0x3F >> more);
+  if (more < 0 || *at + size_t(more) >= text.size()) {
+    *at += 1;
+    return BadCodePoint;
+  }
+  char32_t codePoint = lead & (0x3F >> more);
   for (int i = 1; i <= more; i++) {
     const auto next = static_cast<unsigned char>(text[*at + i]);
     if ((next & 0xC0) != 0x80) {
