@@ -1,0 +1,342 @@
+// The passage window inside the running shell, driven as a user drives it: paints
+// recorded with fixed font metrics, keys through the accelerators, clicks, drags,
+// the context menu, Copy, Go To Verse, the bookmarks and Today's Proverb.
+#include "views/passage_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/bookmarks.h"
+#include "app/shell.h"
+#include "app/shell_state.h"
+#include "platform/clipboard.h"
+#include "platform/local_date.h"
+#include "platform/menu.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+#include "search/search_state.h"
+#include "support/temp_folder.h"
+#include "text/verse_records.h"
+#include "views/view_options.h"
+
+namespace {
+
+namespace pt = plat::testing;
+
+constexpr int CharWidth = 10;
+constexpr int LineHeight = 20;
+constexpr int Gen3v19 = 74;
+constexpr int Rom8v28 = 28144;
+constexpr int Esther8v9 = 12826;  // the longest verse
+
+class PassageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pt::StartTestApplication();
+    pt::ResetSeams();
+    folders = std::make_unique<pt::TestFolders>();
+    VerseListWindow = ReadWindow = NotesWindow = ToolBar = 1;
+    SelectionOwner = SelectNone;
+    VerseListCount = 0;
+    CurrentVerse = 0;
+    ParagraphFormat = 0;
+    Italics = 0;
+    for (int& b : Bookmarks) b = 0;
+    pt::UseFixedMetrics(CharWidth, LineHeight, 4);
+    testsupport::CopyDataFiles(folders->work());
+    std::filesystem::copy_file(QUILL_TEST_DATA "/quill97.hlp", folders->work() + "/quill97.hlp");
+    ASSERT_NE(StartQuillmere(plat::ShowMode::Normal), nullptr);
+    pt::PumpEvents();
+  }
+  void TearDown() override {
+    if (MainWindow != nullptr && plat::IsWindowAlive(MainWindow)) plat::RemoveWindow(MainWindow);
+    pt::PumpEvents();
+    folders.reset();
+    pt::ResetSeams();
+    plat::SetLocalDateForTest(nullptr);
+  }
+
+  // Repaints the passage now and returns what it drew.
+  static std::vector<pt::DrawnText> Paint() {
+    pt::StartRecording();
+    pt::ClearRecording();
+    plat::Invalidate(PassageWnd, true);
+    plat::UpdateNow(PassageWnd);
+    pt::StopRecording();
+    return pt::RecordedTexts();
+  }
+  static void Focus() {
+    plat::SetFocusTo(PassageWnd);
+    pt::PumpEvents();
+  }
+  static void Key(int key, int modifiers = plat::ModNone) {
+    pt::SendKey(plat::FocusedWindow(), key, modifiers);
+    pt::PumpEvents();
+  }
+  static std::string Clipboard() {
+    std::string text;
+    plat::ClipboardGetText(text);
+    return text;
+  }
+  static bool Greyed(int id) { return plat::ItemState(MainMenu, id) & plat::MenuGreyed; }
+
+  std::unique_ptr<pt::TestFolders> folders;
+};
+
+TEST_F(PassageTest, PaintsLabelsWordsAndStatus) {
+  std::vector<pt::DrawnText> drawn = Paint();
+  ASSERT_GE(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].text, " Ge 1:1 ");
+  EXPECT_EQ(drawn[0].font.weight, 700);
+  EXPECT_EQ(drawn[0].x, 1);
+  EXPECT_EQ(drawn[0].y, 0);
+  EXPECT_TRUE(drawn[0].opaque);
+  EXPECT_EQ(drawn[0].textColour, plat::SystemColour(plat::SysColour::WindowText));
+  EXPECT_EQ(drawn[0].backColour, plat::SystemColour(plat::SysColour::WindowBack));
+  EXPECT_EQ(drawn[1].text, "In ");
+  EXPECT_EQ(drawn[1].x, 81);
+  EXPECT_EQ(drawn[1].font.weight, 400);
+  EXPECT_EQ(drawn[1].font.face, "Times New Roman");
+  EXPECT_EQ(plat::StatusText(StatusBarWnd, 3), "Genesis 1:1");
+  EXPECT_EQ(plat::ScrollPosition(PassageWnd), 0);
+  EXPECT_EQ(PassageLineHeight, LineHeight);
+  EXPECT_GT(LastVisibleVerse, 0);
+}
+
+TEST_F(PassageTest, BracketedWordBeforeCommaIsItalicThenRegular) {
+  SetCurrentVerse(Gen3v19);
+  std::string pieces;
+  for (const pt::DrawnText& d : Paint()) {
+    if (d.text == "art" || d.text == ",") pieces += d.text + (d.font.italic ? "/i " : "/r ");
+  }
+  EXPECT_EQ(pieces, "art/i ,/r ");
+}
+
+TEST_F(PassageTest, KeysScrollByVerseAndPage) {
+  Focus();
+  Key(plat::KeyDown);
+  EXPECT_EQ(CurrentVerse, 1);
+  Key(plat::KeyUp);
+  Key(plat::KeyUp);
+  EXPECT_EQ(CurrentVerse, 0);  // line up at verse 0 does nothing
+  Paint();
+  int last = LastVisibleVerse;
+  Key(plat::KeyPageDown);
+  EXPECT_EQ(CurrentVerse, last);
+  Paint();
+  Key(plat::KeyPageUp);
+  EXPECT_EQ(CurrentVerse, 0);
+  SetCurrentVerse(LastVerse);
+  Key(plat::KeyDown);
+  EXPECT_EQ(CurrentVerse, LastVerse);
+}
+
+TEST_F(PassageTest, PageDownOverOneLongVerseAndBack) {
+  plat::PlaceWindow(PassageWnd, 0, 0, 300, 60);
+  pt::PumpEvents();
+  Focus();
+  SetCurrentVerse(Esther8v9);
+  Paint();
+  Key(plat::KeyPageDown);
+  EXPECT_EQ(CurrentVerse, Esther8v9 + 1);
+  Paint();
+  Key(plat::KeyPageUp);
+  EXPECT_EQ(CurrentVerse, Esther8v9);
+}
+
+TEST_F(PassageTest, ChapterStepsOnlyWithTheFocusInThePassage) {
+  plat::SetFocusTo(VerseListWnd);
+  pt::PumpEvents();
+  EXPECT_TRUE(Greyed(120));
+  Key(plat::KeyPageDown, plat::ModControl);
+  EXPECT_EQ(CurrentVerse, 0);
+  Focus();
+  EXPECT_FALSE(Greyed(120));
+  struct Row {
+    int key;
+    int from;
+    int to;
+  };
+  const Row rows[] = {
+      {plat::KeyPageDown, 0, FindVerse(1, 2, 1)},
+      {plat::KeyPageUp, 5, 0},
+      {plat::KeyPageUp, FindVerse(1, 3, 4), FindVerse(1, 2, 1)},
+      {plat::KeyEnd, 0, FindVerse(2, 1, 1)},
+      {plat::KeyHome, FindVerse(2, 3, 3), 0},
+      {plat::KeyPageDown, FindVerse(66, 22, 2), LastVerse},
+      {plat::KeyEnd, FindVerse(66, 2, 1), LastVerse},
+  };
+  for (const Row& row : rows) {
+    SetCurrentVerse(row.from);
+    Key(row.key, plat::ModControl);
+    EXPECT_EQ(CurrentVerse, row.to) << row.key << " from " << row.from;
+  }
+}
+
+TEST_F(PassageTest, ClickSelectsWordsAndCopyWritesTheClipboard) {
+  plat::SetFocusTo(VerseListWnd);
+  pt::PumpEvents();
+  Paint();
+  pt::Click(PassageWnd, 5, 5);  // only focuses
+  pt::PumpEvents();
+  EXPECT_EQ(plat::FocusedWindow(), PassageWnd);
+  EXPECT_EQ(SelectionOwner, SelectNone);
+  pt::Click(PassageWnd, 5, 5);  // the label
+  pt::PumpEvents();
+  EXPECT_EQ(SelectionOwner, SelectPassage);
+  EXPECT_FALSE(Greyed(162));
+  Key('C', plat::ModControl);
+  EXPECT_EQ(Clipboard(), " Ge 1:1 ");
+  // Press on "In", drag to "the", copy.
+  plat::SendTo(PassageWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(85, 5));
+  plat::SendTo(PassageWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(115, 8));
+  plat::SendTo(PassageWnd, plat::Message::LeftUp, 0, plat::PackWords(115, 5));
+  EXPECT_EQ(SelectionAnchor.word, 1);
+  EXPECT_EQ(SelectionEnd.word, 2);
+  Key('C', plat::ModControl);
+  EXPECT_EQ(Clipboard(), "In the ");
+  pt::FailClipboard(true);
+  Key('C', plat::ModControl);
+  ASSERT_FALSE(pt::ShownMessages().empty());
+  EXPECT_EQ(pt::ShownMessages().back().text, "Could not open Clipboard");
+  EXPECT_EQ(pt::ShownMessages().back().caption, "Copy Error");
+  EXPECT_EQ(pt::ShownMessages().back().icon, plat::MessageIcon::Stop);
+  EXPECT_EQ(SelectionOwner, SelectPassage);
+  // A click below the text clears the selection; leaving the pane does too.
+  plat::SetFocusTo(VerseListWnd);
+  pt::PumpEvents();
+  EXPECT_EQ(SelectionOwner, SelectNone);
+  EXPECT_TRUE(Greyed(162));
+  EXPECT_TRUE(Greyed(119));
+}
+
+TEST_F(PassageTest, DragInTheTopBandScrollsBackOneVersePerMove) {
+  Focus();
+  SetCurrentVerse(5);
+  Paint();
+  plat::SendTo(PassageWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(85, 25));
+  ASSERT_EQ(SelectionOwner, SelectPassage);
+  int anchor = SelectionAnchor.verse;
+  plat::SendTo(PassageWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(85, 2));
+  EXPECT_EQ(CurrentVerse, 4);
+  plat::SendTo(PassageWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(85, 2));
+  EXPECT_EQ(CurrentVerse, 3);
+  EXPECT_EQ(SelectionEnd.verse, 3);
+  EXPECT_EQ(SelectionAnchor.verse, anchor);
+  // After the upward drag the anchor is the later verse: bookmark 1 takes it.
+  pt::PumpEvents();
+  Paint();
+  SendCommand(149);
+  EXPECT_EQ(Bookmarks[0], anchor);
+}
+
+TEST_F(PassageTest, ShiftF10OpensTheContextMenu) {
+  Focus();
+  SetCurrentVerse(Rom8v28);
+  Paint();
+  pt::ScriptPopupChoice(0);
+  Key(plat::KeyF1 + 9, plat::ModShift);
+  const std::vector<pt::PopupRow>& rows = pt::LastPopupRows();
+  ASSERT_FALSE(rows.empty());
+  std::string texts;
+  for (const pt::PopupRow& r : rows) {
+    if (r.depth == 0 && r.id != 0) texts += r.text + (r.greyed ? " [grey]|" : "|");
+    if (r.depth == 0 && r.id == 0) texts += r.text + "|";
+  }
+  EXPECT_NE(texts.find("Copy Selected Text\tCtrl+C [grey]|"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("Set a Bookmark to Ro 8:28|"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("Go to Note for Ro 8:28\tF10|"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("Word Search with Selected Text... [grey]|"), std::string::npos);
+  int books = 0;
+  for (const pt::PopupRow& r : rows) books += r.id >= 1001 && r.id <= 1066;
+  EXPECT_EQ(books, 66);
+  // Choosing Next Chapter from it moves the passage.
+  pt::ScriptPopupChoice(120);
+  Key(plat::KeyF1 + 9, plat::ModShift);
+  EXPECT_EQ(CurrentVerse, FindVerse(45, 9, 1));
+}
+
+TEST_F(PassageTest, WordSearchWithTheSelectedText) {
+  Focus();
+  SetCurrentVerse(Gen3v19);
+  Paint();
+  plat::SendTo(PassageWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 8));
+  // y 8: below the 6-pixel band that would scroll the passage back.
+  plat::SendTo(PassageWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(125, 8));
+  pt::ScriptPopupChoice(105);
+  Key(plat::KeyF1 + 9, plat::ModShift);
+  EXPECT_STREQ(SearchText, " Ge  In the ");
+}
+
+TEST_F(PassageTest, GoToVerse) {
+  struct Row {
+    const char* typed;
+    int expected;
+    bool error;
+  };
+  const Row rows[] = {
+      {"Ro 8:28", Rom8v28, false},
+      {"", 5, false},  // empty: closes, the passage stays
+      {"Jn 3:16", 5, true},
+  };
+  for (const Row& row : rows) {
+    SetCurrentVerse(5);
+    std::string prefill;
+    size_t messages = pt::ShownMessages().size();
+    pt::DriveNextDialog([&](plat::Window d) {
+      prefill = plat::ItemText(d, 10, 100);
+      plat::SetItemText(d, 10, row.typed);
+      pt::PressButton(d, 1);
+    });
+    SendCommand(116);
+    pt::PumpEvents();
+    EXPECT_EQ(prefill, "Ge 1:6");
+    EXPECT_EQ(CurrentVerse, row.expected) << row.typed;
+    EXPECT_EQ(pt::ShownMessages().size(), messages + (row.error ? 1 : 0)) << row.typed;
+    if (row.error) {
+      EXPECT_EQ(pt::ShownMessages().back().text, "Unrecognized Refrence");
+      EXPECT_EQ(pt::ShownMessages().back().caption, "Error");
+    }
+    EXPECT_EQ(plat::FocusedWindow(), PassageWnd);
+  }
+}
+
+TEST_F(PassageTest, BookmarksAndTheirMenuTexts) {
+  Focus();
+  EXPECT_EQ(plat::ItemText(MainMenu, 139), "Genesis 1:1\tCtrl+1");
+  EXPECT_EQ(plat::ItemText(MainMenu, 147), "Genesis 1:1\tCtrl+9");
+  EXPECT_EQ(plat::ItemText(MainMenu, 148), "Genesis 1:1\tCtrl+0");
+  SetCurrentVerse(Rom8v28);
+  Paint();
+  SendCommand(158);
+  EXPECT_EQ(plat::ItemText(MainMenu, 148), "Romans 8:28\tCtrl+0");
+  EXPECT_EQ(CurrentVerse, Rom8v28);
+  SetCurrentVerse(0);
+  Key('0', plat::ModControl);
+  EXPECT_EQ(CurrentVerse, Rom8v28);
+  Key('1', plat::ModControl);
+  EXPECT_EQ(CurrentVerse, 0);
+  // A selection whose end lies below the page shown: the current verse is taken.
+  SelectionOwner = SelectPassage;
+  SelectionAnchor = {2, 1};
+  SelectionEnd = {LastVisibleVerse + 1, 1};
+  SendCommand(150);
+  EXPECT_EQ(Bookmarks[1], 0);
+  Bookmarks[2] = 99999;
+  ClampBookmarks();
+  EXPECT_EQ(Bookmarks[2], 0);
+}
+
+TEST_F(PassageTest, TodaysProverbIsTheChapterOfTheDay) {
+  for (int day : {1, 31}) {
+    plat::LocalDate date{2026, 3, day, 0};
+    plat::SetLocalDateForTest(&date);
+    SendCommand(182);
+    EXPECT_EQ(CurrentVerse, day == 1 ? 16401 : 17285) << day;
+  }
+}
+
+}  // namespace
