@@ -60,7 +60,7 @@ static void MarkWords(char* text, size_t capacity) {
   if (!CaseSensitive) {
     if (length >= sizeof lowerCopy) return;
     std::memcpy(lowerCopy, text, length + 1);
-    LowerCaseText(lowerCopy);
+    LowerCaseBytes(lowerCopy, length);
     lower = lowerCopy;
     if (limit > sizeof lowerCopy) limit = sizeof lowerCopy;
   }

@@ -8,7 +8,7 @@
 #include "search/search_range.h"
 #include "search/search_state.h"
 #include "search/word_search.h"
-#include "text/reference.h"
+#include "text/verse_records.h"
 #include "text/verse_text.h"
 
 // Makes text the search text, cut to the 199 characters SearchText holds.
@@ -33,6 +33,44 @@ bool IsSearchResult(int v) {
   return WordModeMatches(VerseHitCounts[v]);
 }
 
+// Returns the first result from v to last, or last + 1 when there is none.
+static int NextResult(int v, int last) {
+  if (!PhraseMarking) return NextModeMatch(v, last);
+  while (v <= last && VerseHitCounts[v] == 0) ++v;
+  return v;
+}
+
+// Copies a verse text into a marking buffer, cut to fit with its zero byte.
+static void CopyForMarking(const char* text, char* out, size_t size) {
+  size_t length = std::strlen(text);
+  if (length >= size) length = size - 1;
+  std::memcpy(out, text, length);
+  out[length] = '\0';
+}
+
+// Appends the decimal digits of n (0..999) to out; returns the end.
+static char* AppendNumber(char* out, int n) {
+  if (n >= 100) *out++ = static_cast<char>('0' + n / 100);
+  if (n >= 10) *out++ = static_cast<char>('0' + n / 10 % 10);
+  *out++ = static_cast<char>('0' + n % 10);
+  return out;
+}
+
+// Writes the Reference List entry of v, "%s %d:%d" with the full book name, as
+// FormatFullReference does, without the cost of a formatted print per result.
+void FormatReferenceListEntry(int v, char* out) {
+  const char* name = BookNames[VerseBook(v)];
+  size_t length = std::strlen(name);
+  if (length > ReferenceTextSize - 9) length = ReferenceTextSize - 9;
+  std::memcpy(out, name, length);
+  char* at = out + length;
+  *at++ = ' ';
+  at = AppendNumber(at, VerseChapter(v));
+  *at++ = ':';
+  at = AppendNumber(at, VerseNumber(v));
+  *at = '\0';
+}
+
 // Fills VerseList (ended by -1), VerseListCount, the Reference List and
 // OccurrenceCount from VerseHitCounts: every result of the search range in
 // ascending order, each marked once on a private copy to count its key words.
@@ -43,13 +81,13 @@ void GatherResults() {
   ReferenceListCount = 0;
   char marked[MarkBufferSize];
   int n = 0;
-  for (int v = SearchRangeFirst(); v <= SearchRangeLast(); ++v) {
-    if (!IsSearchResult(v)) continue;
+  const int last = SearchRangeLast();
+  for (int v = NextResult(SearchRangeFirst(), last); v <= last; v = NextResult(v + 1, last)) {
     VerseList[n] = v;
     if (!PhraseMarking) ++VerseListCount;
-    std::snprintf(marked, sizeof marked, "%s", VerseText(v));
+    CopyForMarking(VerseText(v), marked, sizeof marked);
     MarkKeyWords(marked, sizeof marked);
-    FormatFullReference(v, ReferenceList[n], ReferenceTextSize);
+    FormatReferenceListEntry(v, ReferenceList[n]);
     ++n;
   }
   ReferenceListCount = n;

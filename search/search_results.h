@@ -11,3 +11,4 @@ bool RunSearchAndGather(SearchEngine engine);
 void GatherResults();
 bool IsSearchResult(int v);
 void FormatSearchSummary(char* out, size_t size);
+void FormatReferenceListEntry(int v, char* out);

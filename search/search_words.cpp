@@ -1,5 +1,7 @@
 #include "search/search_words.h"
 
+#include <cstring>
+
 #include "text/verse_text.h"
 
 // Cuts text into its words, left to right: a word is a maximal run of letters and
@@ -26,5 +28,13 @@ void CutSearchWords(const char* text, bool lower, SearchWordList* list) {
 
 // Lower-cases A to Z in place; every other byte stays as it is.
 void LowerCaseText(char* text) {
-  for (; *text != '\0'; ++text) *text = LowerLetter(*text);
+  LowerCaseBytes(text, std::strlen(text));
+}
+
+// Lower-cases A to Z among count bytes; a counted loop the compiler vectorizes.
+void LowerCaseBytes(char* bytes, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    unsigned char c = static_cast<unsigned char>(bytes[i]);
+    bytes[i] = static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
+  }
 }

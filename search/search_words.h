@@ -1,5 +1,7 @@
 #pragma once
 // Cutting a search text into its words.
+#include <cstddef>
+
 #include "search/search_state.h"
 #include "text/verse_text.h"
 
@@ -23,3 +25,4 @@ inline char LowerLetter(char c) {
 
 void CutSearchWords(const char* text, bool lower, SearchWordList* list);
 void LowerCaseText(char* text);
+void LowerCaseBytes(char* bytes, size_t count);

@@ -16,6 +16,32 @@ bool WordModeMatches(int32_t count) {
   return count == 1;
 }
 
+// Returns the first verse from v to last whose count passes match, or last + 1.
+// Blocks of 16 counters are tested without a branch per counter, which the
+// compiler turns into vector compares; the scan of all 31,102 counters is what
+// every search pays.
+template <typename Match>
+static int ScanCounts(int v, int last, Match match) {
+  const int32_t* counts = VerseHitCounts;
+  for (; v + 16 <= last + 1; v += 16) {
+    bool any = false;
+    for (int k = 0; k < 16; ++k) any |= match(counts[v + k]);
+    if (any) break;
+  }
+  while (v <= last && !match(counts[v])) ++v;
+  return v;
+}
+
+// Returns the first verse from v to last whose count satisfies BooleanType, or
+// last + 1 when none does.
+int NextModeMatch(int v, int last) {
+  const int32_t words = SearchWordCount;
+  if (BooleanType == BooleanAll)
+    return ScanCounts(v, last, [words](int32_t c) { return c == words; });
+  if (BooleanType == BooleanAny) return ScanCounts(v, last, [](int32_t c) { return c != 0; });
+  return ScanCounts(v, last, [](int32_t c) { return c == 1; });
+}
+
 // Number of the words that occur anywhere in the text, repeats counted each time.
 static int32_t CountWordsInText(const char* text, const SearchWordList& words) {
   int32_t found = 0;
@@ -60,8 +86,5 @@ bool RunWordSearch() {
     if (!CaseSensitive) CutSearchWords(SearchText, true, &words);
     RecountSubstrings(words);
   }
-  for (int v = SearchRangeFirst(); v <= SearchRangeLast(); ++v) {
-    if (WordModeMatches(VerseHitCounts[v])) return true;
-  }
-  return false;
+  return NextModeMatch(SearchRangeFirst(), SearchRangeLast()) <= SearchRangeLast();
 }

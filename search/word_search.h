@@ -6,3 +6,4 @@ constexpr int RecountCopySize = 600;
 
 bool RunWordSearch();
 bool WordModeMatches(int32_t count);
+int NextModeMatch(int v, int last);

@@ -8,6 +8,7 @@
 
 #include "loaded_data.h"
 #include "search/search_state.h"
+#include "text/reference.h"
 #include "text/verse_records.h"
 
 namespace {
@@ -75,6 +76,17 @@ TEST(SearchResults, GatheringCountsOccurrencesAndFillsTheReferenceList) {
   EXPECT_EQ(VerseListCount, 0);
   EXPECT_EQ(ReferenceListCount, 0);
   EXPECT_EQ(VerseList[0], NoVerse);
+}
+
+// The Reference List's own formatter writes what the reference formatter writes.
+TEST(SearchResults, ReferenceListEntriesForEveryVerse) {
+  for (int v = FirstVerse; v <= LastVerse; ++v) {
+    char fast[ReferenceTextSize];
+    char plain[64];
+    FormatReferenceListEntry(v, fast);
+    FormatFullReference(v, plain, sizeof plain);
+    ASSERT_STREQ(fast, plain) << v;
+  }
 }
 
 // Damaged settings never lead the engines outside their tables.
