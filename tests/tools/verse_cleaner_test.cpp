@@ -73,7 +73,10 @@ const CleanCase CleanCases[] = {
     {"letter with no ASCII form", "ב BETH", "BETH"},
     {"malformed UTF-8", "a\xFF b \xE2\x80", "a b"},
     {"invalid lead bytes", "a\xF8\x80\x80 b\xC0\xAF", "a b"},
-    {"character outside the table", "a \xF0\x9F\x98\x80b", "a b"},
+    {"character outside the table",
+     "a \xF0\x9F\x98\x80"
+     "b",
+     "a b"},
     {"white space", "  And \t the\r\n earth  ", "And the earth"},
     {"source's own brackets", "Father: <transChange type=\"added\">[but] he that</transChange>.",
      "Father: [but he that]."},
