@@ -17,14 +17,13 @@ constexpr int DevotionalMenuPosition = 6;
 
 }  // namespace
 
-// Greys or enables the item; the toolbar button becomes enabled (keeping its check)
-// or indeterminate. Commands without an item or a button change what they have.
+// Greys or enables the item; the toolbar button becomes indeterminate, or enabled and
+// checked as the item is. Commands without an item or a button change what they have.
 void SetCommandEnabled(int id, bool enabled) {
   plat::SetItemGreyed(MainMenu, id, !enabled);
   if (ToolbarWnd == nullptr) return;
-  const int state = plat::ToolStateOf(ToolbarWnd, id);
-  if (state < 0) return;
-  const int checked = state & plat::ToolChecked;
+  if (plat::ToolStateOf(ToolbarWnd, id) < 0) return;
+  const int checked = IsCommandChecked(id) ? plat::ToolChecked : 0;
   plat::SetToolState(ToolbarWnd, id,
                      enabled ? (plat::ToolEnabled | checked) : plat::ToolIndeterminate);
 }

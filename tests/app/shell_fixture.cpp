@@ -28,7 +28,11 @@ void ShellTest::TearDown() {
 plat::Window ShellTest::StartWithData() {
   testsupport::CopyDataFiles(folders->work());
   std::filesystem::copy_file(QUILL_TEST_DATA "/quill97.hlp", folders->work() + "/quill97.hlp");
-  return StartQuillmere(plat::ShowMode::Normal);
+  plat::Window w = StartQuillmere(plat::ShowMode::Normal);
+  // As the message loop's start does: the main window takes the focus.
+  if (w != nullptr) plat::SetFocusTo(w);
+  plat::testing::PumpEvents();
+  return w;
 }
 
 std::string ShellTest::WorkFiles() const {

@@ -8,6 +8,7 @@
 #include "app/menu_state.h"
 #include "app/shell_state.h"
 #include "platform/bars.h"
+#include "platform/files.h"
 #include "platform/help.h"
 #include "platform/menu.h"
 #include "platform/profile.h"
@@ -126,7 +127,9 @@ TEST_F(ShellTest, PanesAreLaidOutForClientSizesAndShownPanes) {
       EXPECT_EQ(got.Width(), pane.width) << plat::IdOf(tabs) << " at " << r.width;
       EXPECT_EQ(got.Height(), pane.height) << plat::IdOf(tabs) << " at " << r.width;
     }
-    if (r.notes) EXPECT_EQ(PlaceOf(NotesTabs).bottom, r.height - status) << r.width;
+    if (r.notes) {
+      EXPECT_EQ(PlaceOf(NotesTabs).bottom, r.height - status) << r.width;
+    }
     if (r.list) {
       const plat::Rect page = PlaceOf(VerseListWnd);
       const plat::Rect list = PlaceOf(ReferenceListBox);
