@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -139,7 +140,10 @@ void StopApplication() {
   g_accels.clear();
   g_accelTarget = nullptr;
   if (!qApp) return;
-  for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+  // Deleting one window may delete others it owns, so each is checked first.
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
+  for (const QPointer<QWidget>& w : windows) delete w.data();
   FreeAllMenus();
   FreeAllHandles();
   g_app.reset();

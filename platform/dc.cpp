@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QWidget>
+#include <memory>
 
 #include "platform/native.h"
 
@@ -20,6 +21,10 @@ namespace plat {
 struct FontObject {
   FontSpec spec;
   QFont font;
+  // Metrics for the device resolution last asked for: every word of a layout walk
+  // is measured, and building metrics costs more than measuring.
+  int metricsDpi = 0;
+  std::unique_ptr<QFontMetrics> metrics;
 };
 
 namespace {
@@ -54,10 +59,19 @@ QPaintDevice* DeviceOf(Dc dc) {
   return dc->printer;
 }
 
-// The metrics of the selected font on the context's device.
-QFontMetrics FontMetricsOf(Dc dc) {
+Font DefaultFont();
+
+// The metrics of the selected font on the context's device, cached in the font.
+const QFontMetrics& FontMetricsOf(Dc dc) {
+  Font f = dc->font ? dc->font : DefaultFont();
   QPaintDevice* device = DeviceOf(dc);
-  return device ? QFontMetrics(QtFontOf(dc->font), device) : QFontMetrics(QtFontOf(dc->font));
+  int dpi = device ? device->logicalDpiY() : 96;
+  if (!f->metrics || f->metricsDpi != dpi) {
+    f->metrics = device ? std::make_unique<QFontMetrics>(f->font, device)
+                        : std::make_unique<QFontMetrics>(f->font);
+    f->metricsDpi = dpi;
+  }
+  return *f->metrics;
 }
 
 const FontSpec& SpecOfSelected(Dc dc) {
@@ -76,7 +90,7 @@ Dc NewDc(DcKind kind) {
 
 // Any face is accepted: Qt falls back to a near match, as the system's mapper does.
 Font MakeFont(const FontSpec& spec) {
-  auto* f = new FontObject{spec, QFont(ToQt(spec.face))};
+  auto* f = new FontObject{spec, QFont(ToQt(spec.face)), 0, nullptr};
   int h = spec.height == 0 ? -16 : spec.height;
   f->font.setPixelSize(h < 0 ? -h : PixelSizeForCell(f->font, h));
   f->font.setWeight(
@@ -93,14 +107,16 @@ FontSpec SpecOf(Font f) {
   return f ? f->spec : DefaultSpec();
 }
 
+namespace {
+// The font of contexts that have none selected; made once, kept for the run.
+Font DefaultFont() {
+  static Font made = MakeFont(DefaultSpec());
+  return made;
+}
+}  // namespace
+
 const QFont& QtFontOf(Font f) {
-  static const QFont* fallback = nullptr;
-  if (f) return f->font;
-  if (!fallback) {
-    static Font made = MakeFont(DefaultSpec());
-    fallback = &made->font;
-  }
-  return *fallback;
+  return f ? f->font : DefaultFont()->font;
 }
 
 // Inside a Paint message, draws on the window; elsewhere it only measures.
@@ -183,7 +199,7 @@ TextMetrics MetricsOf(Dc dc) {
             fixed->descent,   fixed->charWidth,
             fixed->charWidth, 0};
   }
-  QFontMetrics fm = FontMetricsOf(dc);
+  const QFontMetrics& fm = FontMetricsOf(dc);
   return {fm.height(),           fm.ascent(),   fm.descent(),
           fm.averageCharWidth(), fm.maxWidth(), fm.leading()};
 }
@@ -193,7 +209,7 @@ Size TextExtent(Dc dc, std::string_view cp1252) {
   if (const FixedMetrics* fixed = ActiveFixedMetrics()) {
     return {static_cast<int>(cp1252.size()) * fixed->charWidth, fixed->height};
   }
-  QFontMetrics fm = FontMetricsOf(dc);
+  const QFontMetrics& fm = FontMetricsOf(dc);
   return {fm.horizontalAdvance(ToQt(cp1252)), fm.height()};
 }
 
@@ -205,13 +221,17 @@ void PutText(Dc dc, int x, int y, std::string_view cp1252) {
                dc->kind == DcKind::Print);
   }
   if (!dc->painter || !dc->painter->isActive() || dc->kind == DcKind::Measure) return;
-  Size extent = TextExtent(dc, cp1252);
+  QString text = ToQt(cp1252);
+  const FixedMetrics* fixed = ActiveFixedMetrics();
+  const QFontMetrics& fm = FontMetricsOf(dc);
+  int ascent = fixed ? fixed->height - fixed->descent : fm.ascent();
   if (dc->mode == BackMode::Opaque) {
+    Size extent = fixed ? TextExtent(dc, cp1252) : Size{fm.horizontalAdvance(text), fm.height()};
     dc->painter->fillRect(x, y, extent.width, extent.height, ToColor(dc->back));
   }
-  dc->painter->setFont(QtFontOf(dc->font));
+  if (dc->painter->font() != QtFontOf(dc->font)) dc->painter->setFont(QtFontOf(dc->font));
   dc->painter->setPen(ToColor(dc->text));
-  dc->painter->drawText(x, y + MetricsOf(dc).ascent, ToQt(cp1252));
+  dc->painter->drawText(x, y + ascent, text);
 }
 
 void FillRect(Dc dc, const Rect& r, Colour c) {

@@ -11,10 +11,13 @@
 #include "platform/clipboard.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
+#include "platform/help.h"
 #include "platform/menu.h"
+#include "platform/printing.h"
 #include "platform/rich_edit.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -368,6 +371,49 @@ TEST_F(GuiSeams, StatusPartsAndTabsBehaveAsControls) {
   Rect area = TabDisplayArea(tabs, {0, 0, 200, 100});
   EXPECT_GT(area.top, 0);
   EXPECT_LE(area.bottom, 100);
+}
+
+TEST_F(GuiSeams, PrintsPagesIntoAPdfFile) {
+  seams::TestFolders folders;
+  Printer printer = nullptr;
+  seams::ScriptPrintAnswer(std::nullopt);  // Cancel: no context
+  EXPECT_EQ(ChoosePrinter(main_, &printer), nullptr);
+  seams::ScriptPrintAnswer(folders.work() + "/out.pdf");
+  Dc dc = ChoosePrinter(main_, &printer);
+  ASSERT_NE(dc, nullptr);
+  ASSERT_TRUE(StartDocument(dc, "Range of Verses"));
+  DeviceSize size = SizeOf(dc);
+  EXPECT_GT(size.dpiY, 96);
+  EXPECT_GT(size.width, 0);
+  for (const char* page : {"Ephesians 6:17", "second page"}) {
+    ASSERT_TRUE(StartPage(dc));
+    PutText(dc, size.dpiX, size.dpiY, page);
+    ASSERT_TRUE(EndPage(dc));
+  }
+  EXPECT_FALSE(EndPage(dc));  // no page open
+  EXPECT_TRUE(EndDocument(dc));
+  ReleaseDc(dc);
+  DeletePrinter(printer);
+  std::string pdf = testsupport::ReadFile(folders.work() + "/out.pdf");
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+}
+
+TEST_F(GuiSeams, HelpWindowShowsTopicsByIdentifier) {
+  seams::TestFolders folders;
+  testsupport::WriteFile(folders.work() + "/quill97.hlp",
+                         "@topic ID_Contents\n@title Contents\n[[ID_Preface]]\n"
+                         "@topic ID_Preface\n@title Preface\nText.\n");
+  EXPECT_TRUE(CallHelp(main_, "quill97.hlp", HelpCommand::Contents));
+  EXPECT_EQ(ShownHelpTopic(), "ID_Contents");
+  EXPECT_TRUE(
+      CallHelp(main_, "quill97.hlp", HelpCommand::Macro, "JumpID(\"quill97.hlp\",\"ID_Preface\")"));
+  EXPECT_EQ(ShownHelpTopic(), "ID_Preface");
+  EXPECT_FALSE(
+      CallHelp(main_, "quill97.hlp", HelpCommand::Macro, "JumpID(\"quill97.hlp\",\"ID_Missing\")"));
+  EXPECT_EQ(ShownHelpTopic(), "ID_Preface");
+  EXPECT_TRUE(CallHelp(main_, "quill97.hlp", HelpCommand::Quit));
+  EXPECT_EQ(ShownHelpTopic(), "");
+  EXPECT_FALSE(CallHelp(main_, "missing.hlp", HelpCommand::Contents));
 }
 
 }  // namespace
