@@ -2,7 +2,11 @@
 // The layout seam over a device context: the regular, bold and (for painting)
 // italic fonts made from the passage font, and the window colours, swapped for the
 // selection. The fonts live as long as the object; the context's own font is
-// selected back when it goes.
+// selected back when it goes. Widths of short runs are remembered for the life of
+// the object only (one pass, or the measuring walks of one page up), because the
+// layer's extents are costly and the same words recur on every page.
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/dc.h"
@@ -22,7 +26,23 @@ class DcSurface : public PassageSurface {
   std::string shown;  // what was drawn, in reading order, for screen readers
 
  private:
+  struct WidthSlot {
+    uint8_t font;  // RunFont + 1; 0 for an empty slot
+    uint8_t length;
+    char bytes[22];
+    int width;
+  };
+  static constexpr int SlotCount = 4096;
+  static constexpr int SlotBytes = 22;
+  int MeasuredWidth(RunFont font, const char* text, int length);
   void Select(RunFont font);
+  void Flush();
+  std::string run_;  // the runs waiting to go out together
+  RunFont runFont_ = RunFont::Regular;
+  bool runSelected_ = false;
+  int runX_ = 0, runY_ = 0, runEnd_ = 0;
+  std::unique_ptr<WidthSlot[]> widths_;
+  int used_ = 0;
   plat::Dc dc_;
   plat::Font fonts_[3] = {};
   plat::Font previous_ = nullptr;

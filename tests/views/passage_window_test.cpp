@@ -96,7 +96,8 @@ TEST_F(PassageTest, PaintsLabelsWordsAndStatus) {
   EXPECT_TRUE(drawn[0].opaque);
   EXPECT_EQ(drawn[0].textColour, plat::SystemColour(plat::SysColour::WindowText));
   EXPECT_EQ(drawn[0].backColour, plat::SystemColour(plat::SysColour::WindowBack));
-  EXPECT_EQ(drawn[1].text, "In ");
+  // Words that follow each other on a line in one font go out as one run.
+  EXPECT_EQ(drawn[1].text.rfind("In the beginning ", 0), 0u) << drawn[1].text;
   EXPECT_EQ(drawn[1].x, 81);
   EXPECT_EQ(drawn[1].font.weight, 400);
   EXPECT_EQ(drawn[1].font.face, "Times New Roman");
@@ -108,11 +109,14 @@ TEST_F(PassageTest, PaintsLabelsWordsAndStatus) {
 
 TEST_F(PassageTest, BracketedWordBeforeCommaIsItalicThenRegular) {
   SetCurrentVerse(Gen3v19);
-  std::string pieces;
-  for (const pt::DrawnText& d : Paint()) {
-    if (d.text == "art" || d.text == ",") pieces += d.text + (d.font.italic ? "/i " : "/r ");
-  }
-  EXPECT_EQ(pieces, "art/i ,/r ");
+  std::vector<pt::DrawnText> drawn = Paint();
+  size_t i = 0;
+  while (i + 1 < drawn.size() && drawn[i].text != "art") ++i;
+  ASSERT_LT(i + 1, drawn.size());
+  EXPECT_TRUE(drawn[i].font.italic);
+  EXPECT_EQ(drawn[i + 1].text.rfind(", and unto ", 0), 0u) << drawn[i + 1].text;
+  EXPECT_FALSE(drawn[i + 1].font.italic);
+  EXPECT_EQ(drawn[i + 1].x, drawn[i].x + 3 * CharWidth);
 }
 
 TEST_F(PassageTest, KeysScrollByVerseAndPage) {
