@@ -16,14 +16,17 @@ void Show(plat::Window w, bool shown) {
   if (w != nullptr) plat::ShowWindow(w, shown ? ShowMode::Normal : ShowMode::Hide);
 }
 
-// Moves a tab control to its pane and the given page windows to its display area.
-void PlaceTabPane(plat::Window tabs, const PaneRect& pane, plat::Window page1, plat::Window page2) {
+// Moves a tab control to its pane and the given page windows to its display area,
+// which it returns.
+plat::Rect PlaceTabPane(plat::Window tabs, const PaneRect& pane, plat::Window page1,
+                        plat::Window page2) {
   plat::PlaceWindow(tabs, pane.x, pane.y, pane.width, pane.height);
   const plat::Rect area = plat::TabDisplayArea(tabs, plat::Rect{0, 0, pane.width, pane.height});
   for (plat::Window page : {page1, page2}) {
     if (page != nullptr) plat::PlaceWindow(page, area.left, area.top, area.Width(), area.Height());
   }
   Show(tabs, true);
+  return area;
 }
 
 // The notes pane: the note editor while a note is edited, else the note-set tabs with
@@ -40,9 +43,10 @@ void PlaceNotesPane(const PaneRect& pane) {
     return;
   }
   Show(NoteEditorWnd, false);
-  PlaceTabPane(NotesTabs, pane, NotesWnd, nullptr);
-  const plat::Size inner = plat::ClientSize(NotesWnd);
-  plat::PlaceWindow(NoteView, 0, 0, inner.width, inner.height);
+  // The notes window has no border, so its client area is the display area; its own
+  // client size is not settled yet while it is hidden.
+  const plat::Rect area = PlaceTabPane(NotesTabs, pane, NotesWnd, nullptr);
+  plat::PlaceWindow(NoteView, 0, 0, area.Width(), area.Height());
   Show(NotesWnd, true);
   Show(NoteView, true);
 }

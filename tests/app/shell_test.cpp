@@ -129,6 +129,12 @@ TEST_F(ShellTest, PanesAreLaidOutForClientSizesAndShownPanes) {
     }
     if (r.notes) {
       EXPECT_EQ(PlaceOf(NotesTabs).bottom, r.height - status) << r.width;
+      // The note view fills the notes window, which fills the tabs' display area.
+      const plat::Rect area =
+          plat::TabDisplayArea(NotesTabs, plat::Rect{0, 0, want.notes.width, want.notes.height});
+      const plat::Rect view = plat::OuterRect(NoteView);
+      EXPECT_EQ(view.Width(), area.Width()) << r.width;
+      EXPECT_EQ(view.Height(), area.Height()) << r.width;
     }
     if (r.list) {
       const plat::Rect page = PlaceOf(VerseListWnd);
