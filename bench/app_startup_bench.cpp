@@ -17,11 +17,43 @@
 
 namespace {
 
+// The profile folder of the run; made by the first benchmark, removed at the end.
+std::filesystem::path ProfileFolder() {
+  static const std::filesystem::path profile = [] {
+    const std::filesystem::path p =
+        std::filesystem::temp_directory_path() / ("quill-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(p);
+    return p;
+  }();
+  return profile;
+}
+
+// The first start of the process: the application object, the fonts and the
+// platform plugin are made too. One iteration, as only the first start is cold.
+void BM_FirstStartupWithApplication(benchmark::State& state) {
+  plat::SetProfileFolderForTest(ProfileFolder().c_str());
+  if (chdir(QUILL_BENCH_DATA) != 0) {
+    state.SkipWithError("no data folder");
+    return;
+  }
+  for (auto _ : state) {
+    plat::testing::StartTestApplication();
+    plat::Window w = StartQuillmere(plat::ShowMode::Normal);
+    if (w == nullptr) {
+      state.SkipWithError("start-up failed");
+      break;
+    }
+    state.PauseTiming();
+    plat::RemoveWindow(w);
+    plat::testing::PumpEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstStartupWithApplication)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_StartupToFirstPaint(benchmark::State& state) {
   plat::testing::StartTestApplication();
-  const std::filesystem::path profile =
-      std::filesystem::temp_directory_path() / ("quill-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(profile);
+  const std::filesystem::path profile = ProfileFolder();
   plat::SetProfileFolderForTest(profile.c_str());
   if (chdir(QUILL_BENCH_DATA) != 0) {
     state.SkipWithError("no data folder");
