@@ -2,70 +2,172 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "search/phrase_search.h"
 #include "search/search_state.h"
 #include "search/search_words.h"
 #include "text/verse_text.h"
 
-// Inserts "{" before and "}" after the count bytes at position at of text (length
-// bytes plus its zero byte).
-static void InsertBraces(char* text, size_t length, size_t at, size_t count) {
-  std::memmove(text + at + count + 2, text + at + count, length - at - count + 1);
-  std::memmove(text + at + 1, text + at, count);
-  text[at] = '{';
-  text[at + count + 1] = '}';
+// Marks found in one batch of a word's pass; a longer pass runs in batches.
+constexpr int MarkBatch = 256;
+
+// Inserts "{" before and "}" after each of the k occurrences (count bytes each, at
+// ascending, non-overlapping positions) of text (length bytes plus its zero byte),
+// moving every byte once, from the end down.
+static void ApplyWordMarks(char* text, size_t length, const size_t* at, int k, size_t count) {
+  size_t source = length + 1;  // the zero byte moves too
+  size_t target = source + 2 * static_cast<size_t>(k);
+  for (int i = k - 1; i >= 0; --i) {
+    size_t tail = source - (at[i] + count);
+    target -= tail;
+    std::memmove(text + target, text + at[i] + count, tail);
+    text[--target] = '}';
+    target -= count;
+    std::memmove(text + target, text + at[i], count);
+    text[--target] = '{';
+    source = at[i];
+  }
 }
 
-// True when the occurrence at..at+count of haystack has no letter on either side.
-static bool IsWholeWordAt(const char* haystack, size_t at, size_t count) {
-  if (at > 0 && IsLetter(static_cast<unsigned char>(haystack[at - 1]))) return false;
-  return !IsLetter(static_cast<unsigned char>(haystack[at + count]));
+// True when the occurrence at..at+count of text has no letter on either side. An
+// occurrence right after the previous mark of this pass (at == markEnd) has that
+// mark's "}" before it, which is no letter.
+static bool IsWholeWordAt(const char* text, size_t at, size_t count, size_t markEnd) {
+  if (at > 0 && at != markEnd && IsLetter(static_cast<unsigned char>(text[at - 1]))) {
+    return false;
+  }
+  return !IsLetter(static_cast<unsigned char>(text[at + count]));
 }
 
-// Marks every occurrence of one word in text (searched in lower when it is not
-// null, kept aligned with text), whole words only unless SubString is on. Marks
-// are placed only while two more bytes fit in limit; returns the new length.
-static size_t MarkOneWord(char* text, char* lower, size_t length, size_t limit, const char* word) {
-  const char* haystack = lower != nullptr ? lower : text;
-  size_t count = std::strlen(word);
-  size_t from = 0;
-  for (const char* hit; (hit = std::strstr(haystack + from, word)) != nullptr;) {
-    size_t at = static_cast<size_t>(hit - haystack);
-    if (!SubString && !IsWholeWordAt(haystack, at, count)) {
-      from = at + count;
-      continue;
+// True when the count bytes at text equal word, A to Z folded to lower case when Fold.
+template <bool Fold>
+static bool WordAt(const char* text, const char* word, size_t count) {
+  for (size_t k = 0; k < count; ++k) {
+    if ((Fold ? LowerLetter(text[k]) : text[k]) != word[k]) return false;
+  }
+  return true;
+}
+
+// The byte that also matches c when Fold: its upper-case letter, or c itself.
+template <bool Fold>
+static char OtherCase(char c) {
+  return Fold && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The next occurrence of word (count bytes, lower-cased when Fold) in text from
+// position from on, compared with A to Z folded to lower case when Fold; length
+// when there is none. Folding each byte as it is compared gives what a search in a
+// lower-case copy of the text gives, without making and updating the copy. Blocks
+// of 16 positions are screened by their first and last byte at once; nothing past
+// the text's length is read.
+template <bool Fold>
+static size_t FindWord(const char* text, size_t length, size_t from, const char* word,
+                       size_t count) {
+  if (count == 0 || count > length || from + count > length) return length;
+#if defined(__SSE2__)
+  const size_t span = count - 1 + 16;  // bytes one block reads
+  if (length >= span) {
+    const __m128i first = _mm_set1_epi8(word[0]);
+    const __m128i firstOther = _mm_set1_epi8(OtherCase<Fold>(word[0]));
+    const __m128i last = _mm_set1_epi8(word[count - 1]);
+    const __m128i lastOther = _mm_set1_epi8(OtherCase<Fold>(word[count - 1]));
+    for (size_t i = from;; i += 16) {
+      // The last block is moved back to end at the text's end; the positions it
+      // shares with the block before are masked off.
+      size_t start = i + span <= length ? i : length - span;
+      __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start));
+      __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start + count - 1));
+      __m128i heads = _mm_or_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(a, firstOther));
+      __m128i tails = _mm_or_si128(_mm_cmpeq_epi8(b, last), _mm_cmpeq_epi8(b, lastOther));
+      unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(heads, tails)));
+      mask &= ~0u << (i - start);
+      for (; mask != 0; mask &= mask - 1) {
+        size_t at = start + static_cast<size_t>(__builtin_ctz(mask));
+        if (WordAt<Fold>(text + at, word, count)) return at;
+      }
+      if (start != i || i + 16 + count > length) return length;
     }
-    if (length + 2 >= limit) break;
-    InsertBraces(text, length, at, count);
-    if (lower != nullptr) InsertBraces(lower, length, at, count);
-    length += 2;
-    ++OccurrenceCount;
-    from = at + count + 1;  // on the inserted "}"
+  }
+#endif
+  for (size_t i = from; i + count <= length; ++i) {
+    if (WordAt<Fold>(text + i, word, count)) return i;
   }
   return length;
 }
 
+// Marks every occurrence of one word in text, whole words only unless SubString
+// is on, as if each mark were inserted before the search went on after its "}".
+// Marks are placed only while two more bytes fit in limit; returns the new length.
+template <bool Fold>
+static size_t MarkOneWord(char* text, size_t length, size_t limit, const char* word) {
+  size_t count = std::strlen(word);
+  size_t from = 0;
+  size_t markEnd = SIZE_MAX;
+  for (bool done = false; !done;) {
+    size_t at[MarkBatch];
+    int k = 0;
+    size_t room = length + 1 < limit ? (limit - 1 - length) / 2 : 0;
+    while (k < MarkBatch) {
+      size_t position = FindWord<Fold>(text, length, from, word, count);
+      if (position == length || static_cast<size_t>(k) >= room) {
+        done = true;
+        break;
+      }
+      from = position + count;
+      if (!SubString && !IsWholeWordAt(text, position, count, markEnd)) continue;
+      at[k++] = position;
+      markEnd = from;
+    }
+    ApplyWordMarks(text, length, at, k, count);
+    length += 2 * static_cast<size_t>(k);
+    from += 2 * static_cast<size_t>(k);
+    if (markEnd != SIZE_MAX) markEnd += 2 * static_cast<size_t>(k);
+    OccurrenceCount += k;
+  }
+  return length;
+}
+
+// Counts the marks MarkOneWord would place for word in text, without placing them:
+// the same search, with the room for each mark taken from the length the text
+// would have by then.
+template <bool Fold>
+static int CountOneWord(const char* text, size_t length, size_t limit, const char* word) {
+  size_t count = std::strlen(word);
+  size_t marked = length;
+  size_t markEnd = SIZE_MAX;
+  int placed = 0;
+  for (size_t from = 0;;) {
+    size_t position = FindWord<Fold>(text, length, from, word, count);
+    if (position == length || marked + 2 >= limit) break;
+    from = position + count;
+    if (!SubString && !IsWholeWordAt(text, position, count, markEnd)) continue;
+    ++placed;
+    marked += 2;
+    markEnd = from;
+  }
+  return placed;
+}
+
 // Word marking: each word of SearchText in turn, on the text as marked so far, so
 // that a word typed twice is marked twice ("{{word}}"). Case-insensitive, the
-// search runs in a lower-case copy that receives the same braces.
+// words are lower-cased and compared with the text folded to lower case; the
+// marked text then stays within the 3,000 bytes of a lower-case copy.
 static void MarkWords(char* text, size_t capacity) {
   SearchWordList words;
   CutSearchWords(SearchText, !CaseSensitive, &words);
   if (words.count == 0) return;
-  char lowerCopy[LowerCopySize];
-  char* lower = nullptr;
-  size_t limit = capacity;
   size_t length = std::strlen(text);
+  size_t limit = capacity;
   if (!CaseSensitive) {
-    if (length >= sizeof lowerCopy) return;
-    std::memcpy(lowerCopy, text, length + 1);
-    LowerCaseBytes(lowerCopy, length);
-    lower = lowerCopy;
-    if (limit > sizeof lowerCopy) limit = sizeof lowerCopy;
+    if (length >= LowerCopySize) return;
+    if (limit > LowerCopySize) limit = LowerCopySize;
   }
   for (int i = 0; i < words.count; ++i) {
-    length = MarkOneWord(text, lower, length, limit, words.words[i]);
+    length = CaseSensitive ? MarkOneWord<false>(text, length, limit, words.words[i])
+                           : MarkOneWord<true>(text, length, limit, words.words[i]);
   }
 }
 
@@ -140,6 +242,27 @@ static void MarkPhrase(char* text, size_t capacity) {
     if (copy.marks[p] & CloseMark) InsertByte(text, length++, at + 1, '}');
     if (copy.marks[p] & OpenMark) InsertByte(text, length++, at, '{');
   }
+}
+
+// Adds to OccurrenceCount what MarkKeyWords adds for a copy of text in a buffer of
+// MarkBufferSize bytes, as the result gathering needs it. A search of one word is
+// counted on the text itself, since its marks change nothing that a later word
+// would see; everything else is marked on a private copy that is then dropped.
+void CountKeyWords(const char* text) {
+  size_t length = std::strlen(text);
+  SearchWordList words;
+  CutSearchWords(SearchText, !CaseSensitive, &words);
+  if (!PhraseMarking && words.count == 1 && length < LowerCopySize) {
+    OccurrenceCount += CaseSensitive
+                           ? CountOneWord<false>(text, length, MarkBufferSize, words.words[0])
+                           : CountOneWord<true>(text, length, LowerCopySize, words.words[0]);
+    return;
+  }
+  char copy[MarkBufferSize];
+  if (length >= sizeof copy) length = sizeof copy - 1;
+  std::memcpy(copy, text, length);
+  copy[length] = '\0';
+  MarkKeyWords(copy, sizeof copy);
 }
 
 // Marks the key words of the last search in text, a modifiable zero-terminated

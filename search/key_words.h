@@ -7,3 +7,4 @@ constexpr int LowerCopySize = 3000;    // case-insensitive word marking
 constexpr int PhraseMarkSlots = 1000;  // positions of the normalised copy
 
 void MarkKeyWords(char* text, size_t capacity);
+void CountKeyWords(const char* text);

@@ -40,14 +40,6 @@ static int NextResult(int v, int last) {
   return v;
 }
 
-// Copies a verse text into a marking buffer, cut to fit with its zero byte.
-static void CopyForMarking(const char* text, char* out, size_t size) {
-  size_t length = std::strlen(text);
-  if (length >= size) length = size - 1;
-  std::memcpy(out, text, length);
-  out[length] = '\0';
-}
-
 // Appends the decimal digits of n (0..999) to out; returns the end.
 static char* AppendNumber(char* out, int n) {
   if (n >= 100) *out++ = static_cast<char>('0' + n / 100);
@@ -73,20 +65,18 @@ void FormatReferenceListEntry(int v, char* out) {
 
 // Fills VerseList (ended by -1), VerseListCount, the Reference List and
 // OccurrenceCount from VerseHitCounts: every result of the search range in
-// ascending order, each marked once on a private copy to count its key words.
+// ascending order, each marked once (CountKeyWords) to count its key words.
 // With PhraseMarking on, VerseListCount stays as the phrase engine counted it.
 void GatherResults() {
   OccurrenceCount = 0;
   if (!PhraseMarking) VerseListCount = 0;
   ReferenceListCount = 0;
-  char marked[MarkBufferSize];
   int n = 0;
   const int last = SearchRangeLast();
   for (int v = NextResult(SearchRangeFirst(), last); v <= last; v = NextResult(v + 1, last)) {
     VerseList[n] = v;
     if (!PhraseMarking) ++VerseListCount;
-    CopyForMarking(VerseText(v), marked, sizeof marked);
-    MarkKeyWords(marked, sizeof marked);
+    CountKeyWords(VerseText(v));
     FormatReferenceListEntry(v, ReferenceList[n]);
     ++n;
   }

@@ -62,6 +62,9 @@ TEST(KeyWords, MarksWordsAndPhrases) {
   for (const MarkCase& c : cases) {
     EXPECT_EQ(Mark(c), c.marked) << c.search << " in " << c.text;
     EXPECT_EQ(OccurrenceCount, c.occurrences) << c.search << " in " << c.text;
+    OccurrenceCount = 0;
+    CountKeyWords(c.text);
+    EXPECT_EQ(OccurrenceCount, c.occurrences) << "counted: " << c.search << " in " << c.text;
   }
 }
 
@@ -72,6 +75,17 @@ TEST(KeyWords, NeverWritesPastTheBuffer) {
   std::string text(599, 'e');
   MarkCase c = {many.c_str(), false, 0, 1, text.c_str(), "", 0};
   std::string marked = Mark(c);
+  int placed = OccurrenceCount;
+  OccurrenceCount = 0;
+  CountKeyWords(text.c_str());
+  EXPECT_EQ(OccurrenceCount, placed);
+  MarkCase one = {"e", false, 0, 1, text.c_str(), "", 0};
+  Mark(one);
+  placed = OccurrenceCount;
+  OccurrenceCount = 0;
+  CountKeyWords(text.c_str());
+  EXPECT_EQ(OccurrenceCount, placed) << "one word, counted in place";
+  EXPECT_EQ(placed, 599);
   EXPECT_LT(marked.size(), size_t(MarkBufferSize));
   EXPECT_LE(marked.size(), size_t(LowerCopySize - 1));
   c.caseSensitive = 1;
