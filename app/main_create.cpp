@@ -113,7 +113,7 @@ void ForgetWindows() {
 bool OnMainCreate(plat::Window w) {
   MainWindow = w;
   MainMenu = plat::MenuOf(w);
-  SplashWnd = plat::OpenModelessDialog(SplashScreenTemplate, w, SplashProc);
+  SplashWnd = plat::OpenModelessDialog(SplashTemplate(), w, SplashProc);
   InitPageSetup(w);
   plat::SetAccelerators(w, AcceleratorResource());
   std::fill(std::begin(VerseList), std::end(VerseList), NoVerse);

@@ -1,6 +1,7 @@
 #pragma once
 // The application shell's procedures: start-up and shutdown, the main window and its
 // handlers, command dispatch, menu state, layout and the help calls.
+#include "platform/dialog.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 
@@ -25,6 +26,7 @@ bool OnMainCreate(plat::Window w);
 void OnMainDestroy();
 
 // splash_about.cpp
+const plat::DialogTemplate& SplashTemplate();
 plat::Result SplashProc(plat::Window dialog, plat::Message m, plat::Param first,
                         plat::Param second);
 plat::Result AboutProc(plat::Window dialog, plat::Message m, plat::Param first, plat::Param second);

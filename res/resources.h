@@ -13,6 +13,7 @@ std::span<const plat::MenuItem> MainMenuResource();
 std::span<const plat::Accelerator> AcceleratorResource();
 
 extern const plat::DialogTemplate SplashScreenTemplate;
+constexpr int SplashPictureId = 100;  // the picture control of the splash window
 extern const plat::DialogTemplate AboutTemplate;
 
 // XPM pictures drawn by res/draw_art.py.

@@ -13,8 +13,8 @@ using plat::StyleVisible;
 // their unit sizes here only have to hold them. The XPM pointers are constants of
 // artwork.cpp, initialised before any dynamic initialisation runs.
 const DialogItem SplashItems[] = {
-    {ControlKind::Picture, -1, "", 4, 4, 219, 55, StyleChild | StyleVisible | StyleSunken,
-     TitleBitmap},
+    {ControlKind::Picture, SplashPictureId, "", 4, 4, 219, 55,
+     StyleChild | StyleVisible | StyleSunken, TitleBitmap},
 };
 
 const DialogItem AboutItems[] = {

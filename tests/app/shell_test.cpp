@@ -12,6 +12,7 @@
 #include "platform/help.h"
 #include "platform/menu.h"
 #include "platform/profile.h"
+#include "res/resources.h"
 #include "search/search_state.h"
 #include "shell_fixture.h"
 #include "support/temp_folder.h"
@@ -293,6 +294,22 @@ TEST_F(ShellTest, EveryHelpTopicOpensAndShutdownClosesTheHelpWindow) {
   plat::testing::PumpEvents();
   EXPECT_EQ(plat::ShownHelpTopic(), "");
   EXPECT_EQ(MainWindow, nullptr);
+}
+
+TEST_F(ShellTest, SplashHoldsTheTitlePictureAtItsRealSize) {
+  const plat::DialogTemplate& t = SplashTemplate();
+  ASSERT_EQ(t.items.size(), 1u);
+  const plat::DialogItem& p = t.items[0];
+  EXPECT_EQ(p.picture, TitleBitmap);
+  const plat::Rect picture =
+      plat::DialogUnitsToPixels(t, plat::Rect{p.x, p.y, p.x + p.width, p.y + p.height});
+  EXPECT_GE(picture.Width(), 436 + 2);
+  EXPECT_GE(picture.Height(), 97 + 2);
+  const plat::Rect dialog = plat::DialogUnitsToPixels(t, plat::Rect{0, 0, t.width, t.height});
+  EXPECT_GE(dialog.right, picture.right);
+  EXPECT_GE(dialog.bottom, picture.bottom);
+  EXPECT_GE(t.width, 227);
+  EXPECT_GE(t.height, 63);
 }
 
 TEST_F(ShellTest, UnknownAndUnbuiltCommandsAreIgnored) {
