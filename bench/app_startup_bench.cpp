@@ -11,6 +11,7 @@
 
 #include "app/shell.h"
 #include "app/shell_state.h"
+#include "platform/application.h"
 #include "platform/profile.h"
 #include "platform/testing.h"
 #include "platform/window.h"
@@ -77,4 +78,13 @@ BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The benchmark runner, then the application object is ended before the static
+// objects go.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  plat::StopApplication();
+  return 0;
+}

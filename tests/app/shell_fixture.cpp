@@ -5,6 +5,7 @@
 
 #include "app/shell.h"
 #include "app/shell_state.h"
+#include "platform/application.h"
 #include "search/search_state.h"
 #include "support/temp_folder.h"
 #include "views/selection.h"
@@ -53,3 +54,17 @@ plat::Rect ShellTest::PlaceOf(plat::Window w) {
 void ShellTest::ResizeClient(int width, int height) {
   plat::SendTo(MainWindow, plat::Message::Size, 0, plat::PackWords(width, height));
 }
+
+namespace {
+
+// Ends the application object before the program's static objects go, as the
+// program's own main does.
+class ApplicationEnd : public ::testing::Environment {
+ public:
+  void TearDown() override { plat::StopApplication(); }
+};
+
+const ::testing::Environment* const ApplicationEndEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnd);
+
+}  // namespace
