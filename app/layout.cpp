@@ -12,6 +12,7 @@ namespace {
 
 using plat::ShowMode;
 
+// Shows or hides a window; a window not made (null) is skipped.
 void Show(plat::Window w, bool shown) {
   if (w != nullptr) plat::ShowWindow(w, shown ? ShowMode::Normal : ShowMode::Hide);
 }

@@ -8,6 +8,7 @@ namespace {
 constexpr float PassageFraction = 0.5f;
 constexpr float UpperBandFraction = 0.55f;
 
+// value x fraction in single precision, truncated toward zero.
 int TruncFloat(int value, float fraction) {
   return static_cast<int>(static_cast<float>(value) * fraction);
 }

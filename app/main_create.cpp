@@ -22,6 +22,7 @@ using plat::StyleSunken;
 using plat::StyleVisible;
 using plat::StyleVScroll;
 
+// A child window of one of the pane classes at position and size zero; null on failure.
 plat::Window MakePane(const char* cls, plat::Window parent, int id, unsigned style) {
   plat::WindowSpec spec;
   spec.className = cls;
@@ -94,6 +95,7 @@ void InitPageSetup(plat::Window w) {
   plat::FetchDefaultPrinter(PageSetup);
 }
 
+// Clears every handle of the shell, so that nothing reaches a window that is gone.
 void ForgetWindows() {
   for (plat::Window* h :
        {&ToolbarWnd, &StatusBarWnd, &VerseListTabs, &PassageTabs, &NotesTabs, &VerseListWnd,

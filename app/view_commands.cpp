@@ -9,6 +9,7 @@
 
 namespace {
 
+// The view flag of the pane of command 125, 126 or 127.
 int* PaneFlag(int id) {
   switch (id) {
     case 125:

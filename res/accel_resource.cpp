@@ -18,6 +18,7 @@ using plat::ModControl;
 using plat::ModNone;
 using plat::ModShift;
 
+// The key code of function key Fn.
 constexpr int F(int n) {
   return KeyF1 + n - 1;
 }
