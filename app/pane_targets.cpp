@@ -7,7 +7,9 @@
 
 // The passage window's own rule: the anchor of a selection shown in the window, else
 // the current verse.
-int PassageTargetVerse() { return PassageSelectionTarget(); }
+int PassageTargetVerse() {
+  return PassageSelectionTarget();
+}
 
 // The verse list keeps no top entry of its own yet: its target is the first entry,
 // or the entry at the anchor of a verse-list selection.
