@@ -57,16 +57,17 @@ static char OtherCase(char c) {
   return Fold && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The next occurrence of word (count bytes, lower-cased when Fold) in text from
-// position from on, compared with A to Z folded to lower case when Fold; length
-// when there is none. Folding each byte as it is compared gives what a search in a
+// Calls onHit(at) for each occurrence of word (count bytes, lower-cased when Fold)
+// in text from position from on, in order, compared with A to Z folded to lower
+// case when Fold; onHit returns the position the search goes on from, or length
+// to stop. Folding each byte as it is compared gives what a search in a
 // lower-case copy of the text gives, without making and updating the copy. Blocks
 // of 16 positions are screened by their first and last byte at once; nothing past
 // the text's length is read.
-template <bool Fold>
-static size_t FindWord(const char* text, size_t length, size_t from, const char* word,
-                       size_t count) {
-  if (count == 0 || count > length || from + count > length) return length;
+template <bool Fold, typename OnHit>
+static void ScanWord(const char* text, size_t length, size_t from, const char* word, size_t count,
+                     OnHit onHit) {
+  if (count == 0 || count > length) return;
 #if defined(__SSE2__)
   const size_t span = count - 1 + 16;  // bytes one block reads
   if (length >= span) {
@@ -74,28 +75,34 @@ static size_t FindWord(const char* text, size_t length, size_t from, const char*
     const __m128i firstOther = _mm_set1_epi8(OtherCase<Fold>(word[0]));
     const __m128i last = _mm_set1_epi8(word[count - 1]);
     const __m128i lastOther = _mm_set1_epi8(OtherCase<Fold>(word[count - 1]));
-    for (size_t i = from;; i += 16) {
+    for (size_t block = from; block + count <= length; block += 16) {
       // The last block is moved back to end at the text's end; the positions it
       // shares with the block before are masked off.
-      size_t start = i + span <= length ? i : length - span;
+      size_t start = block + span <= length ? block : length - span;
       __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start));
       __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start + count - 1));
       __m128i heads = _mm_or_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(a, firstOther));
       __m128i tails = _mm_or_si128(_mm_cmpeq_epi8(b, last), _mm_cmpeq_epi8(b, lastOther));
       unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(heads, tails)));
-      mask &= ~0u << (i - start);
+      mask &= ~0u << (block - start);
       for (; mask != 0; mask &= mask - 1) {
         size_t at = start + static_cast<size_t>(__builtin_ctz(mask));
-        if (WordAt<Fold>(text + at, word, count)) return at;
+        if (at < from || !WordAt<Fold>(text + at, word, count)) continue;
+        from = onHit(at);
+        if (from >= length) return;
       }
-      if (start != i || i + 16 + count > length) return length;
+      if (start != block) return;
     }
+    return;
   }
 #endif
-  for (size_t i = from; i + count <= length; ++i) {
-    if (WordAt<Fold>(text + i, word, count)) return i;
+  for (size_t at = from; at + count <= length;) {
+    if (!WordAt<Fold>(text + at, word, count)) {
+      ++at;
+      continue;
+    }
+    at = onHit(at);
   }
-  return length;
 }
 
 // Marks every occurrence of one word in text, whole words only unless SubString
@@ -108,24 +115,28 @@ static size_t MarkOneWord(char* text, size_t length, size_t limit, const char* w
   size_t markEnd = SIZE_MAX;
   for (bool done = false; !done;) {
     size_t at[MarkBatch];
-    int k = 0;
+    size_t k = 0;
     size_t room = length + 1 < limit ? (limit - 1 - length) / 2 : 0;
-    while (k < MarkBatch) {
-      size_t position = FindWord<Fold>(text, length, from, word, count);
-      if (position == length || static_cast<size_t>(k) >= room) {
-        done = true;
-        break;
+    done = true;
+    ScanWord<Fold>(text, length, from, word, count, [&](size_t position) {
+      if (k >= room) return length;
+      if (k == MarkBatch) {
+        done = false;  // resume at this occurrence once the batch is placed
+        from = position;
+        return length;
       }
       from = position + count;
-      if (!SubString && !IsWholeWordAt(text, position, count, markEnd)) continue;
-      at[k++] = position;
-      markEnd = from;
-    }
-    ApplyWordMarks(text, length, at, k, count);
-    length += 2 * static_cast<size_t>(k);
-    from += 2 * static_cast<size_t>(k);
-    if (markEnd != SIZE_MAX) markEnd += 2 * static_cast<size_t>(k);
-    OccurrenceCount += k;
+      if (SubString || IsWholeWordAt(text, position, count, markEnd)) {
+        at[k++] = position;
+        markEnd = from;
+      }
+      return from;
+    });
+    ApplyWordMarks(text, length, at, static_cast<int>(k), count);
+    length += 2 * k;
+    from += 2 * k;
+    if (markEnd != SIZE_MAX) markEnd += 2 * k;
+    OccurrenceCount += static_cast<int>(k);
   }
   return length;
 }
@@ -139,15 +150,16 @@ static int CountOneWord(const char* text, size_t length, size_t limit, const cha
   size_t marked = length;
   size_t markEnd = SIZE_MAX;
   int placed = 0;
-  for (size_t from = 0;;) {
-    size_t position = FindWord<Fold>(text, length, from, word, count);
-    if (position == length || marked + 2 >= limit) break;
-    from = position + count;
-    if (!SubString && !IsWholeWordAt(text, position, count, markEnd)) continue;
-    ++placed;
-    marked += 2;
-    markEnd = from;
-  }
+  ScanWord<Fold>(text, length, 0, word, count, [&](size_t position) {
+    if (marked + 2 >= limit) return length;
+    size_t next = position + count;
+    if (SubString || IsWholeWordAt(text, position, count, markEnd)) {
+      ++placed;
+      marked += 2;
+      markEnd = next;
+    }
+    return next;
+  });
   return placed;
 }
 
