@@ -11,8 +11,11 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QScreen>
+#include <QStaticText>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "platform/native.h"
 
@@ -25,6 +28,7 @@ struct FontObject {
   // is measured, and building metrics costs more than measuring.
   int metricsDpi = 0;
   std::unique_ptr<QFontMetrics> metrics;
+  std::string cacheKey;  // the spec as text, shared by every font made from it
 };
 
 namespace {
@@ -74,6 +78,36 @@ const QFontMetrics& FontMetricsOf(Dc dc) {
   return *f->metrics;
 }
 
+// Views make their fonts afresh for every paint, so shaped texts and widths are
+// kept per font description and resolution for the run, as a system font cache
+// would keep them; a full page then costs the blits, not the shaping.
+struct ShapedText {
+  int width = 0;
+  std::unique_ptr<QStaticText> prepared;  // made on first draw
+};
+constexpr size_t MaxCachedTexts = 60000;
+// Never destroyed: prepared texts must not outlive the application's fonts in an
+// exit-time destructor, and the cache stays reachable until the process ends.
+std::unordered_map<std::string, ShapedText>& TextCache() {
+  static auto* cache = new std::unordered_map<std::string, ShapedText>;
+  return *cache;
+}
+
+ShapedText& CachedText(Dc dc, const QFontMetrics& fm, std::string_view cp1252) {
+  Font f = dc->font ? dc->font : DefaultFont();
+  std::string key = f->cacheKey;
+  key += char(f->metricsDpi & 0x7F);
+  key += char(f->metricsDpi >> 7);
+  key.append(cp1252);
+  auto& cache = TextCache();
+  auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  if (cache.size() >= MaxCachedTexts) cache.clear();
+  ShapedText& made = cache[key];
+  made.width = fm.horizontalAdvance(ToQt(cp1252));
+  return made;
+}
+
 const FontSpec& SpecOfSelected(Dc dc) {
   return dc->font ? dc->font->spec : DefaultSpec();
 }
@@ -90,12 +124,14 @@ Dc NewDc(DcKind kind) {
 
 // Any face is accepted: Qt falls back to a near match, as the system's mapper does.
 Font MakeFont(const FontSpec& spec) {
-  auto* f = new FontObject{spec, QFont(ToQt(spec.face)), 0, nullptr};
+  auto* f = new FontObject{spec, QFont(ToQt(spec.face)), 0, nullptr, {}};
   int h = spec.height == 0 ? -16 : spec.height;
   f->font.setPixelSize(h < 0 ? -h : PixelSizeForCell(f->font, h));
   f->font.setWeight(
       static_cast<QFont::Weight>(std::clamp(spec.weight == 0 ? 400 : spec.weight, 1, 1000)));
   f->font.setItalic(spec.italic);
+  f->cacheKey = std::to_string(spec.height) + ',' + std::to_string(spec.weight) + ',' +
+                (spec.italic ? "i," : "r,") + spec.face + '\x1f';
   return f;
 }
 
@@ -210,7 +246,7 @@ Size TextExtent(Dc dc, std::string_view cp1252) {
     return {static_cast<int>(cp1252.size()) * fixed->charWidth, fixed->height};
   }
   const QFontMetrics& fm = FontMetricsOf(dc);
-  return {fm.horizontalAdvance(ToQt(cp1252)), fm.height()};
+  return {CachedText(dc, fm, cp1252).width, fm.height()};
 }
 
 // The cell is the text's extent at (x, y); its baseline lies ascent below y.
@@ -221,17 +257,33 @@ void PutText(Dc dc, int x, int y, std::string_view cp1252) {
                dc->kind == DcKind::Print);
   }
   if (!dc->painter || !dc->painter->isActive() || dc->kind == DcKind::Measure) return;
-  QString text = ToQt(cp1252);
   const FixedMetrics* fixed = ActiveFixedMetrics();
   const QFontMetrics& fm = FontMetricsOf(dc);
-  int ascent = fixed ? fixed->height - fixed->descent : fm.ascent();
-  if (dc->mode == BackMode::Opaque) {
-    Size extent = fixed ? TextExtent(dc, cp1252) : Size{fm.horizontalAdvance(text), fm.height()};
-    dc->painter->fillRect(x, y, extent.width, extent.height, ToColor(dc->back));
+  const QFont& font = QtFontOf(dc->font);
+  if (dc->painter->font() != font) dc->painter->setFont(font);
+  // Fixed test metrics and printers (their own resolution) draw unprepared.
+  if (fixed || dc->kind == DcKind::Print) {
+    if (dc->mode == BackMode::Opaque) {
+      Size extent = TextExtent(dc, cp1252);
+      dc->painter->fillRect(x, y, extent.width, extent.height, ToColor(dc->back));
+    }
+    dc->painter->setPen(ToColor(dc->text));
+    dc->painter->drawText(x, y + (fixed ? fixed->height - fixed->descent : fm.ascent()),
+                          ToQt(cp1252));
+    return;
   }
-  if (dc->painter->font() != QtFontOf(dc->font)) dc->painter->setFont(QtFontOf(dc->font));
+  ShapedText& shaped = CachedText(dc, fm, cp1252);
+  if (dc->mode == BackMode::Opaque) {
+    dc->painter->fillRect(x, y, shaped.width, fm.height(), ToColor(dc->back));
+  }
+  if (!shaped.prepared) {
+    shaped.prepared = std::make_unique<QStaticText>(ToQt(cp1252));
+    shaped.prepared->setTextFormat(Qt::PlainText);
+    shaped.prepared->prepare(QTransform(), font);
+  }
   dc->painter->setPen(ToColor(dc->text));
-  dc->painter->drawText(x, y + ascent, text);
+  // A static text is placed by the top of its line, which is the cell's top.
+  dc->painter->drawStaticText(x, y, *shaped.prepared);
 }
 
 void FillRect(Dc dc, const Rect& r, Colour c) {
