@@ -87,6 +87,18 @@ TEST_F(ShellTest, MaxedOpensTheWindowMaximized) {
   EXPECT_TRUE(plat::IsMaximized(MainWindow));
 }
 
+TEST_F(ShellTest, DamagedPlacementKeysStillOpenTheWindow) {
+  const std::pair<const char*, const char*> keys[] = {
+      {"XPos", "-100000"}, {"YPos", "99999999"}, {"Width", "-5"}, {"Height", "abc"}};
+  for (const auto& [key, value] : keys) {
+    ASSERT_TRUE(plat::WriteProfileString("Quillmere.INI", "MISC", key, value));
+  }
+  ASSERT_NE(StartWithData(), nullptr);
+  EXPECT_TRUE(plat::IsVisible(MainWindow));
+  ResizeClient(300, 200);
+  EXPECT_TRUE(plat::IsVisible(PassageTabs));
+}
+
 // Rows: client size and which of verse list, passage, notes and toolbar are shown.
 struct LayoutRow {
   int width, height;
