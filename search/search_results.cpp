@@ -8,8 +8,34 @@
 #include "search/search_range.h"
 #include "search/search_state.h"
 #include "search/word_search.h"
+#include "text/reference.h"
 #include "text/verse_records.h"
 #include "text/verse_text.h"
+
+// Sets the search range from a range text as the Set Search Range dialog reads it:
+// at most 99 characters; an empty text changes nothing; a text that parses sets
+// StartVerse and EndVerse to its first and last verse. Returns false, with the
+// range as it was, when the text is no reference.
+bool SetSearchRangeText(const char* text) {
+  if (text == nullptr || text[0] == '\0') return true;
+  char copy[MaxReferenceLength + 1];
+  std::snprintf(copy, sizeof copy, "%s", text);
+  int first = 0;
+  int last = 0;
+  if (!ParseReference(copy, &first, &last)) return false;
+  StartVerse = first;
+  EndVerse = last;
+  return true;
+}
+
+// Writes the search range as the status bar and the Set Search Range dialog show
+// it, "%s %d:%d - %s %d:%d" with abbreviations, from the range brought inside the
+// verse indexes.
+void FormatSearchRange(char* out, size_t size) {
+  int first = SearchRangeFirst() > LastVerse ? LastVerse : SearchRangeFirst();
+  int last = SearchRangeLast() < FirstVerse ? FirstVerse : SearchRangeLast();
+  FormatRangeReference(first, last, out, size);
+}
 
 // Makes text the search text, cut to the 199 characters SearchText holds.
 void SetSearchText(const char* text) {

@@ -5,6 +5,8 @@
 
 enum SearchEngine { WordSearchEngine, PhraseSearchEngine };
 
+bool SetSearchRangeText(const char* text);
+void FormatSearchRange(char* out, size_t size);
 void SetSearchText(const char* text);
 void PushSearchHistory();
 bool RunSearchAndGather(SearchEngine engine);

@@ -89,6 +89,31 @@ TEST(SearchResults, ReferenceListEntriesForEveryVerse) {
   }
 }
 
+TEST(SearchResults, RangeTextAndItsDisplay) {
+  const struct {
+    const char* text;
+    bool ok;
+    const char* shown;
+  } cases[] = {
+      {"Mt - Re", true, "Mt 1:1 - Re 22:21"}, {"Re 1:1 - Mt 1:1", true, "Mt 1:1 - Re 1:1"},
+      {"", true, "Mt 1:1 - Re 1:1"},  // empty: nothing changes
+      {"Zzz 1:1", false, "Mt 1:1 - Re 1:1"},  {"Ge - Mal", true, "Ge 1:1 - Mal 4:6"},
+  };
+  ResetSearchSettings();
+  for (const auto& c : cases) {
+    EXPECT_EQ(SetSearchRangeText(c.text), c.ok) << c.text;
+    char shown[64];
+    FormatSearchRange(shown, sizeof shown);
+    EXPECT_STREQ(shown, c.shown) << c.text;
+  }
+  StartVerse = -7;
+  EndVerse = 40000;
+  char shown[64];
+  FormatSearchRange(shown, sizeof shown);
+  EXPECT_STREQ(shown, "Ge 1:1 - Re 22:21");
+  ResetSearchSettings();
+}
+
 // Damaged settings never lead the engines outside their tables.
 TEST(SearchResults, RangeOutsideTheVerseIndexesIsClamped) {
   ResetSearchSettings();

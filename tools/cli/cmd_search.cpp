@@ -6,7 +6,6 @@
 #include "search/key_words.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
-#include "text/reference.h"
 #include "text/verse_text.h"
 #include "tools/cli/cli.h"
 
@@ -54,23 +53,12 @@ bool ReadSearchArguments(int argc, char** argv, bool phrase, const char** range,
   return true;
 }
 
-// Sets the search range from a range text as the Set Search Range dialog does: at
-// most 99 characters, an empty text changes nothing, a text that parses sets
-// StartVerse and EndVerse. Returns false (after "Unrecognized Refrence" on
-// standard error) when it does not parse.
+// Sets the search range from a range text (SetSearchRangeText). Returns false
+// after "Unrecognized Refrence" on standard error when it does not parse.
 bool ApplySearchRange(const char* range) {
-  if (range == nullptr || range[0] == '\0') return true;
-  char text[MaxReferenceLength + 1];
-  std::snprintf(text, sizeof text, "%s", range);
-  int first = 0;
-  int last = 0;
-  if (!ParseReference(text, &first, &last)) {
-    std::fputs("Unrecognized Refrence\n", stderr);
-    return false;
-  }
-  StartVerse = first;
-  EndVerse = last;
-  return true;
+  if (SetSearchRangeText(range)) return true;
+  std::fputs("Unrecognized Refrence\n", stderr);
+  return false;
 }
 
 // Prints one result: its Reference List line and, when marked, a tab and the
