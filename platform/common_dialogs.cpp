@@ -34,19 +34,19 @@ std::string ProgramName(const QString& chosen) {
 }  // namespace
 
 // The dialog preselects the family the face resolves to, since it shows no aliases.
-bool ChooseFontDialog(Window owner, FontSpec& spec) {
+bool ChooseFontDialog(Window owner, FontSpec& desc) {
   if (TestModeOn()) {
     std::optional<FontSpec> answer = TakeFontAnswer();
-    if (answer) spec = *answer;
+    if (answer) desc = *answer;
     return answer.has_value();
   }
-  Font f = MakeFont(spec);
+  Font f = MakeFont(desc);
   QFont initial = QtFontOf(f);
   DeleteFont(f);
   initial.setFamily(QFontInfo(initial).family());
   bool ok = false;
   QFont chosen = QFontDialog::getFont(&ok, initial, OwnerWidget(owner));
-  if (ok) spec = SpecFromQt(chosen);
+  if (ok) desc = SpecFromQt(chosen);
   return ok;
 }
 

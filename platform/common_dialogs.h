@@ -8,8 +8,8 @@
 
 namespace plat {
 
-// Starts from spec and writes the chosen font into it on OK.
-bool ChooseFontDialog(Window owner, FontSpec& spec);
+// Starts from desc and writes the chosen font into it on OK.
+bool ChooseFontDialog(Window owner, FontSpec& desc);
 // Starts from colour; custom holds the sixteen custom colours, kept by the caller.
 bool ChooseColourDialog(Window owner, Colour& colour, std::span<Colour, 16> custom);
 

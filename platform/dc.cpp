@@ -22,13 +22,13 @@
 namespace plat {
 
 struct FontObject {
-  FontSpec spec;
+  FontSpec desc;
   QFont font;
   // Metrics for the device resolution last asked for: every word of a layout walk
   // is measured, and building metrics costs more than measuring.
   int metricsDpi = 0;
   std::unique_ptr<QFontMetrics> metrics;
-  std::string cacheKey;  // the spec as text, shared by every font made from it
+  std::string cacheKey;  // the desc as text, shared by every font made from it
 };
 
 namespace {
@@ -54,8 +54,8 @@ int PixelSizeForCell(QFont font, int cell) {
 }
 
 const FontSpec& DefaultSpec() {
-  static const FontSpec spec{-16, 400, false, "Times New Roman"};
-  return spec;
+  static const FontSpec desc{-16, 400, false, "Times New Roman"};
+  return desc;
 }
 
 QPaintDevice* DeviceOf(Dc dc) {
@@ -109,7 +109,7 @@ ShapedText& CachedText(Dc dc, const QFontMetrics& fm, std::string_view cp1252) {
 }
 
 const FontSpec& SpecOfSelected(Dc dc) {
-  return dc->font ? dc->font->spec : DefaultSpec();
+  return dc->font ? dc->font->desc : DefaultSpec();
 }
 
 Dc NewDc(DcKind kind) {
@@ -123,15 +123,15 @@ Dc NewDc(DcKind kind) {
 }  // namespace
 
 // Any face is accepted: Qt falls back to a near match, as the system's mapper does.
-Font MakeFont(const FontSpec& spec) {
-  auto* f = new FontObject{spec, QFont(ToQt(spec.face)), 0, nullptr, {}};
-  int h = spec.height == 0 ? -16 : spec.height;
+Font MakeFont(const FontSpec& desc) {
+  auto* f = new FontObject{desc, QFont(ToQt(desc.face)), 0, nullptr, {}};
+  int h = desc.height == 0 ? -16 : desc.height;
   f->font.setPixelSize(h < 0 ? -h : PixelSizeForCell(f->font, h));
   f->font.setWeight(
-      static_cast<QFont::Weight>(std::clamp(spec.weight == 0 ? 400 : spec.weight, 1, 1000)));
-  f->font.setItalic(spec.italic);
-  f->cacheKey = std::to_string(spec.height) + ',' + std::to_string(spec.weight) + ',' +
-                (spec.italic ? "i," : "r,") + spec.face + '\x1f';
+      static_cast<QFont::Weight>(std::clamp(desc.weight == 0 ? 400 : desc.weight, 1, 1000)));
+  f->font.setItalic(desc.italic);
+  f->cacheKey = std::to_string(desc.height) + ',' + std::to_string(desc.weight) + ',' +
+                (desc.italic ? "i," : "r,") + desc.face + '\x1f';
   return f;
 }
 
@@ -140,7 +140,7 @@ void DeleteFont(Font f) {
 }
 
 FontSpec SpecOf(Font f) {
-  return f ? f->spec : DefaultSpec();
+  return f ? f->desc : DefaultSpec();
 }
 
 namespace {

@@ -45,7 +45,7 @@ struct DcObject;
 using Dc = DcObject*;
 
 // Fonts live until DeleteFont; deleting one still selected is safe.
-Font MakeFont(const FontSpec& spec);
+Font MakeFont(const FontSpec& desc);
 void DeleteFont(Font f);
 FontSpec SpecOf(Font f);
 

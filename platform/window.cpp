@@ -60,7 +60,7 @@ void Track(QWidget* widget, Window w) {
   QObject::connect(widget, &QObject::destroyed, [widget] { ForgetWidget(widget); });
 }
 
-void ApplyClassLook(Window w, const WindowClass& cls, const WindowSpec& spec) {
+void ApplyClassLook(Window w, const WindowClass& cls, const WindowSpec& desc) {
   QWidget* client = w->client;
   QPalette pal = client->palette();
   QColor back = cls.background == SysColour::ButtonFace ? pal.color(QPalette::Button)
@@ -68,20 +68,20 @@ void ApplyClassLook(Window w, const WindowClass& cls, const WindowSpec& spec) {
   pal.setColor(QPalette::Window, back);
   client->setPalette(pal);
   client->setAutoFillBackground(true);
-  if (!spec.parent) {
-    w->outer->setWindowTitle(ToQt(spec.title));
+  if (!desc.parent) {
+    w->outer->setWindowTitle(ToQt(desc.title));
     if (cls.icon) w->outer->setWindowIcon(QIcon(QPixmap(cls.icon)));
   }
 }
 
 // Sizes and places a new window; kUseDefault leaves the system's choice.
-void ApplyPlacement(Window w, const WindowSpec& spec) {
-  if (spec.width != kUseDefault && spec.height != kUseDefault) {
-    w->outer->resize(std::max(0, spec.width), std::max(0, spec.height));
-  } else if (!spec.parent) {
+void ApplyPlacement(Window w, const WindowSpec& desc) {
+  if (desc.width != kUseDefault && desc.height != kUseDefault) {
+    w->outer->resize(std::max(0, desc.width), std::max(0, desc.height));
+  } else if (!desc.parent) {
     w->outer->resize(800, 600);
   }
-  if (spec.x != kUseDefault && spec.y != kUseDefault) w->outer->move(spec.x, spec.y);
+  if (desc.x != kUseDefault && desc.y != kUseDefault) w->outer->move(desc.x, desc.y);
 }
 
 void CollectChildren(Window w, std::vector<Window>& out) {
@@ -155,23 +155,23 @@ bool AddWindowClass(const WindowClass& cls) {
 
 // Builds the widgets, attaches the class menu, sends Create; a -1 answer
 // destroys the window again and gives null.
-Window MakeWindow(const WindowSpec& spec) {
-  const ClassEntry* entry = FindClass(spec.className);
+Window MakeWindow(const WindowSpec& desc) {
+  const ClassEntry* entry = FindClass(desc.className);
   if (!entry || !qApp) return nullptr;
-  if (spec.parent && !ClientOf(spec.parent)) return nullptr;
-  Window w = NewHandle(WindowKind::ClassWindow, spec.parent, spec.id);
+  if (desc.parent && !ClientOf(desc.parent)) return nullptr;
+  Window w = NewHandle(WindowKind::ClassWindow, desc.parent, desc.id);
   w->cls = entry;
   w->proc = entry->cls.proc;
   w->builtin = entry->cls.proc;
-  BuildFrameWidgets(w, spec.style, ClientOf(spec.parent), false);
-  ApplyClassLook(w, entry->cls, spec);
+  BuildFrameWidgets(w, desc.style, ClientOf(desc.parent), false);
+  ApplyClassLook(w, entry->cls, desc);
   if (!entry->cls.menu.empty()) SetMenuBar(w, MakeMenuBar(entry->cls.menu));
-  ApplyPlacement(w, spec);
-  if (SendTo(w, Message::Create, spec.createData) == -1) {
+  ApplyPlacement(w, desc);
+  if (SendTo(w, Message::Create, desc.createData) == -1) {
     RemoveWindow(w);
     return nullptr;
   }
-  if ((spec.style & StyleVisible) && IsWindowAlive(w)) w->outer->show();
+  if ((desc.style & StyleVisible) && IsWindowAlive(w)) w->outer->show();
   return IsWindowAlive(w) ? w : nullptr;
 }
 

@@ -61,7 +61,7 @@ enum class ShowMode : int { Hide, Normal, Maximized, Minimized, NoActivate };
 bool AddWindowClass(const WindowClass& cls);
 // Creates a window of a registered class; null when the class is unknown or the
 // procedure answered -1 to Create (the window is then destroyed again).
-Window MakeWindow(const WindowSpec& spec);
+Window MakeWindow(const WindowSpec& desc);
 // Destroys a window and its children (Destroy goes to each); null is ignored.
 void RemoveWindow(Window w);
 bool IsWindowAlive(Window w);

@@ -10,13 +10,13 @@
 // italic with weight 400 and the italic flag (only when asked for; measuring and hit
 // testing use two fonts).
 DcSurface::DcSurface(plat::Dc dc, bool withItalic) : dc_(dc) {
-  plat::FontSpec spec{-ReadWindowFont.height, ReadWindowFont.weight, false, ReadWindowFont.name};
-  fonts_[0] = plat::MakeFont(spec);
-  spec.weight = 700;
-  fonts_[1] = plat::MakeFont(spec);
-  spec.weight = 400;
-  spec.italic = true;
-  fonts_[2] = withItalic ? plat::MakeFont(spec) : nullptr;
+  plat::FontSpec desc{-ReadWindowFont.height, ReadWindowFont.weight, false, ReadWindowFont.name};
+  fonts_[0] = plat::MakeFont(desc);
+  desc.weight = 700;
+  fonts_[1] = plat::MakeFont(desc);
+  desc.weight = 400;
+  desc.italic = true;
+  fonts_[2] = withItalic ? plat::MakeFont(desc) : nullptr;
   window_ = plat::SystemColour(plat::SysColour::WindowBack);
   windowText_ = plat::SystemColour(plat::SysColour::WindowText);
   widths_.reset(new (std::nothrow) WidthSlot[SlotCount]());
