@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_table.h"
 #include "platform/help_file.h"
 #include "support/temp_folder.h"
 #include "text/verse_records.h"
@@ -146,6 +147,24 @@ TEST(Resources, ToolbarButtonsHaveMenuItemsAndImages) {
   EXPECT_EQ(separators, 8);
   EXPECT_EQ(images.count(10) + images.count(11), 0u);  // the two blank images
   EXPECT_EQ(images.size(), 22u);
+}
+
+TEST(Resources, CommandTableIsSortedAndCoversEveryMenuItem) {
+  const auto rows = CommandRows();
+  for (size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_LT(rows[i - 1].id, rows[i].id) << "rows out of order at " << rows[i].id;
+  }
+  auto covered = [&](int id) {
+    for (const CommandRange& r : CommandRanges()) {
+      if (id >= r.first && id <= r.last) return true;
+    }
+    for (const CommandRow& r : rows) {
+      if (r.id == id) return true;
+    }
+    return false;
+  };
+  for (const auto& [id, text] : MenuItems()) EXPECT_TRUE(covered(id)) << text;
+  for (int id : {113, 114, 164, 188, 189, 190}) EXPECT_TRUE(covered(id)) << id;
 }
 
 TEST(Resources, PicturesHaveTheirSizes) {
