@@ -17,7 +17,9 @@ size_t RangeTextEstimate(int first, int last) {
 size_t DeleteBrackets(char* text) {
   size_t out = 0;
   for (size_t i = 0; text[i] != '\0'; ++i) {
-    if (text[i] != ']' && text[i] != '[') text[out++] = text[i];
+    char c = text[i];
+    text[out] = c;  // kept unless it is a bracket; no branch per byte
+    out += static_cast<size_t>(c != ']' && c != '[');
   }
   text[out] = '\0';
   return out;

@@ -1,6 +1,7 @@
 // Rendering of ranges, verse list lines and reference lines in the copy/save format.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -123,6 +124,18 @@ TEST(RenderRange, PartialLabelsFollowChaptersAndBooks) {
     EXPECT_EQ(labels, c.labels);
   }
   ResetFormatOptions();
+}
+
+// The labels are built by hand; they must read as the formats say, for every verse.
+TEST(RenderRange, FullLabelOfEveryVerse) {
+  for (int v = FirstVerse; v <= LastVerse; ++v) {
+    char label[LabelSize];
+    char expected[64];
+    FormatFullLabel(v, label, sizeof label);
+    std::snprintf(expected, sizeof expected, " %s %d:%d", BookAbbreviations[VerseBook(v)],
+                  VerseChapter(v), VerseNumber(v));
+    ASSERT_STREQ(label, expected) << v;
+  }
 }
 
 TEST(RenderRange, GoldenRanges) {

@@ -1,6 +1,6 @@
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "output/format_options.h"
 #include "output/range_text.h"
@@ -65,10 +65,13 @@ int RunRender(int argc, char** argv) {
     std::fputs("Unrecognized Refrence\n", stderr);
     return ExitFailure;
   }
-  std::vector<char> block(RangeTextEstimate(first, last));
+  // One block of the estimated size, as Copy Range allocates it; left unfilled, so
+  // that only the pages the text reaches are ever touched.
+  size_t size = RangeTextEstimate(first, last);
+  std::unique_ptr<char[]> block(new char[size]);
   bool incomplete = false;
-  size_t length = BuildRangeText(first, last, block.data(), block.size(), &incomplete);
-  std::fwrite(block.data(), 1, length, stdout);
+  size_t length = BuildRangeText(first, last, block.get(), size, &incomplete);
+  std::fwrite(block.get(), 1, length, stdout);
   if (incomplete) std::fputs("Copy incomplete: insufficient memory allocation.\n", stderr);
   return 0;
 }
