@@ -249,6 +249,61 @@ Size TextExtent(Dc dc, std::string_view cp1252) {
   return {CachedText(dc, fm, cp1252).width, fm.height()};
 }
 
+namespace {
+
+const QStaticText& PreparedOf(ShapedText& shaped, const QFont& font, std::string_view cp1252) {
+  if (!shaped.prepared) {
+    shaped.prepared = std::make_unique<QStaticText>(ToQt(cp1252));
+    shaped.prepared->setTextFormat(Qt::PlainText);
+    shaped.prepared->prepare(QTransform(), font);
+  }
+  return *shaped.prepared;
+}
+
+// Opaque words drawn once as pictures of their cell, keyed by font, colours and
+// text: a page then costs one blit a word instead of blending every glyph.
+constexpr size_t MaxCachedWords = 12000;
+std::unordered_map<std::string, QImage>& WordPictures() {
+  static auto* pictures = new std::unordered_map<std::string, QImage>;  // never destroyed
+  return *pictures;
+}
+
+const QImage& WordPicture(Dc dc, const QFontMetrics& fm, ShapedText& shaped,
+                           std::string_view word) {
+  Font f = dc->font ? dc->font : DefaultFont();
+  std::string key = f->cacheKey + std::to_string(f->metricsDpi) + ',' + std::to_string(dc->text) +
+                    ',' + std::to_string(dc->back) + '\x1f';
+  key.append(word);
+  auto& pictures = WordPictures();
+  auto found = pictures.find(key);
+  if (found != pictures.end()) return found->second;
+  if (pictures.size() >= MaxCachedWords) pictures.clear();
+  QImage cell(std::max(1, shaped.width), std::max(1, fm.height()), QImage::Format_RGB32);
+  cell.fill(ToColor(dc->back));
+  QPainter painter(&cell);
+  painter.setFont(f->font);
+  painter.setPen(ToColor(dc->text));
+  painter.drawStaticText(0, 0, PreparedOf(shaped, f->font, word));
+  painter.end();
+  return pictures[key] = std::move(cell);
+}
+
+// Draws an opaque run word by word, each word with the space after it, at the
+// widths the layout measured them with.
+void PutOpaqueWords(Dc dc, const QFontMetrics& fm, int x, int y, std::string_view run) {
+  while (!run.empty()) {
+    size_t end = run.find(' ');
+    end = end == std::string_view::npos ? run.size() : end + 1;
+    std::string_view word = run.substr(0, end);
+    ShapedText& shaped = CachedText(dc, fm, word);
+    if (shaped.width > 0) dc->painter->drawImage(x, y, WordPicture(dc, fm, shaped, word));
+    x += shaped.width;
+    run.remove_prefix(end);
+  }
+}
+
+}  // namespace
+
 // The cell is the text's extent at (x, y); its baseline lies ascent below y.
 void PutText(Dc dc, int x, int y, std::string_view cp1252) {
   if (!dc) return;
@@ -272,15 +327,15 @@ void PutText(Dc dc, int x, int y, std::string_view cp1252) {
                           ToQt(cp1252));
     return;
   }
+  if (dc->mode == BackMode::Opaque && dc->painter->device()->devicePixelRatio() == 1) {
+    PutOpaqueWords(dc, fm, x, y, cp1252);
+    return;
+  }
   ShapedText& shaped = CachedText(dc, fm, cp1252);
   if (dc->mode == BackMode::Opaque) {
     dc->painter->fillRect(x, y, shaped.width, fm.height(), ToColor(dc->back));
   }
-  if (!shaped.prepared) {
-    shaped.prepared = std::make_unique<QStaticText>(ToQt(cp1252));
-    shaped.prepared->setTextFormat(Qt::PlainText);
-    shaped.prepared->prepare(QTransform(), font);
-  }
+  PreparedOf(shaped, font, cp1252);
   dc->painter->setPen(ToColor(dc->text));
   // A static text is placed by the top of its line, which is the cell's top.
   dc->painter->drawStaticText(x, y, *shaped.prepared);
