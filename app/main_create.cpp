@@ -24,12 +24,12 @@ using plat::StyleVScroll;
 
 // A child window of one of the pane classes at position and size zero; null on failure.
 plat::Window MakePane(const char* cls, plat::Window parent, int id, unsigned style) {
-  plat::WindowSpec spec;
-  spec.className = cls;
-  spec.style = style;
-  spec.parent = parent;
-  spec.id = id;
-  return plat::MakeWindow(spec);
+  plat::WindowSpec desc;
+  desc.className = cls;
+  desc.style = style;
+  desc.parent = parent;
+  desc.id = id;
+  return plat::MakeWindow(desc);
 }
 
 // The toolbar, the status bar and the three tab controls with their first tabs.

@@ -42,16 +42,16 @@ bool RegisterWindowClasses() {
 // inside. Shows it maximized when MISC Maxed is non-zero, else with show, and paints
 // it at once. Returns the window, or null when its creation failed.
 plat::Window CreateMainWindow(plat::ShowMode show) {
-  plat::WindowSpec spec;
-  spec.className = "Quillmere97";
-  spec.title = "Quillmere97";
-  spec.style = plat::StyleOverlapped;
-  spec.x = plat::GetProfileInt(IniFile, "MISC", "XPos", plat::kUseDefault);
-  spec.y = plat::GetProfileInt(IniFile, "MISC", "YPos", plat::kUseDefault);
-  spec.width = plat::GetProfileInt(IniFile, "MISC", "Width", plat::kUseDefault);
-  spec.height = plat::GetProfileInt(IniFile, "MISC", "Height", plat::kUseDefault);
+  plat::WindowSpec desc;
+  desc.className = "Quillmere97";
+  desc.title = "Quillmere97";
+  desc.style = plat::StyleOverlapped;
+  desc.x = plat::GetProfileInt(IniFile, "MISC", "XPos", plat::kUseDefault);
+  desc.y = plat::GetProfileInt(IniFile, "MISC", "YPos", plat::kUseDefault);
+  desc.width = plat::GetProfileInt(IniFile, "MISC", "Width", plat::kUseDefault);
+  desc.height = plat::GetProfileInt(IniFile, "MISC", "Height", plat::kUseDefault);
   const bool maxed = plat::GetProfileInt(IniFile, "MISC", "Maxed", 0) != 0;
-  plat::Window w = plat::MakeWindow(spec);
+  plat::Window w = plat::MakeWindow(desc);
   if (w == nullptr) return nullptr;
   plat::ShowWindow(w, maxed ? plat::ShowMode::Maximized : show);
   plat::UpdateNow(w);
