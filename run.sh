@@ -8,12 +8,8 @@ scripts/install-deps.sh
 scripts/build.sh build
 scripts/install-user.sh "$top/build"
 folder=$(scripts/data-folder.sh)
+scripts/install-desktop.sh "$top/build/quillmere" "$folder"
 
 cd "$folder"
-if [ -x "$top/build/quillmere" ]; then
-  "$top/scripts/install-desktop.sh" "$top/build/quillmere" "$folder"
-  # Without a display the program says so in one line and ends with a non-zero code.
-  exec "$top/build/quillmere"
-fi
-# Until the main window exists, show the first verse through the companion.
-exec "$top/build/quillmere-cli" text 0
+# Without a display the program says so in one line and ends with a non-zero code.
+exec "$top/build/quillmere"
