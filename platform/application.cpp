@@ -27,41 +27,10 @@ Window g_accelTarget = nullptr;
 bool g_quitPosted = false;
 int g_quitCode = 0;
 
-// Our key code for the keys an accelerator can name.
+// Our key code for the keys an accelerator can name, -1 for any other key.
 int AcceleratorKey(int qtKey) {
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return KeyF1 + (qtKey - Qt::Key_F1);
-  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
-    return qtKey;
-  }
-  switch (qtKey) {
-    case Qt::Key_PageUp:
-      return KeyPageUp;
-    case Qt::Key_PageDown:
-      return KeyPageDown;
-    case Qt::Key_Home:
-      return KeyHome;
-    case Qt::Key_End:
-      return KeyEnd;
-    case Qt::Key_Left:
-      return KeyLeft;
-    case Qt::Key_Up:
-      return KeyUp;
-    case Qt::Key_Right:
-      return KeyRight;
-    case Qt::Key_Down:
-      return KeyDown;
-    case Qt::Key_Insert:
-      return KeyInsert;
-    case Qt::Key_Delete:
-      return KeyDelete;
-    case Qt::Key_Escape:
-      return KeyEscape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return KeyEnter;
-    default:
-      return -1;
-  }
+  int key = KeyOf(qtKey);
+  return key == KeyOther || key == KeyShift || key == KeyControl || key == KeyAlt ? -1 : key;
 }
 
 // The table row for a key event aimed at the target's top-level window, or null.

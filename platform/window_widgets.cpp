@@ -18,56 +18,6 @@ namespace {
 
 QWidget* g_painting = nullptr;  // set by ClientWidget::paintEvent only
 
-// Our key code for a Qt key, KeyOther when the program has no name for it.
-int KeyOf(int qtKey) {
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return KeyF1 + (qtKey - Qt::Key_F1);
-  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
-    return qtKey;
-  }
-  switch (qtKey) {
-    case Qt::Key_Backspace:
-      return KeyBack;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return KeyTab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return KeyEnter;
-    case Qt::Key_Escape:
-      return KeyEscape;
-    case Qt::Key_Space:
-      return KeySpace;
-    case Qt::Key_PageUp:
-      return KeyPageUp;
-    case Qt::Key_PageDown:
-      return KeyPageDown;
-    case Qt::Key_End:
-      return KeyEnd;
-    case Qt::Key_Home:
-      return KeyHome;
-    case Qt::Key_Left:
-      return KeyLeft;
-    case Qt::Key_Up:
-      return KeyUp;
-    case Qt::Key_Right:
-      return KeyRight;
-    case Qt::Key_Down:
-      return KeyDown;
-    case Qt::Key_Insert:
-      return KeyInsert;
-    case Qt::Key_Delete:
-      return KeyDelete;
-    case Qt::Key_Shift:
-      return KeyShift;
-    case Qt::Key_Control:
-      return KeyControl;
-    case Qt::Key_Alt:
-      return KeyAlt;
-    default:
-      return KeyOther;
-  }
-}
-
 int ModifiersOf(Qt::KeyboardModifiers m) {
   return ((m & Qt::ShiftModifier) ? ModShift : 0) | ((m & Qt::ControlModifier) ? ModControl : 0) |
          ((m & Qt::AltModifier) ? ModAlt : 0);
@@ -254,6 +204,56 @@ void AttachMenuWidget(Window w, QWidget* menuBar) {
   QWidget* outer = OuterOf(w);
   if (!outer || !outer->layout()) return;
   outer->layout()->setMenuBar(menuBar);
+}
+
+// Our key code for a Qt key, KeyOther when the program has no name for it.
+int KeyOf(int qtKey) {
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return KeyF1 + (qtKey - Qt::Key_F1);
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
+    return qtKey;
+  }
+  switch (qtKey) {
+    case Qt::Key_Backspace:
+      return KeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return KeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return KeyEnter;
+    case Qt::Key_Escape:
+      return KeyEscape;
+    case Qt::Key_Space:
+      return KeySpace;
+    case Qt::Key_PageUp:
+      return KeyPageUp;
+    case Qt::Key_PageDown:
+      return KeyPageDown;
+    case Qt::Key_End:
+      return KeyEnd;
+    case Qt::Key_Home:
+      return KeyHome;
+    case Qt::Key_Left:
+      return KeyLeft;
+    case Qt::Key_Up:
+      return KeyUp;
+    case Qt::Key_Right:
+      return KeyRight;
+    case Qt::Key_Down:
+      return KeyDown;
+    case Qt::Key_Insert:
+      return KeyInsert;
+    case Qt::Key_Delete:
+      return KeyDelete;
+    case Qt::Key_Shift:
+      return KeyShift;
+    case Qt::Key_Control:
+      return KeyControl;
+    case Qt::Key_Alt:
+      return KeyAlt;
+    default:
+      return KeyOther;
+  }
 }
 
 }  // namespace plat
