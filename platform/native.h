@@ -151,11 +151,11 @@ void ResetMemoryClipboard();
 }  // namespace plat
 
 namespace plat {
-// Test-mode answers (testing.cpp). Each records what was asked and returns the
-// scripted answer.
 // Our key code for a Qt key, KeyOther when the program has no name for it.
 int KeyOf(int qtKey);
 
+// Test-mode answers (testing.cpp). Each records what was asked and returns the
+// scripted answer.
 int ScriptedMessageAnswer(std::string_view text, const char* caption, MessageIcon icon,
                           MessageButtons buttons, bool hadOwner);
 // Runs the next dialog driver on a modal dialog just initialised; records the name.
