@@ -21,6 +21,20 @@
 
 namespace plat {
 
+struct WordPictureSlot {
+  Colour text = 0, back = 0;
+  QImage picture;  // null until drawn in these colours
+};
+struct ShapedText {
+  int width = 0;
+  std::unique_ptr<QStaticText> prepared;  // made on first draw
+  WordPictureSlot pictures[2];            // the last two colour pairs drawn in
+};
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using StyleTexts = std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>>;
 struct FontObject {
   FontSpec desc;
   QFont font;
@@ -28,7 +42,9 @@ struct FontObject {
   // is measured, and building metrics costs more than measuring.
   int metricsDpi = 0;
   std::unique_ptr<QFontMetrics> metrics;
-  std::string cacheKey;  // the desc as text, shared by every font made from it
+  std::string cacheKey;         // the description as text, shared by every font made from it
+  StyleTexts* texts = nullptr;  // the cached texts of this description at textsDpi
+  int textsDpi = 0;
 };
 
 namespace {
@@ -78,32 +94,42 @@ const QFontMetrics& FontMetricsOf(Dc dc) {
   return *f->metrics;
 }
 
-// Views make their fonts afresh for every paint, so shaped texts and widths are
-// kept per font description and resolution for the run, as a system font cache
-// would keep them; a full page then costs the blits, not the shaping.
-struct ShapedText {
-  int width = 0;
-  std::unique_ptr<QStaticText> prepared;  // made on first draw
-};
-constexpr size_t MaxCachedTexts = 60000;
+// Views make their fonts afresh for every paint, so shaped texts, widths and the
+// pictures of opaque words are kept per font description and resolution for the
+// run, as a system font cache would keep them; a full page then costs one blit a
+// word, not the shaping and blending of every glyph.
+constexpr size_t MaxTextsPerStyle = 40000;
+constexpr size_t MaxWordPictures = 12000;
+size_t g_wordPictures = 0;  // pictures held in every style; changed by WordPicture only
+
 // Never destroyed: prepared texts must not outlive the application's fonts in an
 // exit-time destructor, and the cache stays reachable until the process ends.
-std::unordered_map<std::string, ShapedText>& TextCache() {
-  static auto* cache = new std::unordered_map<std::string, ShapedText>;
-  return *cache;
+std::unordered_map<std::string, StyleTexts>& Styles() {
+  static auto* styles = new std::unordered_map<std::string, StyleTexts>;
+  return *styles;
+}
+
+// The texts of the context's font at its device's resolution, found once per font.
+StyleTexts& TextsOf(Dc dc) {
+  Font f = dc->font ? dc->font : DefaultFont();
+  if (!f->texts || f->textsDpi != f->metricsDpi) {
+    f->texts = &Styles()[f->cacheKey + std::to_string(f->metricsDpi)];
+    f->textsDpi = f->metricsDpi;
+  }
+  return *f->texts;
 }
 
 ShapedText& CachedText(Dc dc, const QFontMetrics& fm, std::string_view cp1252) {
-  Font f = dc->font ? dc->font : DefaultFont();
-  std::string key = f->cacheKey;
-  key += char(f->metricsDpi & 0x7F);
-  key += char(f->metricsDpi >> 7);
-  key.append(cp1252);
-  auto& cache = TextCache();
-  auto found = cache.find(key);
-  if (found != cache.end()) return found->second;
-  if (cache.size() >= MaxCachedTexts) cache.clear();
-  ShapedText& made = cache[key];
+  StyleTexts& texts = TextsOf(dc);
+  auto found = texts.find(cp1252);
+  if (found != texts.end()) return found->second;
+  if (texts.size() >= MaxTextsPerStyle) {
+    for (auto& entry : texts)
+      g_wordPictures -=
+          !entry.second.pictures[0].picture.isNull() + !entry.second.pictures[1].picture.isNull();
+    texts.clear();
+  }
+  ShapedText& made = texts[std::string(cp1252)];
   made.width = fm.horizontalAdvance(ToQt(cp1252));
   return made;
 }
@@ -124,7 +150,7 @@ Dc NewDc(DcKind kind) {
 
 // Any face is accepted: Qt falls back to a near match, as the system's mapper does.
 Font MakeFont(const FontSpec& desc) {
-  auto* f = new FontObject{desc, QFont(ToQt(desc.face)), 0, nullptr, {}};
+  auto* f = new FontObject{desc, QFont(ToQt(desc.face)), 0, nullptr, {}, nullptr, 0};
   int h = desc.height == 0 ? -16 : desc.height;
   f->font.setPixelSize(h < 0 ? -h : PixelSizeForCell(f->font, h));
   f->font.setWeight(
@@ -260,24 +286,33 @@ const QStaticText& PreparedOf(ShapedText& shaped, const QFont& font, std::string
   return *shaped.prepared;
 }
 
-// Opaque words drawn once as pictures of their cell, keyed by font, colours and
-// text: a page then costs one blit a word instead of blending every glyph.
-constexpr size_t MaxCachedWords = 12000;
-std::unordered_map<std::string, QImage>& WordPictures() {
-  static auto* pictures = new std::unordered_map<std::string, QImage>;  // never destroyed
-  return *pictures;
+// Drops every word picture, keeping widths and shaped texts.
+void DropWordPictures() {
+  for (auto& style : Styles()) {
+    for (auto& entry : style.second) {
+      for (WordPictureSlot& slot : entry.second.pictures) slot.picture = QImage();
+    }
+  }
+  g_wordPictures = 0;
 }
 
+// The picture of a word's cell in the context's colours, drawn on first use.
 const QImage& WordPicture(Dc dc, const QFontMetrics& fm, ShapedText& shaped,
-                           std::string_view word) {
+                          std::string_view word) {
+  for (const WordPictureSlot& slot : shaped.pictures) {
+    if (!slot.picture.isNull() && slot.text == dc->text && slot.back == dc->back) {
+      return slot.picture;
+    }
+  }
+  if (g_wordPictures >= MaxWordPictures) DropWordPictures();
+  // A third colour pair pushes out the older of the two pictures.
+  WordPictureSlot& target = shaped.pictures[1];
+  if (!target.picture.isNull()) {
+    if (!shaped.pictures[0].picture.isNull()) --g_wordPictures;
+    shaped.pictures[0] = std::move(target);
+  }
+  ++g_wordPictures;
   Font f = dc->font ? dc->font : DefaultFont();
-  std::string key = f->cacheKey + std::to_string(f->metricsDpi) + ',' + std::to_string(dc->text) +
-                    ',' + std::to_string(dc->back) + '\x1f';
-  key.append(word);
-  auto& pictures = WordPictures();
-  auto found = pictures.find(key);
-  if (found != pictures.end()) return found->second;
-  if (pictures.size() >= MaxCachedWords) pictures.clear();
   QImage cell(std::max(1, shaped.width), std::max(1, fm.height()), QImage::Format_RGB32);
   cell.fill(ToColor(dc->back));
   QPainter painter(&cell);
@@ -285,7 +320,8 @@ const QImage& WordPicture(Dc dc, const QFontMetrics& fm, ShapedText& shaped,
   painter.setPen(ToColor(dc->text));
   painter.drawStaticText(0, 0, PreparedOf(shaped, f->font, word));
   painter.end();
-  return pictures[key] = std::move(cell);
+  target = {dc->text, dc->back, std::move(cell)};
+  return target.picture;
 }
 
 // Draws an opaque run word by word, each word with the space after it, at the
