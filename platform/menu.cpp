@@ -1,15 +1,21 @@
 // Menus over QMenuBar and QMenu. A command ID lives in each action's data; check
-// marks are the program's to set, so a chosen item keeps the mark it had.
+// marks are the program's to set, so a chosen item keeps the mark it had. Pop-ups
+// with column breaks show their columns through menu_columns.cpp.
 #include "platform/menu.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "platform/menu_columns.h"
+#include "platform/menu_testing.h"
 #include "platform/native.h"
 
 namespace plat {
@@ -28,6 +34,8 @@ std::vector<std::unique_ptr<MenuObject>> g_menus;
 // The menu bar of each window, and back; changed by SetMenuBar.
 std::unordered_map<Window, Menu> g_bars;
 std::unordered_map<const QObject*, Window> g_barOwners;
+// Set by testing::TrackNextPopupLive, taken by the next TrackPopup.
+std::function<void()> g_liveTrack;
 
 // The window whose menu bar holds the action; null for pop-ups tracked alone.
 Window WindowOfAction(const QAction* a) {
@@ -58,6 +66,7 @@ QAction* NewAction(QWidget* owner, int id, std::string_view text, unsigned flags
   a->setData(id);
   a->setEnabled(!(flags & MenuGreyed));
   MarkChecked(a, flags & MenuChecked);
+  if (flags & MenuNewColumn) a->setProperty(kNewColumnProperty, true);
   QObject::connect(a, &QAction::triggered, a, [a] {
     a->setChecked(a->property(kCheckedProperty).toBool());
     if (Window w = WindowOfAction(a)) {
@@ -81,7 +90,7 @@ void AddRow(QWidget* owner, const MenuItem& item) {
     NewAction(owner, item.id, item.text, item.flags);
     return;
   }
-  auto* sub = new QMenu(ToQt(item.text), owner);
+  QMenu* sub = NewLayerMenu(ToQt(item.text), owner);
   Fill(sub, item.children);
   QAction* a = sub->menuAction();
   a->setEnabled(!(item.flags & MenuGreyed));
@@ -92,10 +101,11 @@ void Fill(QMenu* menu, std::span<const MenuItem> items) {
   for (const MenuItem& item : items) AddRow(menu, item);
 }
 
-// Depth-first search over the menu and its pop-ups.
+// Depth-first search over the menu and its pop-ups; a pop-up showing its
+// columns has its items in the grid meanwhile, which ItemsOf reaches.
 QAction* FindAction(QWidget* w, int id) {
   if (!w) return nullptr;
-  for (QAction* a : w->actions()) {
+  for (QAction* a : ItemsOf(w)) {
     if (a->isSeparator()) continue;
     if (QMenu* sub = a->menu()) {
       if (QAction* found = FindAction(sub, id)) return found;
@@ -123,7 +133,7 @@ Menu MakeMenuBar(std::span<const MenuItem> items) {
 
 Menu MakePopupMenu(std::span<const MenuItem> items) {
   Menu m = NewMenu();
-  m->popup = new QMenu();
+  m->popup = NewLayerMenu(QString(), nullptr);
   Fill(m->popup, items);
   return m;
 }
@@ -222,10 +232,25 @@ std::string TopLevelText(Menu m, int position) {
 }
 
 // exec() runs its own loop; the chosen ID reaches the owner after the menu closed.
+// An item chosen in a column grid is not exec()'s own choice, so it is asked for.
 int TrackPopup(Menu m, int screenX, int screenY, Window owner) {
   if (!m || !m->popup) return 0;
-  QAction* chosen =
-      TestModeOn() ? ScriptedPopupChoice(m->popup) : m->popup->exec(QPoint(screenX, screenY));
+  QMenu* popup = m->popup.data();
+  std::function<void()> live = std::exchange(g_liveTrack, nullptr);
+  QAction* chosen = nullptr;
+  if (TestModeOn() && !live) {
+    chosen = ScriptedPopupChoice(popup);
+  } else {
+    TakeColumnChoice();
+    if (live) {
+      QTimer::singleShot(0, popup, [popup, live] {
+        live();
+        if (popup->isVisible()) popup->hide();
+      });
+    }
+    chosen = popup->exec(QPoint(screenX, screenY));
+    if (!chosen || !chosen->data().isValid()) chosen = TakeColumnChoice();
+  }
   if (!chosen || !chosen->data().isValid()) return 0;
   int id = chosen->data().toInt();
   SendTo(owner, Message::Command, PackWords(id, 0), 0);
@@ -239,6 +264,16 @@ void FreeAllMenus() {
   g_menus.clear();
   g_bars.clear();
   g_barOwners.clear();
+  g_liveTrack = nullptr;
 }
 
 }  // namespace plat
+
+namespace plat::testing {
+
+// Only the next TrackPopup takes it; FreeAllMenus forgets one never taken.
+void TrackNextPopupLive(std::function<void()> whileShown) {
+  g_liveTrack = std::move(whileShown);
+}
+
+}  // namespace plat::testing

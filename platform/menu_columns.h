@@ -1,0 +1,24 @@
+#pragma once
+// Private to the layer's .cpp files: pop-ups whose items carry column breaks
+// (menu_columns.cpp). Qt types are only named here, never included.
+#include <vector>
+
+class QAction;
+class QMenu;
+class QString;
+class QWidget;
+
+namespace plat {
+
+// The action property that marks an item starting a new column.
+inline constexpr const char* kNewColumnProperty = "quillNewColumn";
+
+// Makes a pop-up of the layer. While it is open, a pop-up with column breaks shows
+// its items in those columns; its item actions keep state and commands as ever.
+QMenu* NewLayerMenu(const QString& title, QWidget* parent);
+// The items of a menu or menu bar, in order, also while a grid holds them.
+std::vector<QAction*> ItemsOf(const QWidget* menu);
+// The item last chosen in a column grid, or null; the call forgets it.
+QAction* TakeColumnChoice();
+
+}  // namespace plat
