@@ -256,14 +256,125 @@ static void MarkPhrase(char* text, size_t capacity) {
   }
 }
 
-// Adds to OccurrenceCount what MarkKeyWords adds for a copy of text in a buffer of
-// MarkBufferSize bytes, as the result gathering needs it. A search of one word is
-// counted on the text itself, since its marks change nothing that a later word
-// would see; everything else is marked on a private copy that is then dropped.
-void CountKeyWords(const char* text) {
-  size_t length = std::strlen(text);
-  SearchWordList words;
-  CutSearchWords(SearchText, !CaseSensitive, &words);
+// True when every byte of word is a letter: such a word is only ever marked as a
+// whole run of letters of the text, whatever marks came before it.
+static bool IsLettersOnly(const char* word) {
+  for (; *word != '\0'; ++word)
+    if (!IsLetter(static_cast<unsigned char>(*word))) return false;
+  return true;
+}
+
+// Cuts SearchText once for the counting of a whole gathering. Runs of letters can
+// stand in for marking when the marking is word by word, case-insensitive and of
+// whole words only, and every search word is made of letters: an occurrence of
+// such a word passes the whole-word test exactly when it is a whole run of
+// letters, marks only put non-letters between runs, and an occurrence that fails
+// the test lies inside one run, so skipping past it skips no other occurrence.
+// Each distinct word is then counted once and weighed by how often it was typed.
+void PrepareKeyWordCount(KeyWordCount* count) {
+  CutSearchWords(SearchText, !CaseSensitive, &count->words);
+  count->byRuns = !PhraseMarking && !CaseSensitive && !SubString;
+  count->distinctCount = 0;
+  for (int i = 0; i < count->words.count && count->byRuns; ++i) {
+    const char* word = count->words.words[i];
+    count->byRuns = IsLettersOnly(word);
+    int d = 0;
+    while (d < count->distinctCount && std::strcmp(count->distinct[d], word) != 0) ++d;
+    if (d == count->distinctCount) {
+      count->distinct[d] = word;
+      count->lengths[d] = std::strlen(word);
+      count->repeats[d] = 0;
+      ++count->distinctCount;
+    }
+    ++count->repeats[d];
+  }
+}
+
+// True when the count bytes at text, A to Z folded to lower case, equal word.
+static bool FoldedEqual(const char* text, const char* word, size_t count) {
+  return WordAt<true>(text, word, count);
+}
+
+// True when the run of count letters at position at of text (length bytes, a
+// zero byte after them) is word: the folded bytes equal it and no letter stands
+// right before or right after it.
+static bool IsRunAt(const char* text, size_t at, const char* word, size_t count) {
+  if (at > 0 && IsLetter(static_cast<unsigned char>(text[at - 1]))) return false;
+  if (IsLetter(static_cast<unsigned char>(text[at + count]))) return false;
+  return FoldedEqual(text + at, word, count);
+}
+
+#if defined(__SSE2__)
+// Lanes of bytes that are letters: (c | 0x20) - 'a' below 26, compared as unsigned.
+static __m128i LetterLanes(__m128i bytes) {
+  __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+  __m128i offset = _mm_xor_si128(_mm_sub_epi8(lower, _mm_set1_epi8('a')), _mm_set1_epi8(-128));
+  return _mm_cmplt_epi8(offset, _mm_set1_epi8(static_cast<char>(26 - 128)));
+}
+#endif
+
+// Number of runs of letters of text (length bytes, then its zero byte) that equal
+// word (count lower-case letters) with A to Z folded. Blocks of 16 positions are
+// screened at once by the first and last letter and by the non-letters that must
+// stand on either side; the bytes read stay inside the text and its zero byte.
+static int CountRuns(const char* text, size_t length, const char* word, size_t count) {
+  if (count == 0 || count > length) return 0;
+  int runs = 0;
+#if defined(__SSE2__)
+  // A letter byte c matches the lower-case letter l exactly when (c | 0x20) == l.
+  const __m128i caseBit = _mm_set1_epi8(0x20);
+  const __m128i first = _mm_set1_epi8(word[0]);
+  const __m128i last = _mm_set1_epi8(word[count - 1]);
+  // The last block is moved back to end at the zero byte; the positions it shares
+  // with the block before are masked off. Texts too short for one block are left
+  // to the loop below.
+  const size_t span = count + 16;  // bytes from the first position read to the last
+  if (length + 1 >= span) {
+    for (size_t block = 0; block + count <= length; block += 16) {
+      size_t start = block + span <= length + 1 ? block : length + 1 - span;
+      const char* p = text + start;
+      __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      // Before position 0 stands no letter: the first block shifts a zero in.
+      __m128i before = start == 0 ? _mm_slli_si128(heads, 1)
+                                  : _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
+      __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + count - 1));
+      __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + count));
+      __m128i hit = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(heads, caseBit), first),
+                                  _mm_cmpeq_epi8(_mm_or_si128(tails, caseBit), last));
+      __m128i bounded = _mm_or_si128(LetterLanes(before), LetterLanes(after));
+      unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(bounded, hit)));
+      for (mask &= 0xFFFFu << (block - start); mask != 0; mask &= mask - 1) {
+        size_t k = static_cast<size_t>(__builtin_ctz(mask));
+        if (FoldedEqual(p + k, word, count)) ++runs;
+      }
+    }
+    return runs;
+  }
+#endif
+  for (size_t at = 0; at + count <= length; ++at) {
+    if (IsRunAt(text, at, word, count)) ++runs;
+  }
+  return runs;
+}
+
+// Adds to OccurrenceCount what MarkKeyWords adds for a copy of text (length bytes)
+// in a buffer of MarkBufferSize bytes, with the words cut by PrepareKeyWordCount.
+// Counted by runs when all marks would fit in the lower-case copy; a search of one
+// word is counted on the text itself, since its marks change nothing that a later
+// word would see; everything else is marked on a private copy that is then dropped.
+void CountPreparedKeyWords(const KeyWordCount& count, const char* text, size_t length) {
+  if (count.byRuns) {
+    size_t marks = 0;
+    for (int d = 0; d < count.distinctCount; ++d) {
+      int runs = CountRuns(text, length, count.distinct[d], count.lengths[d]);
+      marks += static_cast<size_t>(runs) * static_cast<size_t>(count.repeats[d]);
+    }
+    if (length + 2 * marks <= LowerCopySize - 1) {
+      OccurrenceCount += static_cast<int>(marks);
+      return;
+    }
+  }
+  const SearchWordList& words = count.words;
   if (!PhraseMarking && words.count == 1 && length < LowerCopySize) {
     OccurrenceCount += CaseSensitive
                            ? CountOneWord<false>(text, length, MarkBufferSize, words.words[0])
@@ -275,6 +386,14 @@ void CountKeyWords(const char* text) {
   std::memcpy(copy, text, length);
   copy[length] = '\0';
   MarkKeyWords(copy, sizeof copy);
+}
+
+// Adds to OccurrenceCount what MarkKeyWords adds for a copy of text in a buffer of
+// MarkBufferSize bytes: CountPreparedKeyWords for one text.
+void CountKeyWords(const char* text) {
+  KeyWordCount count;
+  PrepareKeyWordCount(&count);
+  CountPreparedKeyWords(count, text, std::strlen(text));
 }
 
 // Marks the key words of the last search in text, a modifiable zero-terminated

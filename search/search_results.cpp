@@ -91,9 +91,11 @@ void FormatReferenceListEntry(int v, char* out) {
 
 // Fills VerseList (ended by -1), VerseListCount, the Reference List and
 // OccurrenceCount from VerseHitCounts: every result of the search range in
-// ascending order, each marked once (CountKeyWords) to count its key words.
-// With PhraseMarking on, VerseListCount stays as the phrase engine counted it.
+// ascending order, each counted as its marking would count its key words. With
+// PhraseMarking on, VerseListCount stays as the phrase engine counted it.
 void GatherResults() {
+  KeyWordCount keyWords;
+  PrepareKeyWordCount(&keyWords);
   OccurrenceCount = 0;
   if (!PhraseMarking) VerseListCount = 0;
   ReferenceListCount = 0;
@@ -102,7 +104,8 @@ void GatherResults() {
   for (int v = NextResult(SearchRangeFirst(), last); v <= last; v = NextResult(v + 1, last)) {
     VerseList[n] = v;
     if (!PhraseMarking) ++VerseListCount;
-    CountKeyWords(VerseText(v));
+    const char* text = VerseText(v);
+    CountPreparedKeyWords(keyWords, text, std::strlen(text));
     FormatReferenceListEntry(v, ReferenceList[n]);
     ++n;
   }

@@ -8,6 +8,8 @@
 
 #include "loaded_data.h"
 #include "search/search_state.h"
+#include "text/verse_records.h"
+#include "text/verse_text.h"
 
 namespace {
 
@@ -96,6 +98,71 @@ TEST(KeyWords, NeverWritesPastTheBuffer) {
   EXPECT_EQ(Mark(phrase, 16), "the the the the") << "marks placed all or none";
   MarkCase none = {"", true, 0, 0, "the LORD", "the LORD", 0};
   EXPECT_EQ(Mark(none), "the LORD");
+}
+
+// What CountKeyWords adds must be what marking a copy places, in every verse of
+// the text, for searches counted by runs of letters and for those marked.
+TEST(KeyWords, CountingAgreesWithMarkingInEveryVerse) {
+  struct Query {
+    const char* search;
+    int caseSensitive;
+    int substring;
+  };
+  const Query queries[] = {
+      {"the", 0, 0},       {"LORD", 0, 0},        {"and and of the", 0, 0},
+      {"a i o", 0, 0},     {"lord's lord", 0, 0}, {"unto", 1, 0},
+      {"lo the", 0, 1},    {"Israel's", 0, 0},    {"thee thou THY", 0, 0},
+      {"jerusalem", 0, 0}, {"e", 0, 0},           {"'", 0, 0},
+  };
+  for (const Query& q : queries) {
+    MarkCase c = {q.search, false, q.caseSensitive, q.substring, "", "", 0};
+    int mismatches = 0;
+    for (int v = FirstVerse; v <= LastVerse && mismatches < 3; ++v) {
+      c.text = VerseText(v);
+      Mark(c);
+      int marked = OccurrenceCount;
+      OccurrenceCount = 0;
+      CountKeyWords(c.text);
+      EXPECT_EQ(OccurrenceCount, marked) << q.search << " in verse " << v;
+      mismatches += OccurrenceCount != marked;
+    }
+  }
+}
+
+// Counting by runs keeps the marking's rules: a repeated word counts each time,
+// a word inside a longer one or next to an apostrophe is judged by its letters,
+// and marks beyond the 3,000 bytes of the lower-case copy are not counted.
+TEST(KeyWords, CountingKeepsTheMarkingRules) {
+  std::string manyWords;
+  for (int i = 0; i < 99; ++i) manyWords += "e ";
+  std::string manyRuns;
+  for (int i = 0; i < 299; ++i) manyRuns += "e ";
+  // 240 runs of five words give 1,200 marks: 2,400 bytes, which fit beside 599
+  // bytes of text in the 2,999 of the copy, and no longer beside 600.
+  std::string fits;
+  for (int i = 0; i < 240; ++i) fits += "e ";
+  std::string overflows = fits + std::string(120, 'x');
+  fits += std::string(119, 'x');
+  std::string longText(40, 'x');
+  longText += " the";
+  const MarkCase cases[] = {
+      {"the the", false, 0, 0, "the THE thee", "", 4},
+      {"lord", false, 0, 0, "the lord's house, lords", "", 1},
+      {"s", false, 0, 0, "the lord's house", "", 1},
+      {"the", false, 0, 0, "\xB6The end of the", "", 2},
+      {"the", false, 0, 0, longText.c_str(), "", 1},
+      {"e", false, 0, 0, manyRuns.c_str(), "", 299},
+      {manyWords.c_str(), false, 0, 0, manyRuns.c_str(), "", 1200},
+      {"e e e e e", false, 0, 0, fits.c_str(), "", 1200},
+      {"e e e e e", false, 0, 0, overflows.c_str(), "", 1199},
+  };
+  for (const MarkCase& c : cases) {
+    Mark(c);
+    EXPECT_EQ(OccurrenceCount, c.occurrences) << "marked: " << c.search << " in " << c.text;
+    OccurrenceCount = 0;
+    CountKeyWords(c.text);
+    EXPECT_EQ(OccurrenceCount, c.occurrences) << "counted: " << c.search << " in " << c.text;
+  }
 }
 
 }  // namespace
