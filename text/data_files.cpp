@@ -1,8 +1,9 @@
 #include "text/data_files.h"
 
+#include <sys/mman.h>
+
 #include <bit>
 #include <cstring>
-#include <new>
 
 #include "platform/file_mapping.h"
 #include "platform/files.h"
@@ -30,6 +31,10 @@ size_t WordVerseEntries = 0;
 
 namespace {
 
+// Entries of WordRunStarts that the last load may have written (the file's
+// entries and the end mark), so that releasing clears only those.
+size_t RunStartsWritten = 0;
+
 enum File { Words, RunStarts, WordIndex, Records, Text };
 
 // Opens a data file for shared reading with the sequential hint and returns it
@@ -45,6 +50,20 @@ plat::FileHandle OpenDataFile(File file, size_t* size) {
   }
   *size = static_cast<size_t>(bytes);
   return f;
+}
+
+// Returns size bytes of zeroed memory whose pages are all present, or null. The
+// pages come in one call instead of one fault each while a read fills them, which
+// is most of the cost of loading the 1.2 MB word index.
+void* AllocatePresent(size_t size) {
+  void* at = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+                  -1, 0);
+  return at == MAP_FAILED ? nullptr : at;
+}
+
+// Releases memory of size bytes from AllocatePresent; null is ignored.
+void ReleasePresent(const void* at, size_t size) {
+  if (at) munmap(const_cast<void*>(at), size);
 }
 
 // Reads exactly size bytes of a data file opened by OpenDataFile, then closes it.
@@ -83,6 +102,7 @@ bool LoadRunStarts() {
     plat::CloseFile(f);
     return false;
   }
+  RunStartsWritten = entries;
   return ReadAndClose(f, WordRunStarts, size);
 }
 
@@ -93,17 +113,21 @@ bool LoadWordIndex() {
   size_t size = 0;
   plat::FileHandle f = OpenDataFile(WordIndex, &size);
   if (f == plat::NoFile) return false;
-  uint16_t* verses = size % 2 == 0 ? new (std::nothrow) uint16_t[size / 2] : nullptr;
+  void* verses = size % 2 == 0 ? AllocatePresent(size) : nullptr;
   if (!verses) {
     plat::CloseFile(f);
     return false;
   }
-  WordVerses = verses;
-  if (!ReadAndClose(f, verses, size)) return false;
+  WordVerses = static_cast<const uint16_t*>(verses);
   WordVerseEntries = size / 2;
+  if (!ReadAndClose(f, verses, size)) return false;
   WordRunStarts[WordCount] = static_cast<uint32_t>(WordVerseEntries);
+  if (RunStartsWritten < static_cast<size_t>(WordCount) + 1) RunStartsWritten = WordCount + 1;
   return VersesAreInRange(WordVerses, WordVerseEntries);
 }
+
+// Size of the records buffer: every record and the all-zero record after them.
+constexpr size_t RecordsBufferSize = (VerseCount + 1) * sizeof(VerseRecord);
 
 // Reads the verse records into a zero-filled buffer one record longer than the
 // file, so the array ends with an all-zero record. Fails unless the file holds
@@ -113,9 +137,8 @@ bool LoadVerseRecords() {
   plat::FileHandle f = OpenDataFile(Records, &size);
   if (f == plat::NoFile) return false;
   constexpr size_t expected = VerseCount * sizeof(VerseRecord);
-  uint8_t* bytes =
-      size == expected ? new (std::nothrow) uint8_t[size + sizeof(VerseRecord)]() : nullptr;
-  VerseRecords = reinterpret_cast<const VerseRecord*>(bytes);
+  void* bytes = size == expected ? AllocatePresent(RecordsBufferSize) : nullptr;
+  VerseRecords = static_cast<const VerseRecord*>(bytes);
   if (!bytes) {
     plat::CloseFile(f);
     return false;
@@ -164,16 +187,19 @@ void ReleaseDataFiles() {
   plat::UnmapView(&text);
   TextBase = nullptr;
   TextSize = 0;
-  delete[] reinterpret_cast<const uint8_t*>(VerseRecords);
+  ReleasePresent(VerseRecords, RecordsBufferSize);
   VerseRecords = nullptr;
-  delete[] WordVerses;
+  ReleasePresent(WordVerses, WordVerseEntries * sizeof(uint16_t));
   WordVerses = nullptr;
   WordVerseEntries = 0;
-  std::memset(WordRunStarts, 0, sizeof(WordRunStarts));
+  // Only what a load wrote is cleared: the untouched rest of the tables stays
+  // zero, and clearing it would fault in its pages at every start.
+  std::memset(WordRunStarts, 0, RunStartsWritten * sizeof(uint32_t));
+  RunStartsWritten = 0;
   plat::MappedView words{WordListBase, WordListSize};
   plat::UnmapView(&words);
   WordListBase = nullptr;
   WordListSize = 0;
-  std::memset(WordTable, 0, sizeof(WordTable));
+  std::memset(WordTable, 0, (static_cast<size_t>(WordCount) + 1) * sizeof(WordTable[0]));
   WordCount = 0;
 }
