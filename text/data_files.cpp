@@ -4,6 +4,9 @@
 
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/file_mapping.h"
 #include "platform/files.h"
@@ -35,6 +38,16 @@ namespace {
 // entries and the end mark), so that releasing clears only those.
 size_t RunStartsWritten = 0;
 
+// The memory of the two files read whole: the verse records and, after them, the
+// word index. One block, so that both share the same few huge pages.
+void* ReadBlock = nullptr;
+size_t ReadBlockSize = 0;
+
+// Size of the records buffer: every record and the all-zero record after them.
+constexpr size_t RecordsBufferSize = (VerseCount + 1) * sizeof(VerseRecord);
+// Where the word index starts inside ReadBlock.
+constexpr size_t IndexOffset = (RecordsBufferSize + 63) / 64 * 64;
+
 enum File { Words, RunStarts, WordIndex, Records, Text };
 
 // Opens a data file for shared reading with the sequential hint and returns it
@@ -52,18 +65,47 @@ plat::FileHandle OpenDataFile(File file, size_t* size) {
   return f;
 }
 
-// Returns size bytes of zeroed memory whose pages are all present, or null. The
-// pages come in one call instead of one fault each while a read fills them, which
-// is most of the cost of loading the 1.2 MB word index.
-void* AllocatePresent(size_t size) {
-  void* at = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
-                  -1, 0);
-  return at == MAP_FAILED ? nullptr : at;
+constexpr size_t HugePageSize = size_t(2) << 20;
+
+// Size of the memory AllocatePresent gives for size bytes: whole huge pages for
+// buffers of a megabyte and more, else whole small pages.
+size_t PresentSize(size_t size) {
+  size_t unit = size >= (size_t(1) << 20) ? HugePageSize : 4096;
+  return (size + unit - 1) / unit * unit;
 }
 
-// Releases memory of size bytes from AllocatePresent; null is ignored.
+// Returns size bytes of zeroed memory whose pages are all present, or null. The
+// pages come in one call instead of one fault each while a read fills them, and a
+// buffer of a megabyte or more lies on huge pages where the system grants them:
+// one page to find and clear instead of hundreds, which is most of the cost of
+// loading the 1.2 MB word index. Without huge pages it is small pages, present all
+// the same.
+void* AllocatePresent(size_t size) {
+  size_t bytes = PresentSize(size);
+  if (bytes < HugePageSize) {
+    void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    return at == MAP_FAILED ? nullptr : at;
+  }
+  // Map one huge page more than needed and trim it to an aligned block.
+  void* raw = mmap(nullptr, bytes + HugePageSize, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  uintptr_t start = reinterpret_cast<uintptr_t>(raw);
+  uintptr_t aligned = (start + HugePageSize - 1) & ~uintptr_t(HugePageSize - 1);
+  if (aligned > start) munmap(raw, aligned - start);
+  munmap(reinterpret_cast<void*>(aligned + bytes), start + HugePageSize - aligned);
+  void* at = reinterpret_cast<void*>(aligned);
+  madvise(at, bytes, MADV_HUGEPAGE);
+#if defined(MADV_POPULATE_WRITE)
+  madvise(at, bytes, MADV_POPULATE_WRITE);  // when refused, the read faults them in
+#endif
+  return at;
+}
+
+// Releases the memory AllocatePresent gave for size bytes; null is ignored.
 void ReleasePresent(const void* at, size_t size) {
-  if (at) munmap(const_cast<void*>(at), size);
+  if (at) munmap(const_cast<void*>(at), PresentSize(size));
 }
 
 // Reads exactly size bytes of a data file opened by OpenDataFile, then closes it.
@@ -73,17 +115,38 @@ bool ReadAndClose(plat::FileHandle f, void* buffer, size_t size) {
   return ok;
 }
 
-// Maps the word list and points WordTable at its words. Fails when the list is
-// missing or empty, does not end with a zero byte, or holds more than MaxWords.
+// Adds the word that starts at word to WordTable; false when it is full.
+bool AddListWord(const char* word) {
+  if (WordCount == MaxWords) return false;
+  WordTable[WordCount++] = word;
+  return true;
+}
+
+// Maps the word list and points WordTable at its words: one at the start and one
+// after every zero byte but the last. Fails when the list is missing or empty,
+// does not end with a zero byte, or holds more than MaxWords.
 bool LoadWordList() {
   plat::MappedView view;
   if (!plat::MapWholeFile(DataFileNames[Words], plat::MapHint::Sequential, &view)) return false;
   WordListBase = view.data;
   WordListSize = view.size;
   if (WordListBase[WordListSize - 1] != '\0') return false;
-  for (size_t at = 0; at < WordListSize; at += std::strlen(WordListBase + at) + 1) {
-    if (WordCount == MaxWords) return false;
-    WordTable[WordCount++] = WordListBase + at;
+  const char* list = WordListBase;
+  const size_t ends = WordListSize - 1;  // the zero bytes that have a word after them
+  if (!AddListWord(list)) return false;
+  size_t at = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: most blocks hold one or two word ends.
+  for (const __m128i zero = _mm_setzero_si128(); at + 16 <= ends; at += 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(list + at));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)));
+    for (; mask != 0; mask &= mask - 1) {
+      if (!AddListWord(list + at + static_cast<size_t>(__builtin_ctz(mask)) + 1)) return false;
+    }
+  }
+#endif
+  for (; at < ends; ++at) {
+    if (list[at] == '\0' && !AddListWord(list + at + 1)) return false;
   }
   WordTable[WordCount] = nullptr;
   return true;
@@ -106,18 +169,21 @@ bool LoadRunStarts() {
   return ReadAndClose(f, WordRunStarts, size);
 }
 
-// Reads the word index into WordVerses and sets the end mark of the last run.
-// Fails when the file is missing, empty or of odd size, cannot be allocated or
-// read, or names a verse beyond the last.
+// Reads the word index into WordVerses, inside a new ReadBlock that also has room
+// for the verse records, and sets the end mark of the last run. Fails when the file
+// is missing, empty or of odd size, cannot be allocated or read, or names a verse
+// beyond the last.
 bool LoadWordIndex() {
   size_t size = 0;
   plat::FileHandle f = OpenDataFile(WordIndex, &size);
   if (f == plat::NoFile) return false;
-  void* verses = size % 2 == 0 ? AllocatePresent(size) : nullptr;
-  if (!verses) {
+  ReadBlock = size % 2 == 0 ? AllocatePresent(IndexOffset + size) : nullptr;
+  if (!ReadBlock) {
     plat::CloseFile(f);
     return false;
   }
+  ReadBlockSize = IndexOffset + size;
+  void* verses = static_cast<char*>(ReadBlock) + IndexOffset;
   WordVerses = static_cast<const uint16_t*>(verses);
   WordVerseEntries = size / 2;
   if (!ReadAndClose(f, verses, size)) return false;
@@ -126,18 +192,15 @@ bool LoadWordIndex() {
   return VersesAreInRange(WordVerses, WordVerseEntries);
 }
 
-// Size of the records buffer: every record and the all-zero record after them.
-constexpr size_t RecordsBufferSize = (VerseCount + 1) * sizeof(VerseRecord);
-
-// Reads the verse records into a zero-filled buffer one record longer than the
-// file, so the array ends with an all-zero record. Fails unless the file holds
-// exactly VerseCount records in canonical order.
+// Reads the verse records into the zero-filled start of ReadBlock, which is one
+// record longer than the file, so the array ends with an all-zero record. Fails
+// unless the file holds exactly VerseCount records in canonical order.
 bool LoadVerseRecords() {
   size_t size = 0;
   plat::FileHandle f = OpenDataFile(Records, &size);
   if (f == plat::NoFile) return false;
   constexpr size_t expected = VerseCount * sizeof(VerseRecord);
-  void* bytes = size == expected ? AllocatePresent(RecordsBufferSize) : nullptr;
+  void* bytes = size == expected ? ReadBlock : nullptr;
   VerseRecords = static_cast<const VerseRecord*>(bytes);
   if (!bytes) {
     plat::CloseFile(f);
@@ -187,10 +250,11 @@ void ReleaseDataFiles() {
   plat::UnmapView(&text);
   TextBase = nullptr;
   TextSize = 0;
-  ReleasePresent(VerseRecords, RecordsBufferSize);
   VerseRecords = nullptr;
-  ReleasePresent(WordVerses, WordVerseEntries * sizeof(uint16_t));
   WordVerses = nullptr;
+  ReleasePresent(ReadBlock, ReadBlockSize);
+  ReadBlock = nullptr;
+  ReadBlockSize = 0;
   WordVerseEntries = 0;
   // Only what a load wrote is cleared: the untouched rest of the tables stays
   // zero, and clearing it would fault in its pages at every start.
