@@ -61,20 +61,45 @@ bool ApplySearchRange(const char* range) {
   return false;
 }
 
-// Prints one result: its Reference List line and, when marked, a tab and the
-// verse text marked as the verse list marks it (which leaves OccurrenceCount alone).
-static void PrintResult(int i, bool marked) {
-  std::fputs(ReferenceList[i], stdout);
-  if (marked) {
-    char text[MarkBufferSize];
-    std::snprintf(text, sizeof text, "%s", VerseText(VerseList[i]));
-    int occurrences = OccurrenceCount;
-    MarkKeyWords(text, sizeof text);
-    OccurrenceCount = occurrences;
-    std::putchar('\t');
-    std::fputs(text, stdout);
+// The result lines on their way to standard output, written a large piece at a
+// time: a search for a common word prints tens of thousands of short lines.
+struct ResultOutput {
+  char bytes[1 << 16];
+  size_t used;
+};
+
+// Writes what output holds to standard output and empties it.
+static void FlushResults(ResultOutput* output) {
+  std::fwrite(output->bytes, 1, output->used, stdout);
+  output->used = 0;
+}
+
+// Appends the zero-terminated text to output, flushing it first when the text
+// would not fit.
+static void AppendResultText(ResultOutput* output, const char* text) {
+  size_t length = std::strlen(text);
+  if (output->used + length > sizeof output->bytes) FlushResults(output);
+  if (length > sizeof output->bytes) {
+    std::fwrite(text, 1, length, stdout);
+    return;
   }
-  std::putchar('\n');
+  std::memcpy(output->bytes + output->used, text, length);
+  output->used += length;
+}
+
+// Appends one result: its Reference List line and, when marked, a tab and the
+// verse text marked as the verse list marks it (which leaves OccurrenceCount alone).
+static void AppendResult(ResultOutput* output, int i, bool marked) {
+  AppendResultText(output, ReferenceList[i]);
+  if (marked) {
+    char text[1 + MarkBufferSize];  // the tab, then the marked copy
+    std::snprintf(text, sizeof text, "\t%s", VerseText(VerseList[i]));
+    int occurrences = OccurrenceCount;
+    MarkKeyWords(text + 1, MarkBufferSize);
+    OccurrenceCount = occurrences;
+    AppendResultText(output, text);
+  }
+  AppendResultText(output, "\n");
 }
 
 // Runs the search as a confirmed dialog does and prints the results and the
@@ -86,10 +111,14 @@ int RunCliSearch(bool phrase, bool marked) {
     std::fputs("No verses matching search criteria.\n", stderr);
     return ExitFailure;
   }
-  for (int i = 0; i < ReferenceListCount; ++i) PrintResult(i, marked);
+  static ResultOutput output;
+  output.used = 0;
+  for (int i = 0; i < ReferenceListCount; ++i) AppendResult(&output, i, marked);
   char summary[64];
   FormatSearchSummary(summary, sizeof summary);
-  std::printf("%s\n", summary);
+  AppendResultText(&output, summary);
+  AppendResultText(&output, "\n");
+  FlushResults(&output);
   return 0;
 }
 
