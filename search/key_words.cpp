@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QUILL_WIDE_RUNS 1  // CountRunsWide, for processors with AVX2
+#endif
 
 #include "search/phrase_search.h"
 #include "search/search_state.h"
@@ -275,6 +279,11 @@ void PrepareKeyWordCount(KeyWordCount* count) {
   CutSearchWords(SearchText, !CaseSensitive, &count->words);
   count->byRuns = !PhraseMarking && !CaseSensitive && !SubString;
   count->distinctCount = 0;
+#if defined(QUILL_WIDE_RUNS)
+  count->wide = __builtin_cpu_supports("avx2");
+#else
+  count->wide = false;
+#endif
   for (int i = 0; i < count->words.count && count->byRuns; ++i) {
     const char* word = count->words.words[i];
     count->byRuns = IsLettersOnly(word);
@@ -357,6 +366,60 @@ static int CountRuns(const char* text, size_t length, const char* word, size_t c
   return runs;
 }
 
+#if defined(QUILL_WIDE_RUNS)
+// Lanes of the letters among 32 bytes: (c | 0x20) - 'a' below 26, as unsigned.
+__attribute__((target("avx2"))) static unsigned WideLetterBits(__m256i bytes) {
+  __m256i lower = _mm256_or_si256(bytes, _mm256_set1_epi8(0x20));
+  __m256i offset =
+      _mm256_xor_si256(_mm256_sub_epi8(lower, _mm256_set1_epi8('a')), _mm256_set1_epi8(-128));
+  __m256i below = _mm256_set1_epi8(static_cast<char>(26 - 128));
+  return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(below, offset)));
+}
+
+// CountRuns with blocks of 32 positions, for processors with AVX2: the same
+// screen, the same last block moved back to end at the zero byte, the same
+// counts. Texts too short for one block go to CountRuns.
+__attribute__((target("avx2"))) static int CountRunsWide(const char* text, size_t length,
+                                                         const char* word, size_t count) {
+  const size_t span = count + 32;  // bytes from the first position read to the last
+  if (count == 0 || length + 1 < span) return CountRuns(text, length, word, count);
+  const __m256i caseBit = _mm256_set1_epi8(0x20);
+  const __m256i first = _mm256_set1_epi8(word[0]);
+  const __m256i last = _mm256_set1_epi8(word[count - 1]);
+  int runs = 0;
+  for (size_t block = 0; block + count <= length; block += 32) {
+    size_t start = block + span <= length + 1 ? block : length + 1 - span;
+    const char* p = text + start;
+    __m256i heads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    __m256i tails = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + count - 1));
+    __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + count));
+    // Before position 0 stands no letter.
+    unsigned before =
+        start == 0 ? WideLetterBits(heads) << 1
+                   : WideLetterBits(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - 1)));
+    __m256i hit = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(heads, caseBit), first),
+                                   _mm256_cmpeq_epi8(_mm256_or_si256(tails, caseBit), last));
+    unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(hit));
+    mask &= ~before & ~WideLetterBits(after);
+    for (mask &= ~0u << (block - start); mask != 0; mask &= mask - 1) {
+      size_t k = static_cast<size_t>(__builtin_ctz(mask));
+      if (FoldedEqual(p + k, word, count)) ++runs;
+    }
+  }
+  return runs;
+}
+#endif
+
+// The run counting this processor does fastest; the same counts either way.
+static int CountRunsOf(bool wide, const char* text, size_t length, const char* word, size_t count) {
+#if defined(QUILL_WIDE_RUNS)
+  if (wide) return CountRunsWide(text, length, word, count);
+#else
+  (void)wide;
+#endif
+  return CountRuns(text, length, word, count);
+}
+
 // Adds to OccurrenceCount what MarkKeyWords adds for a copy of text (length bytes)
 // in a buffer of MarkBufferSize bytes, with the words cut by PrepareKeyWordCount.
 // Counted by runs when all marks would fit in the lower-case copy; a search of one
@@ -366,7 +429,7 @@ void CountPreparedKeyWords(const KeyWordCount& count, const char* text, size_t l
   if (count.byRuns) {
     size_t marks = 0;
     for (int d = 0; d < count.distinctCount; ++d) {
-      int runs = CountRuns(text, length, count.distinct[d], count.lengths[d]);
+      int runs = CountRunsOf(count.wide, text, length, count.distinct[d], count.lengths[d]);
       marks += static_cast<size_t>(runs) * static_cast<size_t>(count.repeats[d]);
     }
     if (length + 2 * marks <= LowerCopySize - 1) {

@@ -15,6 +15,7 @@ void CountKeyWords(const char* text);
 struct KeyWordCount {
   SearchWordList words;  // lower-cased unless CaseSensitive
   bool byRuns;           // counted as runs of letters instead of by marking
+  bool wide;             // runs screened 32 positions at a time
   int distinctCount;
   const char* distinct[MaxSearchWords];
   size_t lengths[MaxSearchWords];
