@@ -59,11 +59,10 @@ bool IsSearchResult(int v) {
   return WordModeMatches(VerseHitCounts[v]);
 }
 
-// Returns the first result from v to last, or last + 1 when there is none.
-static int NextResult(int v, int last) {
-  if (!PhraseMarking) return NextModeMatch(v, last);
-  while (v <= last && VerseHitCounts[v] == 0) ++v;
-  return v;
+// Bit k set when verse v + k is a result (IsSearchResult), for the verses from v
+// to last, at most 16 of them.
+static uint32_t ResultBlock(int v, int last) {
+  return PhraseMarking ? NonZeroBlock(v, last) : ModeMatchBlock(v, last);
 }
 
 // Appends the decimal digits of n (0..999) to out; returns the end.
@@ -78,10 +77,9 @@ static char* AppendNumber(char* out, int n) {
 // FormatFullReference does, without the cost of a formatted print per result.
 void FormatReferenceListEntry(int v, char* out) {
   const char* name = BookNames[VerseBook(v)];
-  size_t length = std::strlen(name);
-  if (length > ReferenceTextSize - 9) length = ReferenceTextSize - 9;
-  std::memcpy(out, name, length);
-  char* at = out + length;
+  // Names are short: copying up to the zero byte beats measuring them first.
+  char* at = out;
+  for (size_t i = 0; i < ReferenceTextSize - 9 && name[i] != '\0'; ++i) *at++ = name[i];
   *at++ = ' ';
   at = AppendNumber(at, VerseChapter(v));
   *at++ = ':';
@@ -101,13 +99,16 @@ void GatherResults() {
   ReferenceListCount = 0;
   int n = 0;
   const int last = SearchRangeLast();
-  for (int v = NextResult(SearchRangeFirst(), last); v <= last; v = NextResult(v + 1, last)) {
-    VerseList[n] = v;
-    if (!PhraseMarking) ++VerseListCount;
-    const char* text = VerseText(v);
-    CountPreparedKeyWords(keyWords, text, std::strlen(text));
-    FormatReferenceListEntry(v, ReferenceList[n]);
-    ++n;
+  for (int block = SearchRangeFirst(); block <= last; block += 16) {
+    for (uint32_t found = ResultBlock(block, last); found != 0; found &= found - 1) {
+      int v = block + __builtin_ctz(found);
+      VerseList[n] = v;
+      if (!PhraseMarking) ++VerseListCount;
+      const char* text = VerseText(v);
+      CountPreparedKeyWords(keyWords, text, std::strlen(text));
+      FormatReferenceListEntry(v, ReferenceList[n]);
+      ++n;
+    }
   }
   ReferenceListCount = n;
   VerseList[n] = NoVerse;

@@ -42,6 +42,37 @@ int NextModeMatch(int v, int last) {
   return ScanCounts(v, last, [](int32_t c) { return c == 1; });
 }
 
+// Bit k set when the count of verse v + k passes match, for the verses from v to
+// last, at most 16 of them. A full block is tested without a branch per counter.
+template <typename Match>
+static uint32_t MatchBlock(int v, int last, Match match) {
+  const int32_t* counts = VerseHitCounts + v;
+  int n = last - v + 1;
+  uint32_t bits = 0;
+  if (n >= 16) {
+    for (int k = 0; k < 16; ++k) bits |= uint32_t(match(counts[k])) << k;
+    return bits;
+  }
+  for (int k = 0; k < n; ++k) bits |= uint32_t(match(counts[k])) << k;
+  return bits;
+}
+
+// Bit k set when verse v + k satisfies BooleanType, for the verses from v to last,
+// at most 16 of them; 0 when v is past last.
+uint32_t ModeMatchBlock(int v, int last) {
+  const int32_t words = SearchWordCount;
+  if (BooleanType == BooleanAll)
+    return MatchBlock(v, last, [words](int32_t c) { return c == words; });
+  if (BooleanType == BooleanAny) return MatchBlock(v, last, [](int32_t c) { return c != 0; });
+  return MatchBlock(v, last, [](int32_t c) { return c == 1; });
+}
+
+// Bit k set when the count of verse v + k is not 0, for the verses from v to last,
+// at most 16 of them.
+uint32_t NonZeroBlock(int v, int last) {
+  return MatchBlock(v, last, [](int32_t c) { return c != 0; });
+}
+
 // Number of the words that occur anywhere in the text, repeats counted each time.
 static int32_t CountWordsInText(const char* text, const SearchWordList& words) {
   int32_t found = 0;
