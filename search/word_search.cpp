@@ -50,6 +50,10 @@ static uint32_t MatchBlock(int v, int last, Match match) {
   int n = last - v + 1;
   uint32_t bits = 0;
   if (n >= 16) {
+    // Most blocks of a rare word hold no result: one vector test rules them out.
+    bool any = false;
+    for (int k = 0; k < 16; ++k) any |= match(counts[k]);
+    if (!any) return 0;
     for (int k = 0; k < 16; ++k) bits |= uint32_t(match(counts[k])) << k;
     return bits;
   }
