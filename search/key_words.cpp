@@ -378,14 +378,17 @@ __attribute__((target("avx2"))) static unsigned WideLetterBits(__m256i bytes) {
 
 // CountRuns with blocks of 32 positions, for processors with AVX2: the same
 // screen, the same last block moved back to end at the zero byte, the same
-// counts. Texts too short for one block go to CountRuns.
-__attribute__((target("avx2"))) static int CountRunsWide(const char* text, size_t length,
-                                                         const char* word, size_t count) {
+// counts; a word of three letters also has its middle letter screened, so that
+// words of up to three letters need no comparison afterwards. Texts too short for
+// one block go to CountRuns.
+__attribute__((target("avx2,popcnt"))) static int CountRunsWide(const char* text, size_t length,
+                                                                const char* word, size_t count) {
   const size_t span = count + 32;  // bytes from the first position read to the last
   if (count == 0 || length + 1 < span) return CountRuns(text, length, word, count);
   const __m256i caseBit = _mm256_set1_epi8(0x20);
   const __m256i first = _mm256_set1_epi8(word[0]);
   const __m256i last = _mm256_set1_epi8(word[count - 1]);
+  const __m256i middle = _mm256_set1_epi8(word[count / 2]);  // used for three letters
   int runs = 0;
   for (size_t block = 0; block + count <= length; block += 32) {
     size_t start = block + span <= length + 1 ? block : length + 1 - span;
@@ -399,9 +402,18 @@ __attribute__((target("avx2"))) static int CountRunsWide(const char* text, size_
                    : WideLetterBits(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - 1)));
     __m256i hit = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(heads, caseBit), first),
                                    _mm256_cmpeq_epi8(_mm256_or_si256(tails, caseBit), last));
+    if (count == 3) {
+      __m256i middles = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+      hit = _mm256_and_si256(hit, _mm256_cmpeq_epi8(_mm256_or_si256(middles, caseBit), middle));
+    }
     unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(hit));
-    mask &= ~before & ~WideLetterBits(after);
-    for (mask &= ~0u << (block - start); mask != 0; mask &= mask - 1) {
+    mask &= ~before & ~WideLetterBits(after) & ~0u << (block - start);
+    // Up to three letters, every letter has been compared: each bit is a run.
+    if (count <= 3) {
+      runs += __builtin_popcount(mask);
+      continue;
+    }
+    for (; mask != 0; mask &= mask - 1) {
       size_t k = static_cast<size_t>(__builtin_ctz(mask));
       if (FoldedEqual(p + k, word, count)) ++runs;
     }
