@@ -109,10 +109,11 @@ TEST(KeyWords, CountingAgreesWithMarkingInEveryVerse) {
     int substring;
   };
   const Query queries[] = {
-      {"the", 0, 0},       {"LORD", 0, 0},        {"and and of the", 0, 0},
-      {"a i o", 0, 0},     {"lord's lord", 0, 0}, {"unto", 1, 0},
-      {"lo the", 0, 1},    {"Israel's", 0, 0},    {"thee thou THY", 0, 0},
-      {"jerusalem", 0, 0}, {"e", 0, 0},           {"'", 0, 0},
+      {"the", 0, 0},        {"LORD", 0, 0},        {"and and of the", 0, 0},
+      {"a i o", 0, 0},      {"lord's lord", 0, 0}, {"unto", 1, 0},
+      {"lo the", 0, 1},     {"Israel's", 0, 0},    {"thee thou THY", 0, 0},
+      {"jerusalem", 0, 0},  {"e", 0, 0},           {"'", 0, 0},
+      {"toe ye his", 0, 0},
   };
   for (const Query& q : queries) {
     MarkCase c = {q.search, false, q.caseSensitive, q.substring, "", "", 0};
