@@ -2,8 +2,8 @@
 # clipboard, printing and help over Qt 6. Qt stays inside these .cpp files.
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 set(quill_gui_dir ${CMAKE_CURRENT_LIST_DIR})
-set(quill_gui_sources application caret_cursor controls dc encoding help_file menu menu_columns
-    simple_combo test_input window window_widgets)
+set(quill_gui_sources accessibility application caret_cursor controls dc encoding help_file menu
+    menu_columns simple_combo test_input window window_widgets)
 foreach(part bars clipboard common_dialogs dialog help printing rich_edit testing)
   if(EXISTS ${quill_gui_dir}/${part}.cpp)
     list(APPEND quill_gui_sources ${part})

@@ -93,6 +93,10 @@ void BuildFrameWidgets(Window w, unsigned style, QWidget* parentClient, bool dia
 void AttachMenuWidget(Window w, QWidget* menuBar);
 // The widget that paints right now inside a Paint message, or null (window_widgets.cpp).
 QWidget* PaintingWidget();
+// Screen-reader interfaces of class windows (accessibility.cpp): the factory, once
+// per process, and a window's own interface as soon as its widgets are bound.
+void InstallAccessibleFactory();
+void AdoptAccessibleClient(Window w);
 
 }  // namespace plat
 

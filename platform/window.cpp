@@ -378,8 +378,4 @@ int ScrollPosition(Window w) {
   return IsWindowAlive(w) && w->scrollBar ? w->scrollBar->value() : 0;
 }
 
-void SetAccessibleText(Window w, std::string_view cp1252) {
-  if (QWidget* c = ClientOf(w)) c->setAccessibleDescription(ToQt(cp1252));
-}
-
 }  // namespace plat

@@ -123,7 +123,10 @@ Window MouseCaptor();
 void BeginWaitCursor();
 void EndWaitCursor();
 
-// The text a self-painting window shows, in reading order, for screen readers.
-void SetAccessibleText(Window w, std::string_view cp1252);
+// For screen readers: the text a self-painting window shows, in reading order with
+// '\n' between its lines, and its name (empty: the window's title).
+void SetAccessibleText(Window w, std::string_view cp1252, std::string_view name);
+// The selected part [start, end) of that text, in its bytes; start == end for none.
+void SetAccessibleSelection(Window w, int start, int end);
 
 }  // namespace plat

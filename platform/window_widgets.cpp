@@ -176,7 +176,8 @@ QWidget* PaintingWidget() {
 }
 
 // Builds frame (with sunken border when asked), client and scroll bar, and binds
-// them to the handle. Top-level windows get the window flags of their kind.
+// them to the handle. Top-level windows get the window flags of their kind; a
+// class window's client gets its screen-reader interface once bound.
 void BuildFrameWidgets(Window w, unsigned style, QWidget* parentClient, bool dialog) {
   auto* frame = new FrameWidget(w, parentClient);
   if (!parentClient) {
@@ -193,11 +194,13 @@ void BuildFrameWidgets(Window w, unsigned style, QWidget* parentClient, bool dia
   auto* row = new QHBoxLayout();
   row->setSpacing(0);
   column->addLayout(row);
+  InstallAccessibleFactory();
   auto* client = new ClientWidget(w, frame);
   client->setFocusPolicy(Qt::NoFocus);
   row->addWidget(client, 1);
   if (style & StyleVScroll) AddScrollBar(w, frame, row);
   BindWidgets(w, frame, client);
+  AdoptAccessibleClient(w);
 }
 
 void AttachMenuWidget(Window w, QWidget* menuBar) {

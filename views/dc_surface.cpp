@@ -65,7 +65,9 @@ int DcSurface::LineHeight() {
 
 // Draws opaque in window text on window colour, or the two swapped when selected.
 // A run that continues the waiting one (same line, font and colours, starting
-// where it ends) joins it; anything else sends the waiting run out first.
+// where it ends) joins it; anything else sends the waiting run out first. The run
+// goes to shown too, after a line end when it starts a lower line: a chapter
+// heading would otherwise run into the verse number below it.
 void DcSurface::DrawRun(RunFont font, int x, int y, const char* text, int length, bool selected) {
   bool joins =
       !run_.empty() && font == runFont_ && selected == runSelected_ && y == runY_ && x == runEnd_;
@@ -79,7 +81,11 @@ void DcSurface::DrawRun(RunFont font, int x, int y, const char* text, int length
   }
   run_.append(text, static_cast<size_t>(length));
   runEnd_ += TextWidth(font, text, length);
+  if (!shown.empty() && y != shownY_) shown += '\n';
+  shownY_ = y;
+  if (selected && shownSelStart == shownSelEnd) shownSelStart = static_cast<int>(shown.size());
   shown.append(text, static_cast<size_t>(length));
+  if (selected) shownSelEnd = static_cast<int>(shown.size());
 }
 
 void DcSurface::Flush() {

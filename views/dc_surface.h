@@ -23,7 +23,10 @@ class DcSurface : public PassageSurface {
   int LineHeight() override;
   void DrawRun(RunFont font, int x, int y, const char* text, int length, bool selected) override;
 
-  std::string shown;  // what was drawn, in reading order, for screen readers
+  // What was drawn, in reading order with '\n' between lines, for screen readers,
+  // and its selected part [shownSelStart, shownSelEnd) (equal: none).
+  std::string shown;
+  int shownSelStart = 0, shownSelEnd = 0;
 
  private:
   struct WidthSlot {
@@ -41,6 +44,7 @@ class DcSurface : public PassageSurface {
   RunFont runFont_ = RunFont::Regular;
   bool runSelected_ = false;
   int runX_ = 0, runY_ = 0, runEnd_ = 0;
+  int shownY_ = 0;  // the line of the last run in shown
   std::unique_ptr<WidthSlot[]> widths_;
   int used_ = 0;
   plat::Dc dc_;

@@ -61,18 +61,22 @@ void PaintPassage(plat::Window w) {
   plat::Colour text = plat::SetTextColour(dc, plat::SystemColour(plat::SysColour::WindowText));
   plat::Colour back = plat::SetBackColour(dc, plat::SystemColour(plat::SysColour::WindowBack));
   std::string shown;
+  int selStart = 0, selEnd = 0;
   {
     DcSurface surface(dc, true);
     PassageWalkResult r = WalkPassage(walk, surface);
     PassageLineHeight = r.lineHeight;
     LastVisibleVerse = r.lastVisibleVerse;
     shown = std::move(surface.shown);
+    selStart = surface.shownSelStart;
+    selEnd = surface.shownSelEnd;
   }
   plat::SetTextColour(dc, text);
   plat::SetBackColour(dc, back);
   plat::SetBackMode(dc, mode);
   plat::EndPaint(w, dc);
-  plat::SetAccessibleText(w, shown);
+  plat::SetAccessibleText(w, shown, "Passage");
+  plat::SetAccessibleSelection(w, selStart, selEnd);
   if (PassageLinks.refreshNoteSetTabs) PassageLinks.refreshNoteSetTabs();
 }
 

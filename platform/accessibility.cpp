@@ -1,0 +1,184 @@
+// What screen readers see of class windows, through Qt's accessibility bridge.
+// Every class window's client widget gets an interface of ours; once the window
+// hands over the text it drew (SetAccessibleText) it is a read-only, multi-line
+// text area with that text and the selection it drew, and the bridge hears when
+// either changes (events are only built while a bridge listens: Qt drops them
+// otherwise). Word, sentence and line boundaries come from Qt's own walk over
+// the text; lines end at '\n'.
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+#include <algorithm>
+#include <string>
+
+#include "platform/native.h"
+#include "platform/window.h"
+
+namespace plat {
+namespace {
+
+// The accessible face of a class window's client: a plain client area until it
+// is given text, then a read-only text area over that text.
+class PaintedText : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit PaintedText(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
+
+  // Takes new text and name. Unchanged text costs one comparison and no event,
+  // because the windows hand it over on every paint.
+  void Take(std::string_view cp1252, std::string_view name) {
+    if (name != nameBytes_) {
+      nameBytes_.assign(name);
+      name_ = ToQt(name);
+      if (QAccessible::isActive()) {
+        QAccessibleEvent event(widget(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+      }
+    }
+    if (given_ && cp1252 == bytes_) return;
+    given_ = true;
+    bytes_.assign(cp1252);
+    QString old = std::move(text_);
+    text_ = ToQt(cp1252);
+    selStart_ = std::min(selStart_, characterCount());
+    selEnd_ = std::min(selEnd_, characterCount());
+    if (QAccessible::isActive()) {
+      QAccessibleTextUpdateEvent event(widget(), 0, old, text_);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+
+  // Takes the selected range, clamped to the text and put in order; the bridge
+  // hears of it only when it moved.
+  void Select(int start, int end) {
+    int n = static_cast<int>(text_.size());
+    start = std::clamp(start, 0, n);
+    end = std::clamp(end, 0, n);
+    if (start > end) std::swap(start, end);
+    if (start == end) start = end = 0;
+    if (start == selStart_ && end == selEnd_) return;
+    selStart_ = start;
+    selEnd_ = end;
+    if (QAccessible::isActive()) {
+      QAccessibleTextSelectionEvent event(widget(), start, end);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+
+  // The text interface only once there is text to read.
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface && given_) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+  // As Qt's own read-only text views present themselves.
+  QAccessible::Role role() const override {
+    return given_ ? QAccessible::EditableText : QAccessible::Client;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (given_) s.readOnly = s.multiLine = s.selectableText = true;
+    return s;
+  }
+  // The name handed over, else the window's title.
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !given_) return QAccessibleWidget::text(t);
+    if (!name_.isEmpty()) return name_;
+    QWidget* outer = OuterOf(HandleOfWidget(widget()));
+    return outer ? outer->windowTitle() : QString();
+  }
+
+  // Text: offsets are characters of the text handed over, one per cp1252 byte.
+  QString text(int start, int end) const override {
+    int n = static_cast<int>(text_.size());
+    start = std::clamp(start, 0, n);
+    end = std::clamp(end, start, n);
+    return text_.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(text_.size()); }
+
+  // One selection at most; the program owns it, so requests to change it go nowhere.
+  void selection(int index, int* start, int* end) const override {
+    bool any = index == 0 && selStart_ < selEnd_;
+    *start = any ? selStart_ : 0;
+    *end = any ? selEnd_ : 0;
+  }
+  int selectionCount() const override { return selStart_ < selEnd_ ? 1 : 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  // No caret: the position is the selection's end, or the start of the text.
+  int cursorPosition() const override { return selEnd_; }
+  void setCursorPosition(int) override {}
+
+  // Where each character was drawn is not kept.
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  // One run without attributes.
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  bool given_ = false;
+  std::string bytes_;      // the text as handed over, to see that it is unchanged
+  std::string nameBytes_;  // likewise the name
+  QString text_;
+  QString name_;
+  int selStart_ = 0, selEnd_ = 0;  // equal: nothing selected
+};
+
+// Makes ours for the client widget of a live class window; null for any other
+// object, so Qt's own interfaces serve those.
+QAccessibleInterface* MakePaintedText(const QString&, QObject* object) {
+  auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+  Window w = widget ? HandleOfWidget(widget) : nullptr;
+  if (!w || w->client != widget || w->kind != WindowKind::ClassWindow) return nullptr;
+  return new PaintedText(widget);
+}
+
+// Ours for the window's client, made now if need be; null for a dead window.
+// Qt may have cached its own while the widget was being built, before the handle
+// knew it; that one is dropped so that ours takes its place.
+PaintedText* PaintedTextOf(Window w) {
+  QWidget* client = ClientOf(w);
+  if (!client || w->kind != WindowKind::ClassWindow) return nullptr;
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(client);
+  if (auto* ours = dynamic_cast<PaintedText*>(face)) return ours;
+  if (face) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+  return dynamic_cast<PaintedText*>(QAccessible::queryAccessibleInterface(client));
+}
+
+bool g_factoryInstalled = false;  // set by InstallAccessibleFactory only
+
+}  // namespace
+
+// Installs the factory of our interfaces once per process (Qt keeps factories
+// for the life of the process, across applications).
+void InstallAccessibleFactory() {
+  if (g_factoryInstalled) return;
+  QAccessible::installFactory(MakePaintedText);
+  g_factoryInstalled = true;
+}
+
+// Gives a class window its interface as soon as its widgets know their handle.
+void AdoptAccessibleClient(Window w) {
+  PaintedTextOf(w);
+}
+
+// Hands the bridge the window's drawn text and name; with the text unchanged
+// nothing is converted or announced. A null or dead window is ignored.
+void SetAccessibleText(Window w, std::string_view cp1252, std::string_view name) {
+  if (PaintedText* face = PaintedTextOf(w)) face->Take(cp1252, name);
+}
+
+// Sets the selected range [start, end) of the text last handed over, clamped to
+// it; an empty range means nothing is selected. A null or dead window is ignored.
+void SetAccessibleSelection(Window w, int start, int end) {
+  if (PaintedText* face = PaintedTextOf(w)) face->Select(start, end);
+}
+
+}  // namespace plat

@@ -1,0 +1,193 @@
+// What a screen reader reads of a window that paints its own text: the
+// interface Qt's accessibility bridge finds on the window's client widget, its
+// role, state and name, the text and selection handed over, and the boundaries
+// a reader walks by. (Offscreen no bridge is active, so Qt drops the change
+// events before anyone could hear them.)
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFrame>
+#include <QWidget>
+#include <cstdlib>
+
+#include "platform/application.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+
+namespace {
+
+using namespace plat;
+namespace seams = plat::testing;
+
+// A frame holds its menu bar, scroll bar and the client; the client is the one
+// plain QWidget among its children.
+QWidget* ClientOfFrame(const QWidget* frame) {
+  for (QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (QLatin1String(c->metaObject()->className()) == QLatin1String("QWidget")) return c;
+  }
+  return nullptr;
+}
+
+// Frames of removed windows linger hidden until their deferred deletion, so only
+// a shown one counts.
+QWidget* ClientWidgetOf(const char* title) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->windowTitle() == QLatin1String(title)) return ClientOfFrame(top);
+  }
+  return nullptr;
+}
+
+QString Latin1(const char* text) {
+  return QString::fromLatin1(text);
+}
+
+class GuiAccessibility : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    AddWindowClass({"A11YTEST", DefaultProc, SysColour::WindowBack, nullptr, {}});
+  }
+  void SetUp() override {
+    seams::ResetSeams();
+    window_ = MakeWindow({"A11YTEST", "Reading", StyleOverlapped | StyleVisible, 0, 0, 300, 200});
+    ASSERT_NE(window_, nullptr);
+    seams::PumpEvents();
+    client_ = ClientWidgetOf("Reading");
+    ASSERT_NE(client_, nullptr);
+  }
+  void TearDown() override {
+    RemoveWindow(window_);
+    seams::PumpEvents();
+  }
+  QAccessibleInterface* Face() { return QAccessible::queryAccessibleInterface(client_); }
+  QAccessibleTextInterface* Text() { return Face() ? Face()->textInterface() : nullptr; }
+
+  Window window_ = nullptr;
+  QWidget* client_ = nullptr;
+};
+
+TEST_F(GuiAccessibility, AWindowGivenNoTextIsAPlainClientArea) {
+  ASSERT_NE(Face(), nullptr);
+  EXPECT_EQ(Face()->role(), QAccessible::Client);
+  EXPECT_EQ(Face()->textInterface(), nullptr);
+}
+
+TEST_F(GuiAccessibility, TheTextHandedOverIsReadAsAReadOnlyTextArea) {
+  // \x93 and \x94 are cp1252 quotation marks: one character each, as offsets count.
+  SetAccessibleText(window_,
+                    "Gen 1:1 In the \x93"
+                    "beginning\x94\nGod created",
+                    "Passage");
+  QAccessibleTextInterface* text = Text();
+  ASSERT_NE(text, nullptr);
+  QString want = QString::fromUtf8("Gen 1:1 In the \u201cbeginning\u201d\nGod created");
+  EXPECT_EQ(text->characterCount(), want.size());
+  EXPECT_EQ(text->text(0, text->characterCount()), want);
+  EXPECT_EQ(text->text(8, 14), Latin1("In the"));
+  EXPECT_EQ(Face()->role(), QAccessible::EditableText);
+  EXPECT_TRUE(Face()->state().readOnly);
+  EXPECT_TRUE(Face()->state().multiLine);
+  EXPECT_EQ(Face()->text(QAccessible::Name), Latin1("Passage"));
+  // The frame's accessible children lead a reader to the same interface.
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(client_->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_GE(frame->indexOfChild(Face()), 0);
+}
+
+TEST_F(GuiAccessibility, AChildWindowReadsAsATopLevelOneDoes) {
+  Window child = MakeWindow({"A11YTEST", "", StyleChild | StyleVisible, 0, 0, 100, 50, window_, 3});
+  ASSERT_NE(child, nullptr);
+  SetAccessibleText(child, "In the beginning", "Passage");
+  QFrame* frame = client_->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(frame, nullptr);
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(ClientOfFrame(frame));
+  ASSERT_NE(face, nullptr);
+  ASSERT_NE(face->textInterface(), nullptr);
+  EXPECT_EQ(face->textInterface()->text(0, 16), Latin1("In the beginning"));
+  EXPECT_EQ(face->text(QAccessible::Name), Latin1("Passage"));
+}
+
+TEST_F(GuiAccessibility, WithoutAGivenNameTheTitleNamesTheWindow) {
+  SetAccessibleText(window_, "In the beginning", "");
+  EXPECT_EQ(Face()->text(QAccessible::Name), Latin1("Reading"));
+  SetWindowText(window_, "Renamed");
+  EXPECT_EQ(Face()->text(QAccessible::Name), Latin1("Renamed"));
+}
+
+TEST_F(GuiAccessibility, AReaderWalksByWordAndByLine) {
+  SetAccessibleText(window_, "Gen 1:1 In the beginning\nGod created the heaven", "Passage");
+  struct Row {
+    int offset;
+    QAccessible::TextBoundaryType boundary;
+    int start, end;
+  };
+  const Row rows[] = {
+      {9, QAccessible::WordBoundary, 8, 10},    // "In"
+      {17, QAccessible::WordBoundary, 15, 24},  // "beginning"
+      {26, QAccessible::WordBoundary, 25, 28},  // "God", after the line end
+      {3, QAccessible::LineBoundary, 0, 25},    // the first line with its line end
+      {30, QAccessible::LineBoundary, 25, 47},  // the last line
+      {0, QAccessible::CharBoundary, 0, 1},
+  };
+  QAccessibleTextInterface* text = Text();
+  ASSERT_NE(text, nullptr);
+  for (const Row& r : rows) {
+    int start = -1, end = -1;
+    text->textAtOffset(r.offset, r.boundary, &start, &end);
+    EXPECT_EQ(start, r.start) << "offset " << r.offset << " boundary " << r.boundary;
+    EXPECT_EQ(end, r.end) << "offset " << r.offset << " boundary " << r.boundary;
+  }
+}
+
+TEST_F(GuiAccessibility, TheSelectionIsARangeOfTheText) {
+  SetAccessibleText(window_, "In the beginning", "Passage");  // 16 characters
+  struct Row {
+    int start, end;          // as handed over
+    int wantStart, wantEnd;  // selection(0); 0, 0 when there is none
+  };
+  const Row rows[] = {
+      {3, 6, 3, 6},     // "the"
+      {6, 3, 3, 6},     // handed over backwards
+      {7, 99, 7, 16},   // past the end: up to the end
+      {-5, 2, 0, 2},    // before the start: from the start
+      {5, 5, 0, 0},     // empty: nothing selected
+      {99, 120, 0, 0},  // wholly past the end: nothing
+  };
+  QAccessibleTextInterface* text = Text();
+  ASSERT_NE(text, nullptr);
+  for (const Row& r : rows) {
+    SetAccessibleSelection(window_, r.start, r.end);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, r.wantStart) << r.start << ".." << r.end;
+    EXPECT_EQ(end, r.wantEnd) << r.start << ".." << r.end;
+    EXPECT_EQ(text->selectionCount(), r.wantStart < r.wantEnd ? 1 : 0) << r.start;
+  }
+  // Shorter text cuts the selection back to what is left of it.
+  SetAccessibleSelection(window_, 7, 16);
+  SetAccessibleText(window_, "In the begin", "Passage");
+  int start = -1, end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(start, 7);
+  EXPECT_EQ(end, 12);
+}
+
+TEST_F(GuiAccessibility, ADeadWindowIsIgnored) {
+  RemoveWindow(window_);
+  SetAccessibleText(window_, "In the beginning", "Passage");
+  SetAccessibleSelection(window_, 0, 2);
+  SetAccessibleText(nullptr, "In the beginning", "Passage");
+  ASSERT_NE(Face(), nullptr);  // the widget itself goes with the next deferred deletion
+  EXPECT_EQ(Face()->textInterface(), nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::testing::InitGoogleTest(&argc, argv);
+  plat::testing::StartTestApplication();
+  int result = RUN_ALL_TESTS();
+  plat::StopApplication();
+  return result;
+}
