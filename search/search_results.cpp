@@ -59,10 +59,11 @@ bool IsSearchResult(int v) {
   return WordModeMatches(VerseHitCounts[v]);
 }
 
-// Bit k set when verse v + k is a result (IsSearchResult), for the verses from v
-// to last, at most 16 of them.
-static uint32_t ResultBlock(int v, int last) {
-  return PhraseMarking ? NonZeroBlock(v, last) : ModeMatchBlock(v, last);
+// Returns the first of the blocks of 16 verses v, v + 16, ... up to last that holds
+// a result (IsSearchResult), with bit k of *found set when verse block + k is one;
+// a value past last when there is none.
+static int NextResultBlock(int v, int last, uint32_t* found) {
+  return PhraseMarking ? NextNonZeroBlock(v, last, found) : NextModeBlock(v, last, found);
 }
 
 // Appends the decimal digits of n (0..999) to out; returns the end.
@@ -99,8 +100,10 @@ void GatherResults() {
   ReferenceListCount = 0;
   int n = 0;
   const int last = SearchRangeLast();
-  for (int block = SearchRangeFirst(); block <= last; block += 16) {
-    for (uint32_t found = ResultBlock(block, last); found != 0; found &= found - 1) {
+  uint32_t found = 0;
+  for (int block = NextResultBlock(SearchRangeFirst(), last, &found); block <= last;
+       block = NextResultBlock(block + 16, last, &found)) {
+    for (; found != 0; found &= found - 1) {
       int v = block + __builtin_ctz(found);
       VerseList[n] = v;
       if (!PhraseMarking) ++VerseListCount;

@@ -61,20 +61,33 @@ static uint32_t MatchBlock(int v, int last, Match match) {
   return bits;
 }
 
-// Bit k set when verse v + k satisfies BooleanType, for the verses from v to last,
-// at most 16 of them; 0 when v is past last.
-uint32_t ModeMatchBlock(int v, int last) {
-  const int32_t words = SearchWordCount;
-  if (BooleanType == BooleanAll)
-    return MatchBlock(v, last, [words](int32_t c) { return c == words; });
-  if (BooleanType == BooleanAny) return MatchBlock(v, last, [](int32_t c) { return c != 0; });
-  return MatchBlock(v, last, [](int32_t c) { return c == 1; });
+// Returns the first of the blocks v, v + 16, ... up to last whose mask of passing
+// counts (MatchBlock) is not 0, with that mask in *bits; a value past last when
+// there is none.
+template <typename Match>
+static int NextMatchBlock(int v, int last, uint32_t* bits, Match match) {
+  for (; v <= last; v += 16) {
+    *bits = MatchBlock(v, last, match);
+    if (*bits != 0) break;
+  }
+  return v;
 }
 
-// Bit k set when the count of verse v + k is not 0, for the verses from v to last,
-// at most 16 of them.
-uint32_t NonZeroBlock(int v, int last) {
-  return MatchBlock(v, last, [](int32_t c) { return c != 0; });
+// Returns the first of the blocks of 16 verses v, v + 16, ... up to last that holds
+// a verse satisfying BooleanType, with bit k of *bits set when verse block + k does
+// (up to last); a value past last when there is none.
+int NextModeBlock(int v, int last, uint32_t* bits) {
+  const int32_t words = SearchWordCount;
+  if (BooleanType == BooleanAll)
+    return NextMatchBlock(v, last, bits, [words](int32_t c) { return c == words; });
+  if (BooleanType == BooleanAny)
+    return NextMatchBlock(v, last, bits, [](int32_t c) { return c != 0; });
+  return NextMatchBlock(v, last, bits, [](int32_t c) { return c == 1; });
+}
+
+// NextModeBlock for verses whose count is not 0.
+int NextNonZeroBlock(int v, int last, uint32_t* bits) {
+  return NextMatchBlock(v, last, bits, [](int32_t c) { return c != 0; });
 }
 
 // Number of the words that occur anywhere in the text, repeats counted each time.
