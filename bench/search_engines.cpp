@@ -32,6 +32,13 @@ static void BM_All_faith_hope_charity(benchmark::State& s) {
 static void BM_All_the(benchmark::State& s) {
   RunSearch(s, WordSearchEngine, "the", BooleanAll, 0, 0);
 }
+static void BM_Any_and_the_of(benchmark::State& s) {
+  RunSearch(s, WordSearchEngine, "and the of", BooleanAny, 0, 0);
+}
+// An apostrophe in a search word: its occurrences are counted by marking.
+static void BM_All_lord_s(benchmark::State& s) {
+  RunSearch(s, WordSearchEngine, "lord's", BooleanAll, 0, 0);
+}
 static void BM_Substring_love(benchmark::State& s) {
   RunSearch(s, WordSearchEngine, "love", BooleanAll, 0, 1);
 }
@@ -44,6 +51,8 @@ static void BM_Phrase_in_the_beginning(benchmark::State& s) {
 BENCHMARK(BM_Exact_faith);
 BENCHMARK(BM_All_faith_hope_charity);
 BENCHMARK(BM_All_the);
+BENCHMARK(BM_Any_and_the_of);
+BENCHMARK(BM_All_lord_s);
 BENCHMARK(BM_Substring_love);
 BENCHMARK(BM_CaseSensitive_LORD);
 BENCHMARK(BM_Phrase_in_the_beginning);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -92,6 +93,37 @@ TEST_F(CliSearch, WholeTextSearchAndGoldenRange) {
   std::string golden = testsupport::ReadFile(std::string(QUILL_SOURCE_DIR) +
                                              "/tests/output/golden/ge_1_31-2_2_defaults.txt");
   EXPECT_EQ(RunCli("render Ge 1:31 - Ge 2:2").out, golden);
+}
+
+// Results far beyond one piece of output come out whole: every line a reference,
+// marked or not, none cut or joined where the pieces meet.
+TEST_F(CliSearch, LongResultListsComeOutWhole) {
+  const struct {
+    const char* args;
+    const char* summary;
+    size_t bytes;
+  } rows[] = {
+      {"search the", "24123 verses, 64016 occurrences\n", 326554},
+      {"search --marked the the", "24123 verses, 128032 occurrences\n", 4066179},
+  };
+  for (const auto& r : rows) {
+    Outcome got = RunCli(r.args);
+    EXPECT_EQ(got.code, 0) << r.args;
+    EXPECT_EQ(got.out.size(), r.bytes) << r.args;
+    size_t lines = 0;
+    for (size_t at = 0, end; (end = got.out.find('\n', at)) != std::string::npos; at = end + 1) {
+      std::string line = got.out.substr(at, end - at);
+      if (end + 1 == got.out.size()) {
+        EXPECT_EQ(line + "\n", r.summary) << r.args;
+        break;
+      }
+      size_t colon = line.find(':');
+      ASSERT_NE(colon, std::string::npos) << r.args << ": " << line;
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(line[colon - 1]))) << line;
+      ++lines;
+    }
+    EXPECT_EQ(lines, 24123u) << r.args;
+  }
 }
 
 TEST_F(CliSearch, BadArgumentsPrintTheUsage) {
