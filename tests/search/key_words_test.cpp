@@ -122,10 +122,17 @@ TEST(KeyWords, CountingAgreesWithMarkingInEveryVerse) {
       c.text = VerseText(v);
       Mark(c);
       int marked = OccurrenceCount;
-      OccurrenceCount = 0;
-      CountKeyWords(c.text);
-      EXPECT_EQ(OccurrenceCount, marked) << q.search << " in verse " << v;
-      mismatches += OccurrenceCount != marked;
+      // Both screens of the runs: 32 positions at a time where the processor
+      // allows it, and the 16-position one every processor runs.
+      KeyWordCount count;
+      PrepareKeyWordCount(&count);
+      for (bool wide : {count.wide, false}) {
+        count.wide = wide;
+        OccurrenceCount = 0;
+        CountPreparedKeyWords(count, c.text, std::strlen(c.text));
+        EXPECT_EQ(OccurrenceCount, marked) << q.search << " in verse " << v << " wide " << wide;
+        mismatches += OccurrenceCount != marked;
+      }
     }
   }
 }
