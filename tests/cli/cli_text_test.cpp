@@ -1,36 +1,17 @@
 // The companion's ref and text commands, run as a user runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "run_cli.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-// Runs quillmere-cli with the arguments (shell words) in a fresh empty folder.
-Outcome Run(const std::string& args) {
-  testsupport::TempFolder folder;
-  std::string command = "cd '" + folder.path() + "' && '" QUILL_BINARY_DIR "/quillmere-cli' " +
-                        args + " 2>'" + folder.file("err") + "'";
-  Outcome outcome{-1, "", ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof(buffer), pipe)) > 0;) outcome.out.append(buffer, n);
-  int status = pclose(pipe);
-  outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  outcome.err = testsupport::ReadFile(folder.file("err"));
-  return outcome;
-}
+using clitest::Outcome;
+using clitest::Run;
 
 const std::string Data = std::string("--data '") + QUILL_TEST_DATA + "' ";
 

@@ -1,0 +1,16 @@
+#pragma once
+// Runs the built quillmere-cli as a user runs it, for the end-to-end tests.
+#include <string>
+
+namespace clitest {
+
+struct Outcome {
+  int code;         // exit code, or -1 when the program did not end normally
+  std::string out;  // standard output, byte for byte
+  std::string err;  // standard error
+};
+
+// Runs quillmere-cli with the arguments (shell words) in a fresh empty folder.
+Outcome Run(const std::string& args);
+
+}  // namespace clitest
