@@ -516,35 +516,6 @@ QMenu* TopPopup() {
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-// The Qt key of a key code the menus handle; Key_unknown for others.
-int QtMenuKey(int key) {
-  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return key;
-  switch (key) {
-    case KeyEnter:
-      return Qt::Key_Return;
-    case KeyEscape:
-      return Qt::Key_Escape;
-    case KeySpace:
-      return Qt::Key_Space;
-    case KeyTab:
-      return Qt::Key_Tab;
-    case KeyHome:
-      return Qt::Key_Home;
-    case KeyEnd:
-      return Qt::Key_End;
-    case KeyLeft:
-      return Qt::Key_Left;
-    case KeyUp:
-      return Qt::Key_Up;
-    case KeyRight:
-      return Qt::Key_Right;
-    case KeyDown:
-      return Qt::Key_Down;
-    default:
-      return Qt::Key_unknown;
-  }
-}
-
 // Sends a mouse event at a cell's centre as the window system delivers it to a
 // pop-up: to the child there that takes the mouse, else to the pop-up.
 void SendToCell(QWidget* cell, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -576,7 +547,7 @@ bool SendMenuKey(int key) {
   QString text;
   if (key >= 'A' && key <= 'Z') text = QChar(key - 'A' + 'a');
   if ((key >= '0' && key <= '9') || key == KeySpace) text = QChar(key);
-  QKeyEvent press(QEvent::KeyPress, QtMenuKey(key), Qt::NoModifier, text);
+  QKeyEvent press(QEvent::KeyPress, QtKeyOf(key), Qt::NoModifier, text);
   QCoreApplication::sendEvent(target, &press);
   return true;
 }

@@ -157,6 +157,10 @@ void ResetMemoryClipboard();
 namespace plat {
 // Our key code for a Qt key, KeyOther when the program has no name for it.
 int KeyOf(int qtKey);
+namespace testing {
+// The Qt key of one of our key codes, for the input the tests send (test_input.cpp).
+int QtKeyOf(int key);
+}  // namespace testing
 
 // Test-mode answers (testing.cpp). Each records what was asked and returns the
 // scripted answer.

@@ -14,6 +14,34 @@
 namespace plat::testing {
 namespace {
 
+Qt::KeyboardModifiers QtModifiers(int mods) {
+  Qt::KeyboardModifiers m;
+  if (mods & ModShift) m |= Qt::ShiftModifier;
+  if (mods & ModControl) m |= Qt::ControlModifier;
+  if (mods & ModAlt) m |= Qt::AltModifier;
+  return m;
+}
+
+// The widget that receives input for a window: a scroll area's viewport for the
+// mouse, the focus widget inside the window's client for keys.
+QWidget* MouseTarget(Window w) {
+  QWidget* c = ClientOf(w);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(c)) return area->viewport();
+  return c;
+}
+
+void SendMouse(Window w, QEvent::Type type, int x, int y, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QWidget* target = MouseTarget(w);
+  if (!target) return;
+  QPointF local(x, y);
+  QMouseEvent e(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &e);
+}
+
+}  // namespace
+
+// The Qt key of one of our key codes; Key_unknown for a code with no Qt key.
 int QtKeyOf(int key) {
   if (key >= KeyF1 && key <= KeyF12) return Qt::Key_F1 + (key - KeyF1);
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return key;
@@ -52,33 +80,6 @@ int QtKeyOf(int key) {
       return Qt::Key_unknown;
   }
 }
-
-Qt::KeyboardModifiers QtModifiers(int mods) {
-  Qt::KeyboardModifiers m;
-  if (mods & ModShift) m |= Qt::ShiftModifier;
-  if (mods & ModControl) m |= Qt::ControlModifier;
-  if (mods & ModAlt) m |= Qt::AltModifier;
-  return m;
-}
-
-// The widget that receives input for a window: a scroll area's viewport for the
-// mouse, the focus widget inside the window's client for keys.
-QWidget* MouseTarget(Window w) {
-  QWidget* c = ClientOf(w);
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(c)) return area->viewport();
-  return c;
-}
-
-void SendMouse(Window w, QEvent::Type type, int x, int y, Qt::MouseButton button,
-               Qt::MouseButtons held) {
-  QWidget* target = MouseTarget(w);
-  if (!target) return;
-  QPointF local(x, y);
-  QMouseEvent e(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
-  QCoreApplication::sendEvent(target, &e);
-}
-
-}  // namespace
 
 void SendKey(Window w, int key, int modifiers) {
   QWidget* target = ClientOf(w);
