@@ -54,17 +54,3 @@ plat::Rect ShellTest::PlaceOf(plat::Window w) {
 void ShellTest::ResizeClient(int width, int height) {
   plat::SendTo(MainWindow, plat::Message::Size, 0, plat::PackWords(width, height));
 }
-
-namespace {
-
-// Ends the application object before the program's static objects go, as the
-// program's own main does.
-class ApplicationEnd : public ::testing::Environment {
- public:
-  void TearDown() override { plat::StopApplication(); }
-};
-
-const ::testing::Environment* const ApplicationEndEnvironment =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnd);
-
-}  // namespace

@@ -182,12 +182,3 @@ TEST_F(GuiAccessibility, ADeadWindowIsIgnored) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  ::testing::InitGoogleTest(&argc, argv);
-  plat::testing::StartTestApplication();
-  int result = RUN_ALL_TESTS();
-  plat::StopApplication();
-  return result;
-}
