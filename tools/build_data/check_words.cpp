@@ -4,6 +4,7 @@
 #include "text/verse_text.h"
 #include "text/word_files.h"
 #include "tools/build_data/check_parts.h"
+#include "tools/build_data/text_words.h"
 
 namespace {
 
@@ -14,14 +15,8 @@ struct WordFiles {
   std::vector<uint16_t> entries;  // _avwidx.dat
 };
 
-bool IsWordChar(char c) {
-  return IsLetter(c) || c == '\'';
-}
 bool IsLowerWordChar(char c) {
   return (c >= 'a' && c <= 'z') || c == '\'';
-}
-char LowerCase(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // "\"lord\"". Built by appending: GCC 12 warns falsely (-Wrestrict) on a
@@ -118,20 +113,11 @@ bool ReadRuns(const DataImages& images, WordFiles* files, std::string* message) 
 // True when text holds word (lower case) as a whole word, ignoring letter case:
 // one of its maximal runs of letters and apostrophes equals the word.
 bool ContainsWholeWord(std::string_view text, std::string_view word) {
-  for (size_t at = 0; at < text.size();) {
-    if (!IsWordChar(text[at])) {
-      at++;
-      continue;
-    }
-    size_t end = at;
-    while (end < text.size() && IsWordChar(text[end])) end++;
-    if (end - at == word.size() && std::equal(word.begin(), word.end(), text.begin() + at,
-                                              [](char w, char t) { return w == LowerCase(t); })) {
-      return true;
-    }
-    at = end;
-  }
-  return false;
+  return ForEachWord(text, [&](std::string_view found) {
+    return found.size() == word.size() &&
+           std::equal(word.begin(), word.end(), found.begin(),
+                      [](char w, char t) { return w == LowerCase(t); });
+  });
 }
 
 // What is wrong with the run of word w, or "": it lists at least one verse,
@@ -162,27 +148,21 @@ bool CheckEveryWordListed(const WordFiles& files, const std::vector<std::vector<
                           const std::vector<CheckedVerse>& verses, std::string* message) {
   std::string word;
   for (size_t v = 0; v < verses.size(); v++) {
-    const std::string_view text = verses[v].text;
-    for (size_t at = 0; at < text.size();) {
-      if (!IsWordChar(text[at])) {
-        at++;
-        continue;
-      }
-      size_t end = at;
-      while (end < text.size() && IsWordChar(text[end])) end++;
-      word.assign(text, at, end - at);
+    bool missing = ForEachWord(verses[v].text, [&](std::string_view found) {
+      word.assign(found);
       for (char& c : word) c = LowerCase(c);
-      at = end;
-      const auto found = std::lower_bound(files.words.begin(), files.words.end(), word);
-      const bool listed = found != files.words.end() && *found == word;
-      const auto* run = listed ? &runs[size_t(found - files.words.begin())] : nullptr;
-      if (!run || !std::binary_search(run->begin(), run->end(), static_cast<uint16_t>(v))) {
-        *message = VerseWhere(verses, v) + ": " + Quoted(word) +
-                   (run ? " is in the word list, but its run does not list the verse"
-                        : " is not in the word list");
+      const auto at = std::lower_bound(files.words.begin(), files.words.end(), word);
+      const bool listed = at != files.words.end() && *at == word;
+      const auto* run = listed ? &runs[size_t(at - files.words.begin())] : nullptr;
+      if (run && std::binary_search(run->begin(), run->end(), static_cast<uint16_t>(v))) {
         return false;
       }
-    }
+      *message = VerseWhere(verses, v) + ": " + Quoted(word) +
+                 (run ? " is in the word list, but its run does not list the verse"
+                      : " is not in the word list");
+      return true;
+    });
+    if (missing) return false;
   }
   return true;
 }

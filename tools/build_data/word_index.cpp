@@ -4,38 +4,24 @@
 #include <map>
 #include <string>
 
-#include "text/verse_text.h"
+#include "tools/build_data/text_words.h"
 
 namespace {
 
 using WordRuns = std::map<std::string, std::vector<uint16_t>>;
-
-bool IsWordChar(char c) {
-  return IsLetter(c) || c == '\'';
-}
-
-char LowerCase(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Adds verse v to the run of every word of its text, once per word. Verses come
 // in ascending order, so a repeat of the word in the same verse is the run's
 // last entry.
 void AddVerseWords(const std::string& text, uint16_t v, WordRuns* runs) {
   std::string word;
-  for (size_t at = 0; at < text.size();) {
-    if (!IsWordChar(text[at])) {
-      at++;
-      continue;
-    }
-    size_t end = at;
-    while (end < text.size() && IsWordChar(text[end])) end++;
-    word.assign(text, at, end - at);
+  ForEachWord(text, [&](std::string_view found) {
+    word.assign(found);
     for (char& c : word) c = LowerCase(c);
     std::vector<uint16_t>& run = (*runs)[word];
     if (run.empty() || run.back() != v) run.push_back(v);
-    at = end;
-  }
+    return false;
+  });
 }
 
 void AppendLittleEndian(std::string* out, uint32_t value, int bytes) {
