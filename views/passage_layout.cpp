@@ -326,6 +326,7 @@ PassageWalkResult WalkPassage(const PassageWalk& walk, PassageSurface& surface) 
   PlaceTopLabel(w);
   while (!w.done && w.y < walk.height) {
     if (w.pending && !w.moved) w.out.lastVisibleVerse = w.verse;
+    if (walk.stopPastVerse >= 0 && w.out.lastVisibleVerse > walk.stopPastVerse) break;
     PlaceWord(w);
     if (w.done) break;
     if (w.moved && !StartNextVerse(w)) break;

@@ -35,6 +35,10 @@ struct PassageWalk {
   TextPosition selEnd = NoPosition;
   int pointX = 0;  // hit test
   int pointY = 0;
+  // Measuring for page up: the walk may stop as soon as its last visible verse is
+  // past this one, since the search only asks whether the page ends before, at or
+  // after it. -1 walks the whole page.
+  int stopPastVerse = -1;
 };
 
 struct PassageWalkResult {

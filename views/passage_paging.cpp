@@ -3,9 +3,12 @@
 
 namespace {
 
-int MeasureFrom(int top, PassageWalk page, PassageSurface& surface) {
+// The last visible verse of the page from top, exact up to oldTop; past it, any
+// verse past oldTop.
+int MeasureFrom(int top, int oldTop, PassageWalk page, PassageSurface& surface) {
   page.pass = WalkPass::Measure;
   page.topVerse = top;
+  page.stopPastVerse = oldTop;
   return WalkPassage(page, surface).lastVisibleVerse;
 }
 
@@ -18,12 +21,12 @@ int MeasureFrom(int top, PassageWalk page, PassageSurface& surface) {
 int FindPageUpTop(int oldTop, int lastVisible, const PassageWalk& page, PassageSurface& surface,
                   int* newLastVisible) {
   int top = oldTop, last = lastVisible;
-  while (top > FirstVerse && oldTop < last) last = MeasureFrom(--top, page, surface);
+  while (top > FirstVerse && oldTop < last) last = MeasureFrom(--top, oldTop, page, surface);
   int best = top, bestLast = last;
   while (top >= FirstVerse && last == oldTop) {
     best = top;
     bestLast = last;
-    if (--top >= FirstVerse) last = MeasureFrom(top, page, surface);
+    if (--top >= FirstVerse) last = MeasureFrom(top, oldTop, page, surface);
   }
   if (best == oldTop) bestLast = lastVisible;
   *newLastVisible = bestLast;

@@ -317,4 +317,45 @@ TEST(PassageLayout, PageUpFindsTheTopWhosePageEndsAtTheOldTop) {
   EXPECT_EQ(PageUp(10, 1000, 60), 8);
 }
 
+// The page-up search stops its measuring walks once a page reaches past the old
+// top; it must still choose what the search gives with whole-page walks, for every
+// old top, in both formats and in windows of several sizes.
+TEST(PassageLayout, PageUpWithShortenedWalksMatchesWholePageWalks) {
+  std::vector<FakeVerse> verses;
+  const char* texts[] = {"One.", "Two words here.",
+                         "\xB6"
+                         "A longer verse of eleven words in all of it.",
+                         "Short.", "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll"};
+  for (int i = 0; i < 40; ++i) verses.push_back({1, 1 + i / 12, 1 + i % 12, texts[(i * 7) % 5]});
+  FakeText text(0, verses);
+  FixedSurface s;
+  const int sizes[][2] = {{200, 60}, {300, 100}, {120, 200}, {1000, 40}};
+  for (int paragraph : {0, 1}) {
+    for (const auto& size : sizes) {
+      for (int old = 0; old < 40; ++old) {
+        PassageWalk page = Page(WalkPass::Measure, old, size[0], size[1], paragraph);
+        auto whole = [&](int top) {
+          PassageWalk p = page;
+          p.topVerse = top;
+          return WalkPassage(p, s).lastVisibleVerse;
+        };
+        // The search's own steps, with whole pages.
+        int lastVisible = whole(old), top = old, last = lastVisible;
+        while (top > 0 && old < last) last = whole(--top);
+        int best = top, bestLast = last;
+        while (top >= 0 && last == old) {
+          best = top;
+          bestLast = last;
+          if (--top >= 0) last = whole(top);
+        }
+        if (best == old) bestLast = lastVisible;
+        int gotLast = -1;
+        int got = FindPageUpTop(old, lastVisible, page, s, &gotLast);
+        EXPECT_EQ(got, std::max(best, 0)) << "old top " << old << " format " << paragraph;
+        EXPECT_EQ(gotLast, bestLast) << "old top " << old << " format " << paragraph;
+      }
+    }
+  }
+}
+
 }  // namespace
