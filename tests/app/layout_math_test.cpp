@@ -15,84 +15,26 @@ constexpr PaneRect Off{0, 0, 0, 0, false};
 
 // T = toolbar + 2 when shown; A = H - S - T; split = trunc(A * 0.55f).
 const LayoutCase LayoutCases[] = {
+    // clang-format off
     // all shown: T 28, A 432, split 237
-    {640,
-     480,
-     20,
-     26,
-     true,
-     true,
-     true,
-     true,
-     {0, 28, 320, 237, true},
-     {320, 28, 320, 237, true},
-     {0, 265, 640, 195, true}},
+    {640, 480, 20, 26, true, true, true, true, {0, 28, 320, 237, true}, {320, 28, 320, 237, true}, {0, 265, 640, 195, true}},
     // odd width: the passage gets the wider half
-    {641,
-     479,
-     20,
-     26,
-     true,
-     true,
-     true,
-     true,
-     {0, 28, 320, 237, true},
-     {320, 28, 321, 237, true},
-     {0, 265, 641, 194, true}},
+    {641, 479, 20, 26, true, true, true, true, {0, 28, 320, 237, true}, {320, 28, 321, 237, true}, {0, 265, 641, 194, true}},
     // toolbar off: panes start at the top; A 460, split 253
-    {640,
-     480,
-     20,
-     26,
-     true,
-     true,
-     true,
-     false,
-     {0, 0, 320, 253, true},
-     {320, 0, 320, 253, true},
-     {0, 253, 640, 207, true}},
+    {640, 480, 20, 26, true, true, true, false, {0, 0, 320, 253, true}, {320, 0, 320, 253, true}, {0, 253, 640, 207, true}},
     // only the notes: they fill the whole area under the toolbar
     {640, 480, 20, 26, false, false, true, true, Off, Off, {0, 28, 640, 432, true}},
     // no notes: the upper band takes the whole height
-    {801,
-     600,
-     22,
-     24,
-     true,
-     true,
-     false,
-     true,
-     {0, 26, 400, 552, true},
-     {400, 26, 401, 552, true},
-     Off},
+    {801, 600, 22, 24, true, true, false, true, {0, 26, 400, 552, true}, {400, 26, 401, 552, true}, Off},
     // only the passage: full width from the left edge
     {640, 480, 20, 26, false, true, false, true, Off, {0, 28, 640, 432, true}, Off},
     // verse list and notes: the list takes the full width of the upper band
-    {640,
-     480,
-     20,
-     26,
-     true,
-     false,
-     true,
-     true,
-     {0, 28, 640, 237, true},
-     Off,
-     {0, 265, 640, 195, true}},
+    {640, 480, 20, 26, true, false, true, true, {0, 28, 640, 237, true}, Off, {0, 265, 640, 195, true}},
     // everything hidden
     {640, 480, 20, 26, false, false, false, true, Off, Off, Off},
     // a window smaller than its bars: no negative sizes
-    {30,
-     20,
-     20,
-     26,
-     true,
-     true,
-     true,
-     true,
-     {0, 28, 15, 0, true},
-     {15, 28, 15, 0, true},
-     {0, 13, 30, 0, true}},
+    {30, 20, 20, 26, true, true, true, true, {0, 28, 15, 0, true}, {15, 28, 15, 0, true}, {0, 13, 30, 0, true}},
+    // clang-format on
 };
 
 void ExpectPane(const PaneRect& got, const PaneRect& want, const char* name, int row) {
