@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -12,6 +14,7 @@
 #include <QWidget>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/encoding.h"
@@ -339,7 +342,24 @@ Window FocusedWindow() {
 }
 
 // Qt reports focus moves once; the windows hear KillFocus, then SetFocus.
+namespace {
+
+// The menu bar and open menus take the keyboard focus while the keyboard works
+// them; for the program's windows the focus stays where it was, as it does while
+// a menu is open, so a pane keeps its selection and its focus-dependent items.
+bool IsMenuFocus(QWidget* w) {
+  return w && (qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w->window()));
+}
+QPointer<QWidget> g_focusBeforeMenu;  // changed by DeliverFocusChange only
+
+}  // namespace
+
 void DeliverFocusChange(QWidget* old, QWidget* now) {
+  if (IsMenuFocus(now)) {
+    if (!IsMenuFocus(old)) g_focusBeforeMenu = old;
+    return;
+  }
+  if (IsMenuFocus(old)) old = std::exchange(g_focusBeforeMenu, nullptr);
   auto find = [](QWidget* x) -> Window {
     auto it = x ? g_widgets.find(x) : g_widgets.end();
     return it != g_widgets.end() && it->second->alive ? it->second : nullptr;

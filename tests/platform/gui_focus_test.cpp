@@ -1,0 +1,79 @@
+// Focus messages: a move between the program's windows reaches both, while the
+// keyboard taking the menu bar leaves the focused window as it was, so a pane
+// keeps its selection and its focus-dependent menu items.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QWidget>
+#include <string>
+
+#include "platform/menu.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+
+namespace {
+
+using namespace plat;
+namespace seams = plat::testing;
+
+std::string g_log;  // "+a" for each focus window a gained, "-a" for each it lost
+Window g_a = nullptr, g_b = nullptr;
+
+Result FocusProc(Window w, Message m, Param first, Param second) {
+  if (m == Message::SetFocus || m == Message::KillFocus) {
+    g_log += m == Message::SetFocus ? '+' : '-';
+    g_log += w == g_a ? "a" : w == g_b ? "b" : "?";
+    return 0;
+  }
+  return DefaultProc(w, m, first, second);
+}
+
+constexpr MenuItem kItems[] = {{119, "Previous Chapte&r\tCtrl+PgUp", MenuPlain, {}}};
+constexpr MenuItem kMenu[] = {{0, "&Read", MenuPlain, kItems}};
+
+QMenuBar* MenuBarOf(const char* title) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->windowTitle() == QLatin1String(title)) {
+      return top->findChild<QMenuBar*>();
+    }
+  }
+  return nullptr;
+}
+
+TEST(GuiFocus, TheMenuBarTakingTheKeyboardLeavesTheFocusedWindowAlone) {
+  AddWindowClass({"FOCUSMAIN", FocusProc, SysColour::WindowBack, nullptr, kMenu});
+  AddWindowClass({"FOCUSPANE", FocusProc, SysColour::WindowBack, nullptr, {}});
+  Window main = MakeWindow({"FOCUSMAIN", "Focus", StyleOverlapped | StyleVisible, 0, 0, 400, 300});
+  Window a = g_a =
+      MakeWindow({"FOCUSPANE", "a", StyleChild | StyleVisible, 0, 0, 100, 100, main, 1});
+  Window b = g_b =
+      MakeWindow({"FOCUSPANE", "b", StyleChild | StyleVisible, 100, 0, 100, 100, main, 2});
+  seams::PumpEvents();
+  SetFocusTo(a);
+  seams::PumpEvents();
+  g_log.clear();
+
+  QMenuBar* bar = MenuBarOf("Focus");
+  ASSERT_NE(bar, nullptr);
+  bar->setFocus(Qt::MenuBarFocusReason);
+  seams::PumpEvents();
+  EXPECT_EQ(g_log, "") << "the menu bar took the keyboard";
+  SetFocusTo(a);
+  seams::PumpEvents();
+  EXPECT_EQ(g_log, "") << "back from the menu bar to the same window";
+
+  bar->setFocus(Qt::MenuBarFocusReason);
+  seams::PumpEvents();
+  SetFocusTo(b);
+  seams::PumpEvents();
+  EXPECT_EQ(g_log, "-a+b") << "from the menu bar to another window";
+  g_log.clear();
+  SetFocusTo(a);
+  seams::PumpEvents();
+  EXPECT_EQ(g_log, "-b+a");
+  RemoveWindow(main);
+  seams::PumpEvents();
+}
+
+}  // namespace
