@@ -232,7 +232,7 @@ bool MessageFor(QEvent* e, Message& m, Param& first, Param& second) {
 
 }  // namespace
 
-// Sends the Command to the parent as Win32-style controls do; nothing without one.
+// Sends the Command to the parent, as every control of the program reports; nothing without one.
 void NotifyParentCommand(Window control, CommandCode code) {
   if (!IsWindowAlive(control) || !control->parent) return;
   SendTo(control->parent, Message::Command, PackWords(control->id, static_cast<int>(code)),
