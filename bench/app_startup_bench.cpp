@@ -29,16 +29,15 @@ std::filesystem::path ProfileFolder() {
   return profile;
 }
 
-// The first start of the process: the application object, the fonts and the
-// platform plugin are made too. One iteration, as only the first start is cold.
-void BM_FirstStartupWithApplication(benchmark::State& state) {
-  plat::SetProfileFolderForTest(ProfileFolder().c_str());
+// Runs the timed start-ups in the build's data folder, closing the window again
+// outside the timing; withApplication makes the application object inside it.
+void TimeStartups(benchmark::State& state, bool withApplication) {
   if (chdir(QUILL_BENCH_DATA) != 0) {
     state.SkipWithError("no data folder");
     return;
   }
   for (auto _ : state) {
-    plat::testing::StartTestApplication();
+    if (withApplication) plat::testing::StartTestApplication();
     plat::Window w = StartQuillmere(plat::ShowMode::Normal);
     if (w == nullptr) {
       state.SkipWithError("start-up failed");
@@ -50,27 +49,20 @@ void BM_FirstStartupWithApplication(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+// The first start of the process: the application object, the fonts and the
+// platform plugin are made too. One iteration, as only the first start is cold.
+void BM_FirstStartupWithApplication(benchmark::State& state) {
+  plat::SetProfileFolderForTest(ProfileFolder().c_str());
+  TimeStartups(state, true);
+}
 BENCHMARK(BM_FirstStartupWithApplication)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_StartupToFirstPaint(benchmark::State& state) {
   plat::testing::StartTestApplication();
   const std::filesystem::path profile = ProfileFolder();
   plat::SetProfileFolderForTest(profile.c_str());
-  if (chdir(QUILL_BENCH_DATA) != 0) {
-    state.SkipWithError("no data folder");
-    return;
-  }
-  for (auto _ : state) {
-    plat::Window w = StartQuillmere(plat::ShowMode::Normal);
-    if (w == nullptr) {
-      state.SkipWithError("start-up failed");
-      break;
-    }
-    state.PauseTiming();
-    plat::RemoveWindow(w);
-    plat::testing::PumpEvents();
-    state.ResumeTiming();
-  }
+  TimeStartups(state, false);
   plat::SetProfileFolderForTest(nullptr);
   std::filesystem::remove_all(profile);
 }
