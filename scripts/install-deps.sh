@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libxkbcommon-dev fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils poppler-utils imagemagick
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool xclip
 )
 
 missing=()
