@@ -11,6 +11,7 @@
 #include "platform/bars.h"
 #include "platform/local_date.h"
 #include "platform/menu.h"
+#include "res/commands.h"
 #include "text/verse_records.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
@@ -19,8 +20,6 @@ int Bookmarks[BookmarkCount] = {};
 
 namespace {
 
-constexpr int GoToBookmarkFirst = 139;
-constexpr int SetBookmarkFirst = 149;
 constexpr int BookProverbs = 20;
 
 }  // namespace
@@ -41,27 +40,27 @@ void FormatBookmarkMenuText(int n, char* out, size_t size) {
                 VerseNumber(v), n % 10);
 }
 
-// Writes the ten texts into items 139..148 of the main menu; they keep their IDs.
+// Writes the ten texts into the go-to items of the main menu; they keep their IDs.
 void RefreshBookmarkMenuTexts() {
   if (!MainMenu) return;
   for (int n = 1; n <= BookmarkCount; ++n) {
     char text[64];
     FormatBookmarkMenuText(n, text, sizeof text);
-    plat::SetItemText(MainMenu, GoToBookmarkFirst + n - 1, text);
+    plat::SetItemText(MainMenu, CmdGoToBookmark(n), text);
   }
 }
 
-// Go to bookmark ID - 138; the passage pane is not shown if it is hidden.
+// Go to bookmark ID - CmdFirstGoToBookmark + 1; the passage pane is not shown if it is hidden.
 void GoToBookmarkCommand(int id) {
-  int i = id - GoToBookmarkFirst;
+  int i = id - CmdFirstGoToBookmark;
   if (i >= 0 && i < BookmarkCount) SetCurrentVerse(Bookmarks[i]);
 }
 
-// Set bookmark ID - 148 to the passage's target verse (the anchor of a selection
-// shown in the window, else the current verse) and rebuild its menu text. The
-// passage does not move.
+// Set bookmark ID - CmdFirstSetBookmark + 1 to the passage's target verse (the anchor of a
+// selection shown in the window, else the current verse) and rebuild its menu text. The passage
+// does not move.
 void SetBookmarkCommand(int id) {
-  int i = id - SetBookmarkFirst;
+  int i = id - CmdFirstSetBookmark;
   if (i < 0 || i >= BookmarkCount) return;
   Bookmarks[i] = PassageSelectionTarget();
   RefreshBookmarkMenuTexts();
@@ -70,7 +69,7 @@ void SetBookmarkCommand(int id) {
 // Today's Proverb: the passage pane is shown, then the chapter of Proverbs that has
 // the number of today's day of the month.
 void TodaysProverbCommand(int) {
-  SendCommandIfClear(126);
+  SendCommandIfClear(CmdViewPassage);
   GotoTodaysProverb();
 }
 

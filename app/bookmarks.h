@@ -15,9 +15,9 @@ void ClampBookmarks();
 void FormatBookmarkMenuText(int n, char* out, size_t size);
 void RefreshBookmarkMenuTexts();
 
-void GoToBookmarkCommand(int id);   // 139..148
-void SetBookmarkCommand(int id);    // 149..158
-void TodaysProverbCommand(int id);  // 182
+void GoToBookmarkCommand(int id);   // CmdFirstGoToBookmark..CmdLastGoToBookmark
+void SetBookmarkCommand(int id);    // CmdFirstSetBookmark..CmdLastSetBookmark
+void TodaysProverbCommand(int id);  // CmdTodaysProverb
 void GotoTodaysProverb();
 
 // Gives the passage window the shell's windows and services (OnMainCreate), and

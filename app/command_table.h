@@ -19,5 +19,5 @@ struct CommandRange {
 
 // In dispatch order: the first range that holds an ID decides it.
 std::span<const CommandRange> CommandRanges();
-// The fixed commands 101 to 192, in ID order.
+// The fixed commands CmdFirstFixed to CmdLastFixed, in ID order.
 std::span<const CommandRow> CommandRows();

@@ -21,8 +21,8 @@ CommandFunction FindCommand(int id) {
 
 }  // namespace
 
-// Carries out a command: devotional entries (2000 and above), the books (1001-1066),
-// the bookmarks (139-158), then the fixed commands of the table. IDs that no function
+// Carries out a command: devotional entries (CmdFirstDayItem and above), the books,
+// the bookmarks, then the fixed commands of the table. IDs that no function
 // carries out are ignored; the control and notification code are not needed by any.
 void OnMainCommand(int id, plat::Window control, int code) {
   (void)control;
@@ -37,8 +37,8 @@ void SendCommand(int id) {
 }
 
 // Sends a command to the main window when its menu item exists and is neither checked
-// nor greyed; for 125 to 127 that means: show the pane if it is hidden. Returns true
-// when it was sent.
+// nor greyed; for the View commands of the panes that means: show the pane if it is hidden. Returns
+// true when it was sent.
 bool SendCommandIfClear(int id) {
   const int state = plat::ItemState(MainMenu, id);
   if (state < 0 || (state & (plat::MenuChecked | plat::MenuGreyed)) != 0) return false;

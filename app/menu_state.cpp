@@ -4,13 +4,26 @@
 #include "app/shell_state.h"
 #include "platform/bars.h"
 #include "platform/menu.h"
+#include "res/commands.h"
 #include "views/view_options.h"
 
 namespace {
 
 // Items greyed at start-up: they need a search result, a selection, the note editor
 // or the passage window's focus, none of which exists yet.
-constexpr int GreyedAtStart[] = {186, 161, 162, 163, 131, 132, 134, 119, 120, 121, 122, 108, 175};
+constexpr int GreyedAtStart[] = {CmdPrintVerseList,
+                                 CmdCut,
+                                 CmdCopy,
+                                 CmdPaste,
+                                 CmdCopyVerseList,
+                                 CmdCopyVerseReferences,
+                                 CmdSaveVerseList,
+                                 CmdPreviousChapter,
+                                 CmdNextChapter,
+                                 CmdPreviousBook,
+                                 CmdNextBook,
+                                 CmdReadContext,
+                                 CmdNoteForVerseList};
 
 // Position of the Devotional menu on the menu bar.
 constexpr int DevotionalMenuPosition = 6;
@@ -52,13 +65,13 @@ bool IsCommandGreyed(int id) {
 // a selection or the passage's focus, and removes the Devotional menu: the note sets,
 // and with them a devotional set, are not loaded by this program yet.
 void ApplyStartupMenuState() {
-  SetCommandChecked(109, ParagraphFormat != 0);
-  SetCommandChecked(183, BindNotes != 0);
-  for (int mode = 0; mode < 3; ++mode) SetCommandChecked(110 + mode, Italics == mode);
-  SetCommandChecked(125, VerseListWindow != 0);
-  SetCommandChecked(126, ReadWindow != 0);
-  SetCommandChecked(127, NotesWindow != 0);
-  SetCommandChecked(128, ToolBar != 0);
+  SetCommandChecked(CmdParagraphFormat, ParagraphFormat != 0);
+  SetCommandChecked(CmdBindNotes, BindNotes != 0);
+  for (int mode = 0; mode < 3; ++mode) SetCommandChecked(CmdItalicsItalic + mode, Italics == mode);
+  SetCommandChecked(CmdViewVerseList, VerseListWindow != 0);
+  SetCommandChecked(CmdViewPassage, ReadWindow != 0);
+  SetCommandChecked(CmdViewNotes, NotesWindow != 0);
+  SetCommandChecked(CmdViewToolbar, ToolBar != 0);
   for (int id : GreyedAtStart) SetCommandEnabled(id, false);
   plat::RemoveTopLevel(MainMenu, DevotionalMenuPosition);
 }

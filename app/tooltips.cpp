@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/pane_targets.h"
+#include "res/commands.h"
 #include "search/search_state.h"
 #include "text/verse_records.h"
 
@@ -16,27 +17,27 @@ struct FixedTip {
 };
 
 const FixedTip FixedTips[] = {
-    {103, "Help (F1)"},
-    {105, "Word(s) Search (Alt+W)"},
-    {106, "Phrase Search (Alt+P)"},
-    {116, "Go to a Verse (Alt+G)"},
-    {123, "Word(s) Search with word list (Alt+L)"},
-    {125, "Show/Hide Verse List Window (F2)"},
-    {126, "Show/Hide Passage Window (F3)"},
-    {127, "Show/Hide Notes Window (F4)"},
-    {129, "Copy a Verse (F5)"},
-    {130, "Copy a Range of Verses (F6)"},
-    {131, "Copy the Verse List (F7)"},
-    {132, "Copy the Reference List (F8)"},
-    {133, "Save a Range of verses"},
-    {134, "Save the Verse List"},
-    {161, "Cut (Ctrl+X)"},
-    {162, "Copy (Ctrl+C)"},
-    {163, "Paste (Ctrl+V)"},
-    {169, "Go to a Note (Alt+N)"},
-    {176, "Edit Current Note (Alt+E)"},
-    {177, "Search Notes (Alt+T)"},
-    {181, "Read Verse for Current Note (F11)"},
+    {CmdHelpTopics, "Help (F1)"},
+    {CmdWordSearch, "Word(s) Search (Alt+W)"},
+    {CmdPhraseSearch, "Phrase Search (Alt+P)"},
+    {CmdGoToVerse, "Go to a Verse (Alt+G)"},
+    {CmdWordListSearch, "Word(s) Search with word list (Alt+L)"},
+    {CmdViewVerseList, "Show/Hide Verse List Window (F2)"},
+    {CmdViewPassage, "Show/Hide Passage Window (F3)"},
+    {CmdViewNotes, "Show/Hide Notes Window (F4)"},
+    {CmdCopyVerse, "Copy a Verse (F5)"},
+    {CmdCopyRange, "Copy a Range of Verses (F6)"},
+    {CmdCopyVerseList, "Copy the Verse List (F7)"},
+    {CmdCopyVerseReferences, "Copy the Reference List (F8)"},
+    {CmdSaveRange, "Save a Range of verses"},
+    {CmdSaveVerseList, "Save the Verse List"},
+    {CmdCut, "Cut (Ctrl+X)"},
+    {CmdCopy, "Copy (Ctrl+C)"},
+    {CmdPaste, "Paste (Ctrl+V)"},
+    {CmdGoToNote, "Go to a Note (Alt+N)"},
+    {CmdEditNote, "Edit Current Note (Alt+E)"},
+    {CmdSearchNotes, "Search Notes (Alt+T)"},
+    {CmdVerseForNote, "Read Verse for Current Note (F11)"},
 };
 
 // "%s %d:%d" with the abbreviation, chapter and verse of v.
@@ -48,8 +49,9 @@ void ShortReference(int v, char* out, size_t size) {
 }  // namespace
 
 // Fills out with the tip of the button of command, as the toolbar asks for it when
-// the mouse rests on the button. 108 and 175 name the verse list's target entry (or
-// say "Verse in Verse List" while the list is empty), 174 the passage's target verse.
+// the mouse rests on the button. Read Context and Note for Verse in Verse List name
+// the verse list's target entry (or say "Verse in Verse List" while the list is
+// empty), Note for Verse in Passage the passage's target verse.
 void ToolTipText(int command, char* out, size_t size) {
   if (size == 0) return;
   out[0] = '\0';
@@ -63,7 +65,7 @@ void ToolTipText(int command, char* out, size_t size) {
   const bool haveList = VerseListCount != 0;
   char ref[48];
   switch (command) {
-    case 108:
+    case CmdReadContext:
       if (!haveList) {
         std::snprintf(out, size, "Read Context of Verse in Verse List (F12)");
       } else {
@@ -71,11 +73,11 @@ void ToolTipText(int command, char* out, size_t size) {
         std::snprintf(out, size, "Read Context of %s (F12)", ref);
       }
       return;
-    case 174:
+    case CmdNoteForPassage:
       ShortReference(PassageTargetVerse(), ref, sizeof ref);
       std::snprintf(out, size, "Note for %s (F10)", ref);
       return;
-    case 175:
+    case CmdNoteForVerseList:
       if (!haveList) {
         std::snprintf(out, size, "Note for Verse in Verse List (F9)");
       } else {

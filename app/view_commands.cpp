@@ -5,16 +5,17 @@
 #include "app/shell.h"
 #include "app/shell_state.h"
 #include "platform/dialog.h"
+#include "res/commands.h"
 #include "res/resources.h"
 
 namespace {
 
-// The view flag of the pane of command 125, 126 or 127.
+// The view flag of the pane of a View command (verse list, passage or notes).
 int* PaneFlag(int id) {
   switch (id) {
-    case 125:
+    case CmdViewVerseList:
       return &VerseListWindow;
-    case 126:
+    case CmdViewPassage:
       return &ReadWindow;
     default:
       return &NotesWindow;
@@ -23,41 +24,41 @@ int* PaneFlag(int id) {
 
 }  // namespace
 
-// 101: the About box, modal.
+// CmdAbout: the About box, modal.
 void AboutCommand(int) {
   plat::RunModalDialog(AboutTemplate, MainWindow, AboutProc);
 }
 
-// 102: asks the main window to close, as its close box does.
+// CmdExit: asks the main window to close, as its close box does.
 void ExitCommand(int) {
   plat::SendTo(MainWindow, plat::Message::Close);
 }
 
-// 103: the help contents.
+// CmdHelpTopics: the help contents.
 void HelpContentsCommand(int) {
   HelpContents();
 }
 
-// 166 and 167: the help topics of the Help menu.
+// CmdHelpRange and CmdHelpPreface: the help topics of the Help menu.
 void HelpTopicCommand(int id) {
-  HelpTopic(id == 166 ? "ID_SpecifyRange" : "ID_Preface");
+  HelpTopic(id == CmdHelpRange ? "ID_SpecifyRange" : "ID_Preface");
 }
 
-// 113 (Alt+1): shows the verse list pane if it is hidden and focuses the page of its
+// CmdFocusVerseList (Alt+1): shows the verse list pane if it is hidden and focuses the page of its
 // selected tab.
 void FocusVerseListCommand(int) {
-  SendCommandIfClear(125);
+  SendCommandIfClear(CmdViewVerseList);
   plat::SetFocusTo(VerseListPage == 0 ? VerseListWnd : ReferenceListBox);
 }
 
-// 114 (Alt+2): focuses the passage window, then shows its pane if it is hidden.
+// CmdFocusPassage (Alt+2): focuses the passage window, then shows its pane if it is hidden.
 void FocusPassageCommand(int) {
   plat::SetFocusTo(PassageWnd);
-  SendCommandIfClear(126);
+  SendCommandIfClear(CmdViewPassage);
 }
 
-// 125 to 127: shows or hides a pane; its menu item and toolbar button show the new
-// state, and the layout runs again.
+// CmdViewVerseList to CmdViewNotes: shows or hides a pane; its menu item and toolbar button show
+// the new state, and the layout runs again.
 void TogglePaneCommand(int id) {
   int* flag = PaneFlag(id);
   *flag = !*flag;
@@ -65,16 +66,16 @@ void TogglePaneCommand(int id) {
   RelayoutMain();
 }
 
-// 128: shows or hides the toolbar. The toolbar window is shown either way; the layout
+// CmdViewToolbar: shows or hides the toolbar. The toolbar window is shown either way; the layout
 // hides it again while the flag is off.
 void ToggleToolbarCommand(int) {
   ToolBar = !ToolBar;
-  SetCommandChecked(128, ToolBar != 0);
+  SetCommandChecked(CmdViewToolbar, ToolBar != 0);
   plat::ShowWindow(ToolbarWnd, plat::ShowMode::Normal);
   RelayoutMain();
 }
 
-// 164 (Shift+F10): a right-button press at (1, 1) to the window with the focus, which
+// CmdContextMenuKey (Shift+F10): a right-button press at (1, 1) to the window with the focus, which
 // opens its context menu.
 void ContextMenuKeyCommand(int) {
   plat::Window focus = plat::FocusedWindow();

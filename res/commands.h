@@ -86,3 +86,15 @@ enum CommandId : int {
   // Devotional day items: the ID minus CmdFirstDayItem is a verse index.
   CmdFirstDayItem = 2000,
 };
+
+// The go-to and set commands of bookmark n (1..10).
+constexpr int CmdGoToBookmark(int n) {
+  return CmdFirstGoToBookmark + n - 1;
+}
+constexpr int CmdSetBookmark(int n) {
+  return CmdFirstSetBookmark + n - 1;
+}
+// The Go to Book command of book 1..66.
+constexpr int CmdGoToBook(int book) {
+  return CmdBookBase + book;
+}

@@ -3,6 +3,7 @@
 #include "views/passage_commands.h"
 
 #include "platform/window.h"
+#include "res/commands.h"
 #include "text/verse_records.h"
 #include "views/goto_verse_dialog.h"
 #include "views/passage_links.h"
@@ -11,12 +12,8 @@
 
 namespace {
 
-constexpr int CommandShowPassage = 126;
-constexpr int CommandParagraph = 109;
-constexpr int CommandItalicsFirst = 110;
-
 void ShowPassagePane() {
-  if (PassageLinks.sendCommandIfClear) PassageLinks.sendCommandIfClear(CommandShowPassage);
+  if (PassageLinks.sendCommandIfClear) PassageLinks.sendCommandIfClear(CmdViewPassage);
 }
 
 void CheckCommand(int id, bool checked) {
@@ -25,10 +22,10 @@ void CheckCommand(int id, bool checked) {
 
 }  // namespace
 
-// Go to Book: the first verse of book ID - 1000. An ID outside the 66 books does
+// Go to Book: the first verse of book ID - CmdBookBase. An ID outside the 66 books does
 // nothing.
 void GoToBookCommand(int id) {
-  int v = FindVerse(id - 1000, 1, 1);
+  int v = FindVerse(id - CmdBookBase, 1, 1);
   if (v != NoVerse) SetCurrentVerse(v);
 }
 
@@ -44,16 +41,16 @@ void GoToVerseCommand(int) {
 void ChapterStepCommand(int id) {
   ShowPassagePane();
   switch (id) {
-    case 119:
+    case CmdPreviousChapter:
       SetCurrentVerse(PreviousChapterStart(CurrentVerse));
       break;
-    case 120:
+    case CmdNextChapter:
       SetCurrentVerse(NextChapterStart(CurrentVerse));
       break;
-    case 121:
+    case CmdPreviousBook:
       SetCurrentVerse(PreviousBookStart(CurrentVerse));
       break;
-    case 122:
+    case CmdNextBook:
       SetCurrentVerse(NextBookStart(CurrentVerse));
       break;
     default:
@@ -65,16 +62,16 @@ void ChapterStepCommand(int id) {
 // the format, so a passage selection is dropped. Repaints the passage.
 void ParagraphFormatCommand(int) {
   ParagraphFormat = !ParagraphFormat;
-  CheckCommand(CommandParagraph, ParagraphFormat != 0);
+  CheckCommand(CmdParagraphFormat, ParagraphFormat != 0);
   if (SelectionOwner == SelectPassage) SelectionOwner = SelectNone;
   SetCurrentVerse(CurrentVerse);
 }
 
-// The italics modes 110, 111, 112 (italic type, brackets, normal text): moves the
-// check mark to the new mode and repaints the passage and the verse list.
+// The italics modes CmdItalicsItalic, CmdItalicsBrackets, CmdItalicsNormal (italic type, brackets,
+// normal text): moves the check mark to the new mode and repaints the passage and the verse list.
 void ItalicsCommand(int id) {
-  CheckCommand(CommandItalicsFirst + Italics, false);
-  Italics = id - CommandItalicsFirst;
+  CheckCommand(CmdItalicsItalic + Italics, false);
+  Italics = id - CmdItalicsItalic;
   CheckCommand(id, true);
   SetCurrentVerse(CurrentVerse);
   if (PassageLinks.repaintVerseList) PassageLinks.repaintVerseList();
@@ -84,6 +81,6 @@ void ItalicsCommand(int id) {
 // clipboard. The other panes' selections are theirs to copy.
 void CopyCommand(int) {
   if (SelectionOwner == SelectPassage && PassageWindow) {
-    plat::SendTo(PassageWindow, plat::Message::Command, plat::PackWords(162, 0), 0);
+    plat::SendTo(PassageWindow, plat::Message::Command, plat::PackWords(CmdCopy, 0), 0);
   }
 }

@@ -2,9 +2,9 @@
 // The main window's commands that move or restyle the passage, one function per
 // command-table row (the argument is the command ID).
 
-void GoToBookCommand(int id);         // 1001..1066
-void GoToVerseCommand(int id);        // 116
-void ChapterStepCommand(int id);      // 119..122
-void ParagraphFormatCommand(int id);  // 109
-void ItalicsCommand(int id);          // 110..112
-void CopyCommand(int id);             // 162, for a passage selection
+void GoToBookCommand(int id);         // CmdFirstBook..CmdLastBook
+void GoToVerseCommand(int id);        // CmdGoToVerse
+void ChapterStepCommand(int id);      // CmdPreviousChapter..CmdNextBook
+void ParagraphFormatCommand(int id);  // CmdParagraphFormat
+void ItalicsCommand(int id);          // CmdItalicsItalic..CmdItalicsNormal
+void CopyCommand(int id);             // CmdCopy, for a passage selection

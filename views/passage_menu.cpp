@@ -9,6 +9,7 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "res/commands.h"
 #include "search/search_state.h"
 #include "text/reference.h"
 #include "text/verse_records.h"
@@ -20,11 +21,8 @@
 
 namespace {
 
-constexpr int GoToBookFirst = 1001;
-constexpr int GoToBookmarkFirst = 139;
-constexpr int SetBookmarkFirst = 149;
-constexpr int BookmarkCount = 10;
-constexpr int NoteSearchScan = 149;
+constexpr int BookmarkCount = CmdLastGoToBookmark - CmdFirstGoToBookmark + 1;
+constexpr int NoteSearchScan = 149;  // letters of the selection kept for the note search
 
 bool Selected() {
   return SelectionOwner == SelectPassage;
@@ -35,7 +33,7 @@ plat::Menu BookMenu() {
   for (int book = 1; book <= BookCount; ++book) {
     // Ecclesiastes, Matthew and James start the second, third and fourth columns.
     bool column = book == 21 || book == 40 || book == 59;
-    plat::AppendItem(m, GoToBookFirst + book - 1, BookNames[book],
+    plat::AppendItem(m, CmdGoToBook(book), BookNames[book],
                      column ? plat::MenuNewColumn : plat::MenuPlain);
   }
   return m;
@@ -46,13 +44,13 @@ plat::Menu GoToBookmarkMenu() {
   plat::Menu m = plat::MakePopupMenu();
   plat::Menu bar = PassageLinks.mainWindow ? plat::MenuOf(PassageLinks.mainWindow) : nullptr;
   for (int i = 0; i < BookmarkCount; ++i) {
-    std::string text = bar ? plat::ItemText(bar, GoToBookmarkFirst + i) : std::string();
+    std::string text = bar ? plat::ItemText(bar, CmdFirstGoToBookmark + i) : std::string();
     if (text.empty()) {
       char fallback[48];
       std::snprintf(fallback, sizeof fallback, "%s 1:1\tCtrl+%d", BookNames[1], (i + 1) % 10);
       text = fallback;
     }
-    plat::AppendItem(m, GoToBookmarkFirst + i, text);
+    plat::AppendItem(m, CmdFirstGoToBookmark + i, text);
   }
   return m;
 }
@@ -62,7 +60,7 @@ plat::Menu SetBookmarkMenu() {
   for (int i = 0; i < BookmarkCount; ++i) {
     char text[32];
     std::snprintf(text, sizeof text, "Set %d\tCtrl+Alt+%d", i + 1, (i + 1) % 10);
-    plat::AppendItem(m, SetBookmarkFirst + i, text);
+    plat::AppendItem(m, CmdFirstSetBookmark + i, text);
   }
   return m;
 }
@@ -76,30 +74,30 @@ plat::Menu ContextMenu() {
   char reference[32], text[64];
   FormatVerseReference(PassageSelectionTarget(), reference, sizeof reference);
   plat::Menu m = plat::MakePopupMenu();
-  AppendSelectionItem(m, 162, "Copy Selected Text\tCtrl+C");
-  plat::AppendItem(m, 130, "Copy Range...\tF6");
-  plat::AppendItem(m, 133, "Save Range...");
-  plat::AppendItem(m, 185, "Print Range...");
+  AppendSelectionItem(m, CmdCopy, "Copy Selected Text\tCtrl+C");
+  plat::AppendItem(m, CmdCopyRange, "Copy Range...\tF6");
+  plat::AppendItem(m, CmdSaveRange, "Save Range...");
+  plat::AppendItem(m, CmdPrintRange, "Print Range...");
   plat::AppendSeparator(m);
-  plat::AppendItem(m, 116, "Go to Verse...\tAlt+G");
+  plat::AppendItem(m, CmdGoToVerse, "Go to Verse...\tAlt+G");
   plat::AppendPopup(m, BookMenu(), "Go to Book");
-  plat::AppendItem(m, 119, "Previous Chapter\tCtrl+PgUp");
-  plat::AppendItem(m, 120, "Next Chapter\tCtrl+PgDn");
-  plat::AppendItem(m, 121, "Previous Book\tCtrl+Home");
-  plat::AppendItem(m, 122, "Next Book\tCtrl+End");
+  plat::AppendItem(m, CmdPreviousChapter, "Previous Chapter\tCtrl+PgUp");
+  plat::AppendItem(m, CmdNextChapter, "Next Chapter\tCtrl+PgDn");
+  plat::AppendItem(m, CmdPreviousBook, "Previous Book\tCtrl+Home");
+  plat::AppendItem(m, CmdNextBook, "Next Book\tCtrl+End");
   plat::AppendSeparator(m);
-  plat::AppendItem(m, 182, "Today's Proverb");
+  plat::AppendItem(m, CmdTodaysProverb, "Today's Proverb");
   plat::AppendPopup(m, GoToBookmarkMenu(), "Go to Bookmark");
   std::snprintf(text, sizeof text, "Set a Bookmark to %s", reference);
   plat::AppendPopup(m, SetBookmarkMenu(), text);
   plat::AppendSeparator(m);
   std::snprintf(text, sizeof text, "Go to Note for %s\tF10", reference);
   bool editing = PassageLinks.noteEditing && PassageLinks.noteEditing();
-  plat::AppendItem(m, 174, text, editing ? plat::MenuGreyed : plat::MenuPlain);
+  plat::AppendItem(m, CmdNoteForPassage, text, editing ? plat::MenuGreyed : plat::MenuPlain);
   plat::AppendSeparator(m);
-  AppendSelectionItem(m, 105, "Word Search with Selected Text...");
-  AppendSelectionItem(m, 106, "Phrase Search with Selected Text...");
-  AppendSelectionItem(m, 177, "Search Notes with Selected Text...");
+  AppendSelectionItem(m, CmdWordSearch, "Word Search with Selected Text...");
+  AppendSelectionItem(m, CmdPhraseSearch, "Phrase Search with Selected Text...");
+  AppendSelectionItem(m, CmdSearchNotes, "Search Notes with Selected Text...");
   return m;
 }
 
@@ -122,7 +120,7 @@ void CopySelection() {
 void SearchWithSelection(int id) {
   char* text = BuildPassageSelectionText();
   if (!text) return;
-  if (id == 177) {
+  if (id == CmdSearchNotes) {
     if (PassageLinks.noteSearchText && PassageLinks.noteSearchSize > 0) {
       int scan = std::min(NoteSearchScan, PassageLinks.noteSearchSize - 1);
       KeepSearchLetters(text, scan, PassageLinks.noteSearchText);
@@ -135,9 +133,11 @@ void SearchWithSelection(int id) {
 }
 
 bool PassedOn(int id) {
-  return (id >= GoToBookmarkFirst && id < SetBookmarkFirst + BookmarkCount) ||
-         (id >= GoToBookFirst && id < GoToBookFirst + BookCount) || id == 116 ||
-         (id >= 119 && id <= 122) || id == 130 || id == 133 || id == 174 || id == 182 || id == 185;
+  return (id >= CmdFirstGoToBookmark && id <= CmdLastSetBookmark) ||
+         (id >= CmdFirstBook && id <= CmdLastBook) || id == CmdGoToVerse ||
+         (id >= CmdPreviousChapter && id <= CmdNextBook) || id == CmdCopyRange ||
+         id == CmdSaveRange || id == CmdNoteForPassage || id == CmdTodaysProverb ||
+         id == CmdPrintRange;
 }
 
 }  // namespace
@@ -173,9 +173,9 @@ void OnPassageRightDown(plat::Window w, int x, int y) {
 // need a passage selection; the navigation, bookmark, range and note commands go
 // on to the main window unchanged; anything else is ignored.
 void OnPassageCommand(int id) {
-  if (id == 162) {
+  if (id == CmdCopy) {
     if (Selected()) CopySelection();
-  } else if (id == 105 || id == 106 || id == 177) {
+  } else if (id == CmdWordSearch || id == CmdPhraseSearch || id == CmdSearchNotes) {
     if (Selected()) SearchWithSelection(id);
   } else if (PassedOn(id)) {
     SendToMain(id);

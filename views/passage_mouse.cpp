@@ -1,6 +1,7 @@
 // Focus, caret and mouse selection of the passage window. A passage selection lives
 // only while the window has the focus.
 #include "platform/window.h"
+#include "res/commands.h"
 #include "text/verse_records.h"
 #include "views/passage_handlers.h"
 #include "views/passage_links.h"
@@ -8,14 +9,11 @@
 
 namespace {
 
-constexpr int CommandCopy = 162;
-constexpr int FirstStepCommand = 119;  // previous chapter .. next book: 119 to 122
-constexpr int LastStepCommand = 122;
 constexpr int CaretWidth = 3;
 constexpr int ScrollBand = 6;  // pixels at the top and bottom that scroll a drag
 
 void EnableSteps(bool enabled) {
-  for (int id = FirstStepCommand; id <= LastStepCommand; ++id) EnableCommand(id, enabled);
+  for (int id = CmdPreviousChapter; id <= CmdNextBook; ++id) EnableCommand(id, enabled);
 }
 
 }  // namespace
@@ -27,7 +25,7 @@ void OnPassageSetFocus(plat::Window lost) {
   EnableSteps(true);
   if (SelectionOwner != SelectPassage) {
     SelectionOwner = SelectNone;
-    EnableCommand(CommandCopy, false);
+    EnableCommand(CmdCopy, false);
     if (lost) plat::Invalidate(lost, false);
   }
   plat::CaretCreate(PassageWindow, CaretWidth, PassageLineHeight);
@@ -41,7 +39,7 @@ void OnPassageKillFocus() {
   EnableSteps(false);
   plat::CaretDestroy();
   SelectionOwner = SelectNone;
-  EnableCommand(CommandCopy, false);
+  EnableCommand(CmdCopy, false);
   if (PassageWindow) plat::Invalidate(PassageWindow, true);
 }
 
@@ -58,7 +56,7 @@ void OnPassageLeftDown(plat::Window w, int x, int y) {
   bool hit = HitTestPassage(x, y, &SelectionAnchor);
   SelectionEnd = SelectionAnchor;
   SelectionOwner = hit ? SelectPassage : SelectNone;
-  EnableCommand(CommandCopy, hit);
+  EnableCommand(CmdCopy, hit);
   plat::Invalidate(w, false);
   DragSelecting = hit;
 }

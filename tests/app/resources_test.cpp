@@ -11,6 +11,7 @@
 
 #include "app/command_table.h"
 #include "platform/help_file.h"
+#include "res/commands.h"
 #include "support/temp_folder.h"
 #include "text/verse_records.h"
 
@@ -72,18 +73,24 @@ TEST(Resources, MenuHoldsEveryCommandOnce) {
   const char* const titles[] = {"&File",      "&Edit",       "&Search",  "&Read", "&Notes",
                                 "&Bookmarks", "&Devotional", "&Options", "&View", "&Help"};
   for (size_t i = 0; i < top.size(); ++i) EXPECT_STREQ(top[i].text, titles[i]);
-  // 101-192 less those without a menu item (104, 107, 113-115, 117, 118, 124, 136, 164,
-  // 168, 187-190), plus the 66 books.
+  // Every fixed command and bookmark has its item, except those reached only by a key
+  // or a context menu; the 66 books come on top.
+  const std::set<int> withoutItem = {CmdFocusVerseList,        CmdFocusPassage,
+                                     CmdContextMenuKey,        CmdWordSearchSelection,
+                                     CmdPhraseSearchSelection, CmdNoteSearchSelection};
+  std::set<int> want;
+  for (const CommandRow& r : CommandRows()) {
+    if (withoutItem.count(r.id) == 0) want.insert(r.id);
+  }
+  for (int id = CmdFirstGoToBookmark; id <= CmdLastSetBookmark; ++id) want.insert(id);
   std::set<int> fixed;
   for (const auto& [id, text] : items) {
-    if (id < 1000) fixed.insert(id);
+    if (id < CmdFirstBook) fixed.insert(id);
   }
-  for (int id : {104, 107, 113, 114, 115, 117, 118, 124, 136, 164, 168, 187, 188, 189, 190}) {
-    EXPECT_EQ(fixed.count(id), 0u) << id;
-  }
-  EXPECT_EQ(fixed.size(), 92u - 15u);
-  EXPECT_EQ(items.at(102), "E&xit\tAlt+F4");
-  EXPECT_EQ(items.at(167), "&Preface to the AV1611");
+  EXPECT_EQ(fixed, want);
+  EXPECT_EQ(fixed.size(), 77u);
+  EXPECT_EQ(items.at(CmdExit), "E&xit\tAlt+F4");
+  EXPECT_EQ(items.at(CmdHelpPreface), "&Preface to the AV1611");
 }
 
 TEST(Resources, GoToBookListsTheBooksInFourColumns) {
@@ -96,7 +103,7 @@ TEST(Resources, GoToBookListsTheBooksInFourColumns) {
   ASSERT_EQ(books->children.size(), 66u);
   for (int b = 1; b <= 66; ++b) {
     const plat::MenuItem& item = books->children[b - 1];
-    EXPECT_EQ(item.id, 1000 + b);
+    EXPECT_EQ(item.id, CmdGoToBook(b));
     EXPECT_STREQ(item.text, BookNames[b]);
     const bool newColumn = b == 21 || b == 40 || b == 59;
     EXPECT_EQ((item.flags & plat::MenuNewColumn) != 0, newColumn) << BookNames[b];
@@ -113,16 +120,16 @@ TEST(Resources, KeyHintsOfTheMenuAreTheAccelerators) {
   EXPECT_EQ(AcceleratorResource().size(), 53u);
   for (const auto& [id, text] : MenuItems()) {
     const size_t tab = text.find('\t');
-    if (tab == std::string::npos || id == 102) continue;  // Alt+F4 closes the window itself
+    if (tab == std::string::npos || id == CmdExit) continue;  // Alt+F4 closes the window itself
     int key = 0, mods = 0;
     ASSERT_TRUE(ParseKeyHint(text.substr(tab + 1), &key, &mods)) << text;
     ASSERT_EQ(accel.count(id), 1u) << "no accelerator for " << text;
     EXPECT_EQ(accel[id], std::make_pair(key, mods)) << text;
   }
   // Accelerators without a menu item.
-  EXPECT_EQ(accel[164], std::make_pair(plat::KeyF1 + 9, int(plat::ModShift)));
-  EXPECT_EQ(accel[113], std::make_pair(int('1'), int(plat::ModAlt)));
-  EXPECT_EQ(accel[114], std::make_pair(int('2'), int(plat::ModAlt)));
+  EXPECT_EQ(accel[CmdContextMenuKey], std::make_pair(plat::KeyF1 + 9, int(plat::ModShift)));
+  EXPECT_EQ(accel[CmdFocusVerseList], std::make_pair(int('1'), int(plat::ModAlt)));
+  EXPECT_EQ(accel[CmdFocusPassage], std::make_pair(int('2'), int(plat::ModAlt)));
 }
 
 TEST(Resources, ToolbarButtonsHaveMenuItemsAndImages) {
@@ -141,7 +148,7 @@ TEST(Resources, ToolbarButtonsHaveMenuItemsAndImages) {
     EXPECT_TRUE(images.insert(b.image).second) << "image used twice: " << b.image;
     EXPECT_GE(b.image, 0);
     EXPECT_LT(b.image, ToolbarImageCount);
-    const bool check = b.command >= 125 && b.command <= 127;
+    const bool check = b.command >= CmdViewVerseList && b.command <= CmdViewNotes;
     EXPECT_EQ(b.style == plat::ToolStyle::CheckButton, check) << b.command;
   }
   EXPECT_EQ(separators, 8);
@@ -164,7 +171,10 @@ TEST(Resources, CommandTableIsSortedAndCoversEveryMenuItem) {
     return false;
   };
   for (const auto& [id, text] : MenuItems()) EXPECT_TRUE(covered(id)) << text;
-  for (int id : {113, 114, 164, 188, 189, 190}) EXPECT_TRUE(covered(id)) << id;
+  for (int id : {CmdFocusVerseList, CmdFocusPassage, CmdContextMenuKey, CmdWordSearchSelection,
+                 CmdPhraseSearchSelection, CmdNoteSearchSelection}) {
+    EXPECT_TRUE(covered(id)) << id;
+  }
 }
 
 TEST(Resources, PicturesHaveTheirSizes) {

@@ -12,6 +12,7 @@
 #include "platform/help.h"
 #include "platform/menu.h"
 #include "platform/profile.h"
+#include "res/commands.h"
 #include "res/resources.h"
 #include "search/search_state.h"
 #include "shell_fixture.h"
@@ -68,14 +69,19 @@ TEST_F(ShellTest, StartUpShowsEveryPaneTheBarsAndTheStartMenuState) {
   // The Devotional menu is gone while there is no devotional set.
   EXPECT_EQ(plat::TopLevelCount(MainMenu), 9);
   EXPECT_EQ(plat::TopLevelText(MainMenu, 6), "&Options");
-  for (int id : {186, 161, 162, 163, 131, 132, 134, 119, 120, 121, 122, 108, 175}) {
+  for (int id : {CmdPrintVerseList, CmdCut, CmdCopy, CmdPaste, CmdCopyVerseList,
+                 CmdCopyVerseReferences, CmdSaveVerseList, CmdPreviousChapter, CmdNextChapter,
+                 CmdPreviousBook, CmdNextBook, CmdReadContext, CmdNoteForVerseList}) {
     EXPECT_TRUE(IsCommandGreyed(id)) << id;
   }
-  for (int id : {125, 126, 127, 128, 110, 183}) EXPECT_TRUE(IsCommandChecked(id)) << id;
-  for (int id : {109, 111, 112}) EXPECT_FALSE(IsCommandChecked(id)) << id;
-  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 125), plat::ToolEnabled | plat::ToolChecked);
-  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 131), plat::ToolIndeterminate);
-  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 105), plat::ToolEnabled);
+  for (int id : {CmdViewVerseList, CmdViewPassage, CmdViewNotes, CmdViewToolbar, CmdItalicsItalic,
+                 CmdBindNotes})
+    EXPECT_TRUE(IsCommandChecked(id)) << id;
+  for (int id : {CmdParagraphFormat, CmdItalicsBrackets, CmdItalicsNormal})
+    EXPECT_FALSE(IsCommandChecked(id)) << id;
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdViewVerseList), plat::ToolEnabled | plat::ToolChecked);
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdCopyVerseList), plat::ToolIndeterminate);
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdWordSearch), plat::ToolEnabled);
   const std::span<const int> parts = plat::StatusParts(StatusBarWnd);
   ASSERT_EQ(parts.size(), 5u);
   EXPECT_EQ(parts[4], -1);
@@ -118,10 +124,10 @@ TEST_F(ShellTest, PanesAreLaidOutForClientSizesAndShownPanes) {
       {800, 600, false, false, false, false},
   };
   for (const LayoutRow& r : rows) {
-    SetFlag(125, &VerseListWindow, r.list);
-    SetFlag(126, &ReadWindow, r.passage);
-    SetFlag(127, &NotesWindow, r.notes);
-    SetFlag(128, &ToolBar, r.bar);
+    SetFlag(CmdViewVerseList, &VerseListWindow, r.list);
+    SetFlag(CmdViewPassage, &ReadWindow, r.passage);
+    SetFlag(CmdViewNotes, &NotesWindow, r.notes);
+    SetFlag(CmdViewToolbar, &ToolBar, r.bar);
     ResizeClient(r.width, r.height);
     const int status = plat::ClientSize(StatusBarWnd).height;
     const int bar = plat::ClientSize(ToolbarWnd).height;
@@ -163,29 +169,29 @@ TEST_F(ShellTest, ViewCommandsMoveMenuItemAndButtonTogether) {
   ASSERT_NE(StartWithData(), nullptr);
   plat::testing::SendKey(PassageWnd, plat::KeyF1 + 1);  // F2
   EXPECT_EQ(VerseListWindow, 0);
-  EXPECT_EQ(CheckedBit(125), 0);
-  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 125), plat::ToolEnabled);
+  EXPECT_EQ(CheckedBit(CmdViewVerseList), 0);
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdViewVerseList), plat::ToolEnabled);
   EXPECT_FALSE(plat::IsVisible(VerseListTabs));
-  SendCommand(125);
+  SendCommand(CmdViewVerseList);
   EXPECT_EQ(VerseListWindow, 1);
-  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 125), plat::ToolEnabled | plat::ToolChecked);
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdViewVerseList), plat::ToolEnabled | plat::ToolChecked);
   EXPECT_TRUE(plat::IsVisible(VerseListTabs));
-  SendCommand(128);
+  SendCommand(CmdViewToolbar);
   EXPECT_FALSE(plat::IsVisible(ToolbarWnd));
   EXPECT_EQ(PlaceOf(VerseListTabs).top, 0);
-  SendCommand(128);
+  SendCommand(CmdViewToolbar);
   EXPECT_TRUE(plat::IsVisible(ToolbarWnd));
   EXPECT_EQ(PlaceOf(VerseListTabs).top, plat::ClientSize(ToolbarWnd).height + 2);
 }
 
 TEST_F(ShellTest, AcceleratorsReachTheirCommandsUnlessTheItemIsGreyed) {
   ASSERT_NE(StartWithData(), nullptr);
-  SetCommandEnabled(126, false);
-  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 126), plat::ToolIndeterminate);
+  SetCommandEnabled(CmdViewPassage, false);
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdViewPassage), plat::ToolIndeterminate);
   plat::testing::SendKey(VerseListWnd, plat::KeyF1 + 2);  // F3: greyed, nothing
   EXPECT_EQ(ReadWindow, 1);
-  SetCommandEnabled(126, true);
-  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, 126), plat::ToolEnabled | plat::ToolChecked);
+  SetCommandEnabled(CmdViewPassage, true);
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdViewPassage), plat::ToolEnabled | plat::ToolChecked);
   plat::testing::SendKey(VerseListWnd, plat::KeyF1 + 2);
   EXPECT_EQ(ReadWindow, 0);
   // Alt+2 has no menu item: it always arrives, focuses the passage and shows its pane.
@@ -200,32 +206,32 @@ TEST_F(ShellTest, AcceleratorsReachTheirCommandsUnlessTheItemIsGreyed) {
 
 TEST_F(ShellTest, SendCommandIfClearSendsOnlyForClearItems) {
   ASSERT_NE(StartWithData(), nullptr);
-  EXPECT_FALSE(SendCommandIfClear(125));  // checked: the pane is shown already
+  EXPECT_FALSE(SendCommandIfClear(CmdViewVerseList));  // checked: the pane is shown already
   EXPECT_EQ(VerseListWindow, 1);
-  SendCommand(125);
-  EXPECT_TRUE(SendCommandIfClear(125));  // hidden: shows it
+  SendCommand(CmdViewVerseList);
+  EXPECT_TRUE(SendCommandIfClear(CmdViewVerseList));  // hidden: shows it
   EXPECT_EQ(VerseListWindow, 1);
-  SendCommand(127);
-  SetCommandEnabled(127, false);
-  EXPECT_FALSE(SendCommandIfClear(127));  // greyed
+  SendCommand(CmdViewNotes);
+  SetCommandEnabled(CmdViewNotes, false);
+  EXPECT_FALSE(SendCommandIfClear(CmdViewNotes));  // greyed
   EXPECT_EQ(NotesWindow, 0);
-  EXPECT_FALSE(SendCommandIfClear(113));  // no menu item
+  EXPECT_FALSE(SendCommandIfClear(CmdFocusVerseList));  // no menu item
   EXPECT_FALSE(SendCommandIfClear(9999));
 }
 
 TEST_F(ShellTest, TooltipsByCommand) {
   ASSERT_NE(StartWithData(), nullptr);
   const std::pair<int, const char*> rows[] = {
-      {103, "Help (F1)"},
-      {105, "Word(s) Search (Alt+W)"},
-      {123, "Word(s) Search with word list (Alt+L)"},
-      {125, "Show/Hide Verse List Window (F2)"},
-      {132, "Copy the Reference List (F8)"},
-      {161, "Cut (Ctrl+X)"},
-      {181, "Read Verse for Current Note (F11)"},
-      {108, "Read Context of Verse in Verse List (F12)"},
-      {175, "Note for Verse in Verse List (F9)"},
-      {174, "Note for Ge 1:1 (F10)"},
+      {CmdHelpTopics, "Help (F1)"},
+      {CmdWordSearch, "Word(s) Search (Alt+W)"},
+      {CmdWordListSearch, "Word(s) Search with word list (Alt+L)"},
+      {CmdViewVerseList, "Show/Hide Verse List Window (F2)"},
+      {CmdCopyVerseReferences, "Copy the Reference List (F8)"},
+      {CmdCut, "Cut (Ctrl+X)"},
+      {CmdVerseForNote, "Read Verse for Current Note (F11)"},
+      {CmdReadContext, "Read Context of Verse in Verse List (F12)"},
+      {CmdNoteForVerseList, "Note for Verse in Verse List (F9)"},
+      {CmdNoteForPassage, "Note for Ge 1:1 (F10)"},
   };
   for (const auto& [command, text] : rows) {
     EXPECT_EQ(plat::ToolTipOf(ToolbarWnd, command), text) << command;
@@ -233,8 +239,8 @@ TEST_F(ShellTest, TooltipsByCommand) {
   VerseList[0] = 42;  // Genesis 2:12
   VerseList[1] = NoVerse;
   VerseListCount = 1;
-  EXPECT_EQ(plat::ToolTipOf(ToolbarWnd, 108), "Read Context of Ge 2:12 (F12)");
-  EXPECT_EQ(plat::ToolTipOf(ToolbarWnd, 175), "Note for Ge 2:12 (F9)");
+  EXPECT_EQ(plat::ToolTipOf(ToolbarWnd, CmdReadContext), "Read Context of Ge 2:12 (F12)");
+  EXPECT_EQ(plat::ToolTipOf(ToolbarWnd, CmdNoteForVerseList), "Note for Ge 2:12 (F9)");
 }
 
 TEST_F(ShellTest, ReferenceListTabSwapsThePagesAndSurvivesAResize) {
@@ -268,7 +274,7 @@ TEST_F(ShellTest, AboutBoxIsCentredOnTheMainWindowAndKeptOnTheScreen) {
       dialog = plat::OuterRect(d);
       plat::testing::PressButton(d, 1);
     });
-    SendCommand(101);
+    SendCommand(CmdAbout);
     const plat::Rect main = plat::OuterRect(MainWindow);
     const DialogPlace want =
         ComputeCenteredPlace(dialog.Width(), dialog.Height(), main.left, main.top, main.Width(),
@@ -296,13 +302,13 @@ TEST_F(ShellTest, EveryHelpTopicOpensAndShutdownClosesTheHelpWindow) {
     EXPECT_EQ(plat::ShownHelpTopic(), id);
   }
   EXPECT_FALSE(HelpTopic("ID_NoSuchTopic"));
-  SendCommand(166);
+  SendCommand(CmdHelpRange);
   EXPECT_EQ(plat::ShownHelpTopic(), "ID_SpecifyRange");
-  SendCommand(167);
+  SendCommand(CmdHelpPreface);
   EXPECT_EQ(plat::ShownHelpTopic(), "ID_Preface");
-  SendCommand(103);
+  SendCommand(CmdHelpTopics);
   EXPECT_EQ(plat::ShownHelpTopic(), "ID_Contents");
-  SendCommand(102);  // Exit
+  SendCommand(CmdExit);  // Exit
   plat::testing::PumpEvents();
   EXPECT_EQ(plat::ShownHelpTopic(), "");
   EXPECT_EQ(MainWindow, nullptr);
@@ -326,9 +332,13 @@ TEST_F(ShellTest, SplashHoldsTheTitlePictureAtItsRealSize) {
 
 TEST_F(ShellTest, UnknownAndUnbuiltCommandsAreIgnored) {
   ASSERT_NE(StartWithData(), nullptr);
-  for (int id : {0, 100, 104, 139, 158, 187, 193, 999, 1000, 1067, 1999, 2003, 40000}) {
-    OnMainCommand(id, nullptr, 0);
-  }
+  const int noCommand[] = {0, 104, 187, 999, 1999, 40000};
+  for (int id : noCommand) OnMainCommand(id, nullptr, 0);
+  // The edges of the ranges, and a devotional entry, which is not built yet.
+  const int edges[] = {CmdFirstFixed - 1,  CmdLastFixed + 1, CmdFirstGoToBookmark,
+                       CmdLastSetBookmark, CmdBookBase,      CmdLastBook + 1,
+                       CmdFirstDayItem + 3};
+  for (int id : edges) OnMainCommand(id, nullptr, 0);
   EXPECT_TRUE(plat::IsWindowAlive(MainWindow));
   EXPECT_TRUE(ShownMessages().empty());
 }

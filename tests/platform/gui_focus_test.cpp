@@ -11,6 +11,7 @@
 #include "platform/menu.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "res/commands.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ Result FocusProc(Window w, Message m, Param first, Param second) {
   return DefaultProc(w, m, first, second);
 }
 
-constexpr MenuItem kItems[] = {{119, "Previous Chapte&r\tCtrl+PgUp", MenuPlain, {}}};
+constexpr MenuItem kItems[] = {{CmdPreviousChapter, "Previous Chapte&r\tCtrl+PgUp", MenuPlain, {}}};
 constexpr MenuItem kMenu[] = {{0, "&Read", MenuPlain, kItems}};
 
 QMenuBar* MenuBarOf(const char* title) {

@@ -13,6 +13,7 @@
 #include "platform/menu_testing.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "res/commands.h"
 
 namespace {
 
@@ -32,25 +33,25 @@ Result TestProc(Window w, Message m, Param first, Param second) {
 
 // Four columns of unequal length; Mark is greyed, Song of Solomon checked.
 constexpr MenuItem kBooks[] = {
-    {1001, "Genesis", MenuPlain, {}},
-    {1002, "Exodus", MenuPlain, {}},
-    {1003, "Leviticus", MenuPlain, {}},
-    {1004, "Numbers", MenuPlain, {}},
-    {1021, "Ecclesiastes", MenuNewColumn, {}},
-    {1022, "Song of Solomon", MenuChecked, {}},
-    {1023, "Isaiah", MenuPlain, {}},
-    {1024, "Jeremiah", MenuPlain, {}},
-    {1040, "Matthew", MenuNewColumn, {}},
-    {1041, "Mark", MenuGreyed, {}},
-    {1042, "Luke", MenuPlain, {}},
-    {1043, "John", MenuPlain, {}},
-    {1059, "James", MenuNewColumn, {}},
-    {1065, "Jude", MenuPlain, {}},
+    {CmdGoToBook(1), "Genesis", MenuPlain, {}},
+    {CmdGoToBook(2), "Exodus", MenuPlain, {}},
+    {CmdGoToBook(3), "Leviticus", MenuPlain, {}},
+    {CmdGoToBook(4), "Numbers", MenuPlain, {}},
+    {CmdGoToBook(21), "Ecclesiastes", MenuNewColumn, {}},
+    {CmdGoToBook(22), "Song of Solomon", MenuChecked, {}},
+    {CmdGoToBook(23), "Isaiah", MenuPlain, {}},
+    {CmdGoToBook(24), "Jeremiah", MenuPlain, {}},
+    {CmdGoToBook(40), "Matthew", MenuNewColumn, {}},
+    {CmdGoToBook(41), "Mark", MenuGreyed, {}},
+    {CmdGoToBook(42), "Luke", MenuPlain, {}},
+    {CmdGoToBook(43), "John", MenuPlain, {}},
+    {CmdGoToBook(59), "James", MenuNewColumn, {}},
+    {CmdGoToBook(65), "Jude", MenuPlain, {}},
 };
 constexpr MenuItem kGoTo[] = {
-    {116, "&Go to Verse...\tAlt+G", MenuPlain, {}},
+    {CmdGoToVerse, "&Go to Verse...\tAlt+G", MenuPlain, {}},
     {0, "Go to &Book", MenuPlain, kBooks},
-    {119, "Previous Chapte&r\tCtrl+PgUp", MenuPlain, {}},
+    {CmdPreviousChapter, "Previous Chapte&r\tCtrl+PgUp", MenuPlain, {}},
 };
 constexpr MenuItem kMenu[] = {{0, "&Go To", MenuPlain, kGoTo}};
 const std::vector<std::string> kHeads = {"Genesis", "Ecclesiastes", "Matthew", "James"};
@@ -86,7 +87,7 @@ Menu ContextPopup() {
   Menu books = MakePopupMenu();
   for (const MenuItem& b : kBooks) AppendItem(books, b.id, b.text, b.flags);
   Menu m = MakePopupMenu();
-  AppendItem(m, 116, "Go to Verse...\tAlt+G");
+  AppendItem(m, CmdGoToVerse, "Go to Verse...\tAlt+G");
   AppendPopup(m, books, "Go to Book");
   return m;
 }
@@ -94,19 +95,23 @@ Menu ContextPopup() {
 TEST_F(GuiMenu, BarSubmenuShowsColumnsAndKeysMoveAndChoose) {
   OpenBooks();
   EXPECT_EQ(seams::ShownColumnHeads(), kHeads);
-  EXPECT_EQ(seams::ShownHighlight(), 1001);  // opened from the keyboard
+  EXPECT_EQ(seams::ShownHighlight(), CmdGoToBook(1));  // opened from the keyboard
   struct Row {
     int key;
     int highlight;
   };
   const Row rows[] = {
-      {KeyRight, 1021}, {KeyRight, 1040}, {KeyDown, 1042},  // Mark is greyed: skipped
-      {KeyRight, 1065},  // the last column is shorter: its nearest row
-      {KeyLeft, 1040},   // Mark's row: the nearest item that is not greyed
-      {KeyUp, 1024},     // up from a column's top: the foot of the one before
-      {KeyDown, 1040},  {KeyEnd, 1065},   {KeyDown, 1001},  // wraps
-      {KeyUp, 1065},    {KeyHome, 1001},  {'J', 1024},  // several mnemonics: each press the next
-      {'J', 1043},      {'J', 1059},      {'Q', 1059},  // no such item: nothing moves
+      {KeyRight, CmdGoToBook(21)}, {KeyRight, CmdGoToBook(40)},
+      {KeyDown, CmdGoToBook(42)},   // Mark is greyed: skipped
+      {KeyRight, CmdGoToBook(65)},  // the last column is shorter: its nearest row
+      {KeyLeft, CmdGoToBook(40)},   // Mark's row: the nearest item that is not greyed
+      {KeyUp, CmdGoToBook(24)},     // up from a column's top: the foot of the one before
+      {KeyDown, CmdGoToBook(40)},  {KeyEnd, CmdGoToBook(65)},
+      {KeyDown, CmdGoToBook(1)},  // wraps
+      {KeyUp, CmdGoToBook(65)},    {KeyHome, CmdGoToBook(1)},
+      {'J', CmdGoToBook(24)},  // several mnemonics: each press the next
+      {'J', CmdGoToBook(43)},      {'J', CmdGoToBook(59)},
+      {'Q', CmdGoToBook(59)},  // no such item: nothing moves
   };
   for (const Row& r : rows) {
     seams::SendMenuKey(r.key);
@@ -114,13 +119,13 @@ TEST_F(GuiMenu, BarSubmenuShowsColumnsAndKeysMoveAndChoose) {
   }
   EXPECT_TRUE(g_commands.empty());
   seams::SendMenuKey(KeyEnter);
-  EXPECT_EQ(g_commands, std::vector<int>{1059});
+  EXPECT_EQ(g_commands, std::vector<int>{CmdGoToBook(59)});
   EXPECT_FALSE(seams::MenuShown());
   // A mnemonic only one item has chooses it at once.
   g_commands.clear();
   OpenBooks();
   seams::SendMenuKey('G');
-  EXPECT_EQ(g_commands, std::vector<int>{1001});
+  EXPECT_EQ(g_commands, std::vector<int>{CmdGoToBook(1)});
   EXPECT_FALSE(seams::MenuShown());
 }
 
@@ -137,34 +142,34 @@ TEST_F(GuiMenu, EscapeAndLeftFromTheFirstColumnCloseOnlyTheSubmenu) {
 
 TEST_F(GuiMenu, MouseHighlightsAndClicksAsInAMenu) {
   OpenBooks();
-  ASSERT_TRUE(seams::HoverShownItem(1023));
-  EXPECT_EQ(seams::ShownHighlight(), 1023);
-  ASSERT_TRUE(seams::HoverShownItem(1041));  // greyed: no highlight
+  ASSERT_TRUE(seams::HoverShownItem(CmdGoToBook(23)));
+  EXPECT_EQ(seams::ShownHighlight(), CmdGoToBook(23));
+  ASSERT_TRUE(seams::HoverShownItem(CmdGoToBook(41)));  // greyed: no highlight
   EXPECT_EQ(seams::ShownHighlight(), 0);
-  ASSERT_TRUE(seams::ClickShownItem(1041));  // greyed: nothing, the menu stays
+  ASSERT_TRUE(seams::ClickShownItem(CmdGoToBook(41)));  // greyed: nothing, the menu stays
   EXPECT_TRUE(g_commands.empty());
   EXPECT_EQ(seams::ShownColumnHeads(), kHeads);
-  ASSERT_TRUE(seams::ClickShownItem(1040));
-  EXPECT_EQ(g_commands, std::vector<int>{1040});
+  ASSERT_TRUE(seams::ClickShownItem(CmdGoToBook(40)));
+  EXPECT_EQ(g_commands, std::vector<int>{CmdGoToBook(40)});
   EXPECT_FALSE(seams::MenuShown());
 }
 
 TEST_F(GuiMenu, StateByCommandIdHoldsWhetherTheColumnsShowOrNot) {
   Menu bar = MenuOf(main_);
-  ASSERT_TRUE(SetItemGreyed(bar, 1001, true));
+  ASSERT_TRUE(SetItemGreyed(bar, CmdGoToBook(1), true));
   OpenBooks();
-  EXPECT_EQ(seams::ShownHighlight(), 1002);  // the first item not greyed
+  EXPECT_EQ(seams::ShownHighlight(), CmdGoToBook(2));  // the first item not greyed
   // Changed while open: the grid follows at once.
-  EXPECT_TRUE(SetItemGreyed(bar, 1041, false));
+  EXPECT_TRUE(SetItemGreyed(bar, CmdGoToBook(41), false));
   seams::SendMenuKey(KeyEnd);
   seams::SendMenuKey(KeyLeft);
-  EXPECT_EQ(seams::ShownHighlight(), 1041);
-  EXPECT_EQ(ItemState(bar, 1022), MenuChecked);
-  EXPECT_EQ(ItemState(bar, 1059), 0);
+  EXPECT_EQ(seams::ShownHighlight(), CmdGoToBook(41));
+  EXPECT_EQ(ItemState(bar, CmdGoToBook(22)), MenuChecked);
+  EXPECT_EQ(ItemState(bar, CmdGoToBook(59)), 0);
   seams::CloseMenus();
-  EXPECT_EQ(ItemState(bar, 1022), MenuChecked);
-  EXPECT_EQ(ItemState(bar, 1001), MenuGreyed);
-  EXPECT_EQ(ItemText(bar, 1021), "Ecclesiastes");
+  EXPECT_EQ(ItemState(bar, CmdGoToBook(22)), MenuChecked);
+  EXPECT_EQ(ItemState(bar, CmdGoToBook(1)), MenuGreyed);
+  EXPECT_EQ(ItemText(bar, CmdGoToBook(21)), "Ecclesiastes");
   // A greyed item is out of reach of its mnemonic too.
   OpenBooks();
   seams::SendMenuKey('G');
@@ -181,9 +186,9 @@ TEST_F(GuiMenu, TrackedPopupSendsTheItemChosenInItsColumns) {
     seams::SendMenuKey(KeyRight);
     seams::SendMenuKey(KeyEnter);
   });
-  EXPECT_EQ(TrackPopup(m, 10, 10, main_), 1021);
+  EXPECT_EQ(TrackPopup(m, 10, 10, main_), CmdGoToBook(21));
   EXPECT_EQ(heads, kHeads);
-  EXPECT_EQ(g_commands, std::vector<int>{1021});
+  EXPECT_EQ(g_commands, std::vector<int>{CmdGoToBook(21)});
   EXPECT_FALSE(seams::MenuShown());
   // Dismissed: nothing is sent.
   g_commands.clear();
@@ -197,14 +202,14 @@ TEST_F(GuiMenu, ScriptedChoiceAndRecordedRowsAreUnchangedAfterShowing) {
   Menu m = ContextPopup();
   seams::TrackNextPopupLive([] { seams::CloseMenus(); });
   TrackPopup(m, 10, 10, main_);
-  seams::ScriptPopupChoice(1041);  // greyed: dismissed
+  seams::ScriptPopupChoice(CmdGoToBook(41));  // greyed: dismissed
   EXPECT_EQ(TrackPopup(m, 0, 0, main_), 0);
-  seams::ScriptPopupChoice(1065);
-  EXPECT_EQ(TrackPopup(m, 0, 0, main_), 1065);
-  EXPECT_EQ(g_commands, std::vector<int>{1065});
+  seams::ScriptPopupChoice(CmdGoToBook(65));
+  EXPECT_EQ(TrackPopup(m, 0, 0, main_), CmdGoToBook(65));
+  EXPECT_EQ(g_commands, std::vector<int>{CmdGoToBook(65)});
   const std::vector<seams::PopupRow>& rows = seams::LastPopupRows();
   ASSERT_EQ(rows.size(), 2 + std::size(kBooks));
-  EXPECT_EQ(rows[2].id, 1001);
+  EXPECT_EQ(rows[2].id, CmdGoToBook(1));
   EXPECT_EQ(rows.back().text, "Jude");
   EXPECT_TRUE(rows[2 + 5].checked);  // Song of Solomon
   DeleteMenu(m);

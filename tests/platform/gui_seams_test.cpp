@@ -17,6 +17,7 @@
 #include "platform/rich_edit.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "res/commands.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -66,13 +67,15 @@ Result TestProc(Window w, Message m, Param first, Param second) {
 }
 
 constexpr MenuItem kReadItems[] = {
-    {105, "&Word(s)...\tAlt+W", MenuPlain, {}},
-    {119, "Previous Chapte&r\tCtrl+PgUp", MenuGreyed, {}},
-    {125, "&Verse List Window\tF2", MenuChecked, {}},
+    {CmdWordSearch, "&Word(s)...\tAlt+W", MenuPlain, {}},
+    {CmdPreviousChapter, "Previous Chapte&r\tCtrl+PgUp", MenuGreyed, {}},
+    {CmdViewVerseList, "&Verse List Window\tF2", MenuChecked, {}},
 };
 constexpr MenuItem kMenu[] = {{0, "&Read", MenuPlain, kReadItems}};
-constexpr Accelerator kAccels[] = {
-    {'W', ModAlt, 105}, {KeyPageUp, ModControl, 119}, {KeyF2, ModNone, 125}, {'1', ModAlt, 113}};
+constexpr Accelerator kAccels[] = {{'W', ModAlt, CmdWordSearch},
+                                   {KeyPageUp, ModControl, CmdPreviousChapter},
+                                   {KeyF2, ModNone, CmdViewVerseList},
+                                   {'1', ModAlt, CmdFocusVerseList}};
 
 class GuiSeams : public ::testing::Test {
  protected:
@@ -107,52 +110,52 @@ TEST_F(GuiSeams, AcceleratorsReachTheirCommandsUnlessTheItemIsGreyed) {
     std::vector<int> heard;
   };
   const Row rows[] = {
-      {'W', ModAlt, {105}},
-      {KeyPageUp, ModControl, {}},  // item 119 greyed: the key does nothing
-      {KeyF2, ModNone, {125}},      // checked items still work
-      {'1', ModAlt, {113}},         // no menu item: always arrives
-      {'W', ModNone, {}},           // not in the table
+      {'W', ModAlt, {CmdWordSearch}},
+      {KeyPageUp, ModControl, {}},           // Previous Chapter greyed: the key does nothing
+      {KeyF2, ModNone, {CmdViewVerseList}},  // checked items still work
+      {'1', ModAlt, {CmdFocusVerseList}},    // no menu item: always arrives
+      {'W', ModNone, {}},                    // not in the table
   };
   for (const Row& r : rows) {
     g_commands.clear();
     seams::SendKey(child_, r.key, r.mods);
     EXPECT_EQ(g_commands, r.heard) << r.key << "+" << r.mods;
   }
-  SetItemGreyed(MenuOf(main_), 119, false);
+  SetItemGreyed(MenuOf(main_), CmdPreviousChapter, false);
   g_commands.clear();
   seams::SendKey(child_, KeyPageUp, ModControl);
-  EXPECT_EQ(g_commands, std::vector<int>{119});
+  EXPECT_EQ(g_commands, std::vector<int>{CmdPreviousChapter});
 }
 
 TEST_F(GuiSeams, MenuItemStateByCommandId) {
   Menu m = MenuOf(main_);
-  EXPECT_EQ(ItemState(m, 105), 0);
-  EXPECT_EQ(ItemState(m, 119), MenuGreyed);
-  EXPECT_EQ(ItemState(m, 125), MenuChecked);
+  EXPECT_EQ(ItemState(m, CmdWordSearch), 0);
+  EXPECT_EQ(ItemState(m, CmdPreviousChapter), MenuGreyed);
+  EXPECT_EQ(ItemState(m, CmdViewVerseList), MenuChecked);
   EXPECT_EQ(ItemState(m, 999), -1);
-  EXPECT_FALSE(seams::ChooseMenuItem(main_, 119));
-  EXPECT_TRUE(seams::ChooseMenuItem(main_, 105));
-  EXPECT_EQ(g_commands, std::vector<int>{105});
-  EXPECT_TRUE(SetItemText(m, 105, "Romans 8:28\tCtrl+0"));
-  EXPECT_EQ(ItemText(m, 105), "Romans 8:28\tCtrl+0");
+  EXPECT_FALSE(seams::ChooseMenuItem(main_, CmdPreviousChapter));
+  EXPECT_TRUE(seams::ChooseMenuItem(main_, CmdWordSearch));
+  EXPECT_EQ(g_commands, std::vector<int>{CmdWordSearch});
+  EXPECT_TRUE(SetItemText(m, CmdWordSearch, "Romans 8:28\tCtrl+0"));
+  EXPECT_EQ(ItemText(m, CmdWordSearch), "Romans 8:28\tCtrl+0");
   EXPECT_EQ(TopLevelCount(m), 1);
   EXPECT_TRUE(RemoveTopLevel(m, 0));
   EXPECT_FALSE(RemoveTopLevel(m, 0));
 }
 
 TEST_F(GuiSeams, PopupRowsAreRecordedAndTheChoiceGoesToTheOwner) {
-  constexpr MenuItem rows[] = {{162, "Copy Selected Text\tCtrl+C", MenuGreyed, {}},
+  constexpr MenuItem rows[] = {{CmdCopy, "Copy Selected Text\tCtrl+C", MenuGreyed, {}},
                                {0, "", MenuSeparator, {}},
-                               {116, "Go to Verse...\tAlt+G", MenuPlain, {}}};
+                               {CmdGoToVerse, "Go to Verse...\tAlt+G", MenuPlain, {}}};
   Menu popup = MakePopupMenu(rows);
-  seams::ScriptPopupChoice(162);  // greyed: the menu is dismissed
+  seams::ScriptPopupChoice(CmdCopy);  // greyed: the menu is dismissed
   EXPECT_EQ(TrackPopup(popup, 0, 0, child_), 0);
-  seams::ScriptPopupChoice(116);
-  EXPECT_EQ(TrackPopup(popup, 0, 0, child_), 116);
-  EXPECT_EQ(g_commands, std::vector<int>{116});
+  seams::ScriptPopupChoice(CmdGoToVerse);
+  EXPECT_EQ(TrackPopup(popup, 0, 0, child_), CmdGoToVerse);
+  EXPECT_EQ(g_commands, std::vector<int>{CmdGoToVerse});
   ASSERT_EQ(seams::LastPopupRows().size(), 3u);
   EXPECT_TRUE(seams::LastPopupRows()[0].greyed);
-  EXPECT_EQ(seams::LastPopupRows()[2].id, 116);
+  EXPECT_EQ(seams::LastPopupRows()[2].id, CmdGoToVerse);
   DeleteMenu(popup);
 }
 
@@ -175,18 +178,19 @@ TEST_F(GuiSeams, ToolbarAsksItsOwnerForTooltipsAndKeepsStates) {
                                        "................................",
                                        "................................",
                                        "................................"};
-  const ToolButton buttons[] = {{-1, 0, ToolEnabled, ToolStyle::Separator},
-                                {0, 161, ToolIndeterminate, ToolStyle::Button},
-                                {1, 125, ToolEnabled | ToolChecked, ToolStyle::CheckButton}};
+  const ToolButton buttons[] = {
+      {-1, 0, ToolEnabled, ToolStyle::Separator},
+      {0, CmdCut, ToolIndeterminate, ToolStyle::Button},
+      {1, CmdViewVerseList, ToolEnabled | ToolChecked, ToolStyle::CheckButton}};
   Window bar = MakeToolbar(main_, 6, kStrip, 2, 16, buttons);
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(ToolTipOf(bar, 161), "Tip for 161");
-  EXPECT_EQ(ToolTipOf(bar, 125), "Tip for 125");
+  EXPECT_EQ(ToolTipOf(bar, CmdCut), "Tip for 161");
+  EXPECT_EQ(ToolTipOf(bar, CmdViewVerseList), "Tip for 125");
   EXPECT_EQ(ToolTipOf(bar, 999), "");
-  EXPECT_EQ(ToolStateOf(bar, 125), ToolEnabled | ToolChecked);
-  EXPECT_TRUE(SetToolState(bar, 125, ToolEnabled));
-  EXPECT_EQ(ToolStateOf(bar, 125), ToolEnabled);
-  EXPECT_EQ(ToolStateOf(bar, 161), ToolIndeterminate);
+  EXPECT_EQ(ToolStateOf(bar, CmdViewVerseList), ToolEnabled | ToolChecked);
+  EXPECT_TRUE(SetToolState(bar, CmdViewVerseList, ToolEnabled));
+  EXPECT_EQ(ToolStateOf(bar, CmdViewVerseList), ToolEnabled);
+  EXPECT_EQ(ToolStateOf(bar, CmdCut), ToolIndeterminate);
   EXPECT_FALSE(SetToolState(bar, 999, ToolEnabled));
 }
 

@@ -17,6 +17,7 @@
 #include "platform/menu.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "res/commands.h"
 #include "search/search_state.h"
 #include "support/temp_folder.h"
 #include "text/verse_records.h"
@@ -154,11 +155,11 @@ TEST_F(PassageTest, PageDownOverOneLongVerseAndBack) {
 TEST_F(PassageTest, ChapterStepsOnlyWithTheFocusInThePassage) {
   plat::SetFocusTo(VerseListWnd);
   pt::PumpEvents();
-  EXPECT_TRUE(Greyed(120));
+  EXPECT_TRUE(Greyed(CmdNextChapter));
   Key(plat::KeyPageDown, plat::ModControl);
   EXPECT_EQ(CurrentVerse, 0);
   Focus();
-  EXPECT_FALSE(Greyed(120));
+  EXPECT_FALSE(Greyed(CmdNextChapter));
   struct Row {
     int key;
     int from;
@@ -191,7 +192,7 @@ TEST_F(PassageTest, ClickSelectsWordsAndCopyWritesTheClipboard) {
   pt::Click(PassageWnd, 5, 5);  // the label
   pt::PumpEvents();
   EXPECT_EQ(SelectionOwner, SelectPassage);
-  EXPECT_FALSE(Greyed(162));
+  EXPECT_FALSE(Greyed(CmdCopy));
   Key('C', plat::ModControl);
   EXPECT_EQ(Clipboard(), " Ge 1:1 ");
   // Press on "In", drag to "the", copy.
@@ -213,8 +214,8 @@ TEST_F(PassageTest, ClickSelectsWordsAndCopyWritesTheClipboard) {
   plat::SetFocusTo(VerseListWnd);
   pt::PumpEvents();
   EXPECT_EQ(SelectionOwner, SelectNone);
-  EXPECT_TRUE(Greyed(162));
-  EXPECT_TRUE(Greyed(119));
+  EXPECT_TRUE(Greyed(CmdCopy));
+  EXPECT_TRUE(Greyed(CmdPreviousChapter));
 }
 
 TEST_F(PassageTest, DragInTheTopBandScrollsBackOneVersePerMove) {
@@ -233,7 +234,7 @@ TEST_F(PassageTest, DragInTheTopBandScrollsBackOneVersePerMove) {
   // After the upward drag the anchor is the later verse: bookmark 1 takes it.
   pt::PumpEvents();
   Paint();
-  SendCommand(149);
+  SendCommand(CmdSetBookmark(1));
   EXPECT_EQ(Bookmarks[0], anchor);
 }
 
@@ -255,10 +256,10 @@ TEST_F(PassageTest, ShiftF10OpensTheContextMenu) {
   EXPECT_NE(texts.find("Go to Note for Ro 8:28\tF10|"), std::string::npos) << texts;
   EXPECT_NE(texts.find("Word Search with Selected Text... [grey]|"), std::string::npos);
   int books = 0;
-  for (const pt::PopupRow& r : rows) books += r.id >= 1001 && r.id <= 1066;
+  for (const pt::PopupRow& r : rows) books += r.id >= CmdFirstBook && r.id <= CmdLastBook;
   EXPECT_EQ(books, 66);
   // Choosing Next Chapter from it moves the passage.
-  pt::ScriptPopupChoice(120);
+  pt::ScriptPopupChoice(CmdNextChapter);
   Key(plat::KeyF1 + 9, plat::ModShift);
   EXPECT_EQ(CurrentVerse, FindVerse(45, 9, 1));
 }
@@ -270,7 +271,7 @@ TEST_F(PassageTest, WordSearchWithTheSelectedText) {
   plat::SendTo(PassageWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 8));
   // y 8: below the 6-pixel band that would scroll the passage back.
   plat::SendTo(PassageWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(125, 8));
-  pt::ScriptPopupChoice(105);
+  pt::ScriptPopupChoice(CmdWordSearch);
   Key(plat::KeyF1 + 9, plat::ModShift);
   EXPECT_STREQ(SearchText, " Ge  In the ");
 }
@@ -295,7 +296,7 @@ TEST_F(PassageTest, GoToVerse) {
       plat::SetItemText(d, 10, row.typed);
       pt::PressButton(d, 1);
     });
-    SendCommand(116);
+    SendCommand(CmdGoToVerse);
     pt::PumpEvents();
     EXPECT_EQ(prefill, "Ge 1:6");
     EXPECT_EQ(CurrentVerse, row.expected) << row.typed;
@@ -310,13 +311,13 @@ TEST_F(PassageTest, GoToVerse) {
 
 TEST_F(PassageTest, BookmarksAndTheirMenuTexts) {
   Focus();
-  EXPECT_EQ(plat::ItemText(MainMenu, 139), "Genesis 1:1\tCtrl+1");
-  EXPECT_EQ(plat::ItemText(MainMenu, 147), "Genesis 1:1\tCtrl+9");
-  EXPECT_EQ(plat::ItemText(MainMenu, 148), "Genesis 1:1\tCtrl+0");
+  EXPECT_EQ(plat::ItemText(MainMenu, CmdGoToBookmark(1)), "Genesis 1:1\tCtrl+1");
+  EXPECT_EQ(plat::ItemText(MainMenu, CmdGoToBookmark(9)), "Genesis 1:1\tCtrl+9");
+  EXPECT_EQ(plat::ItemText(MainMenu, CmdGoToBookmark(10)), "Genesis 1:1\tCtrl+0");
   SetCurrentVerse(Rom8v28);
   Paint();
-  SendCommand(158);
-  EXPECT_EQ(plat::ItemText(MainMenu, 148), "Romans 8:28\tCtrl+0");
+  SendCommand(CmdSetBookmark(10));
+  EXPECT_EQ(plat::ItemText(MainMenu, CmdGoToBookmark(10)), "Romans 8:28\tCtrl+0");
   EXPECT_EQ(CurrentVerse, Rom8v28);
   SetCurrentVerse(0);
   Key('0', plat::ModControl);
@@ -327,7 +328,7 @@ TEST_F(PassageTest, BookmarksAndTheirMenuTexts) {
   SelectionOwner = SelectPassage;
   SelectionAnchor = {2, 1};
   SelectionEnd = {LastVisibleVerse + 1, 1};
-  SendCommand(150);
+  SendCommand(CmdSetBookmark(2));
   EXPECT_EQ(Bookmarks[1], 0);
   Bookmarks[2] = 99999;
   ClampBookmarks();
@@ -338,7 +339,7 @@ TEST_F(PassageTest, TodaysProverbIsTheChapterOfTheDay) {
   for (int day : {1, 31}) {
     plat::LocalDate date{2026, 3, day, 0};
     plat::SetLocalDateForTest(&date);
-    SendCommand(182);
+    SendCommand(CmdTodaysProverb);
     EXPECT_EQ(CurrentVerse, day == 1 ? 16401 : 17285) << day;
   }
 }
