@@ -17,3 +17,9 @@ scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DQUILL_SANITIZE=ON -DQUILL
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j "$jobs")
+
+# The fuzz targets: the engines built by clang with libFuzzer and both sanitizers,
+# each target run for a short time over its committed seeds.
+CC=clang CXX=clang++ scripts/build.sh build-fuzz -DQUILL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUILL_DATA_FROM="$top/build/data"
+(cd build-fuzz && ctest --output-on-failure -j "$jobs")

@@ -1,0 +1,100 @@
+// Fuzz target: the loader of the five data files fed damaged copies of the real
+// ones. A file the loader accepts must then be safe to use: every verse text, every
+// word of the word list and every run of the word index, and a search.
+//
+// Input: byte 0 picks the file, bytes 1-4 a signed change of its length (cut or
+// padded with zero bytes), then any number of 5-byte patches (a 32-bit offset into
+// the file, taken modulo its size, and the byte to write there).
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "search/search_results.h"
+#include "search/search_state.h"
+#include "text/data_files.h"
+#include "text/verse_records.h"
+#include "text/verse_text.h"
+#include "text/word_files.h"
+
+namespace {
+
+std::vector<char> Originals[5];
+
+std::vector<char> ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteWhole(const char* name, const std::vector<char>& bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Touches everything a loaded set of files lets the program reach.
+void UseLoadedFiles() {
+  size_t total = 0;
+  for (int v = FirstVerse; v <= LastVerse; ++v) total += std::strlen(VerseText(v));
+  for (int w = 0; w < WordCount; ++w) {
+    total += std::strlen(WordTable[w]);
+    for (uint32_t i = WordRunStarts[w]; i < WordRunStarts[w + 1]; ++i) total += WordVerses[i];
+  }
+  if (total == 0) std::abort();
+  BooleanType = BooleanAny;
+  CaseSensitive = 0;
+  SubString = 1;
+  StartVerse = FirstVerse;
+  EndVerse = LastVerse;
+  SetSearchText("faith the LORD");
+  RunSearchAndGather(WordSearchEngine);
+  SetSearchText("in the beginning");
+  RunSearchAndGather(PhraseSearchEngine);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const char* real = std::getenv("QUILL_DATA");
+  if (real == nullptr) {
+    std::fprintf(stderr, "set QUILL_DATA to the folder of the data files\n");
+    std::exit(2);
+  }
+  std::string work = std::filesystem::temp_directory_path() / "quill-fuzz-data.XXXXXX";
+  if (mkdtemp(work.data()) == nullptr || chdir(work.c_str()) != 0) std::abort();
+  for (int i = 0; i < 5; ++i) {
+    Originals[i] = ReadWhole(std::string(real) + "/" + DataFileNames[i]);
+    if (Originals[i].empty()) std::abort();
+    WriteWhole(DataFileNames[i], Originals[i]);
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 5) return 0;
+  const int file = data[0] % 5;
+  int32_t change = 0;
+  std::memcpy(&change, data + 1, 4);
+  change %= 65536;
+  std::vector<char> bytes = Originals[file];
+  long length = static_cast<long>(bytes.size()) + change;
+  bytes.resize(length < 0 ? 0 : static_cast<size_t>(length), '\0');
+  for (size_t p = 5; p + 5 <= size && !bytes.empty(); p += 5) {
+    uint32_t offset = 0;
+    std::memcpy(&offset, data + p, 4);
+    bytes[offset % bytes.size()] = static_cast<char>(data[p + 4]);
+  }
+  WriteWhole(DataFileNames[file], bytes);
+  const char* failed = nullptr;
+  if (LoadDataFiles(&failed)) UseLoadedFiles();
+  ReleaseDataFiles();
+  WriteWhole(DataFileNames[file], Originals[file]);
+  return 0;
+}
