@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QStaticText>
 #include <QWidget>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -35,6 +37,14 @@ struct TextHash {
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 using StyleTexts = std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>>;
+// A font's character cell in whole pixels. Qt draws the baseline at the rounded
+// ascent, but its integer descent rounds the real one down, so ascent + descent can
+// end a pixel above the lowest row a g or a p inks; the cell here reaches it.
+struct Cell {
+  int ascent = 0;
+  int descent = 0;
+  int Height() const { return ascent + descent; }
+};
 struct FontObject {
   FontSpec desc;
   QFont font;
@@ -42,6 +52,7 @@ struct FontObject {
   // is measured, and building metrics costs more than measuring.
   int metricsDpi = 0;
   std::unique_ptr<QFontMetrics> metrics;
+  Cell cell;                    // at metricsDpi
   std::string cacheKey;         // the description as text, shared by every font made from it
   StyleTexts* texts = nullptr;  // the cached texts of this description at textsDpi
   int textsDpi = 0;
@@ -56,13 +67,21 @@ Colour FromColor(const QColor& c) {
   return MakeColour(c.red(), c.green(), c.blue());
 }
 
+// The whole-pixel cell of a font on a device (null: the screen): the baseline
+// where Qt puts it, and below it every row the font's descent reaches into.
+Cell CellOf(const QFont& font, QPaintDevice* device) {
+  QFontMetricsF real = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+  int ascent = device ? QFontMetrics(font, device).ascent() : QFontMetrics(font).ascent();
+  return {ascent, static_cast<int>(std::ceil(real.descent()))};
+}
+
 // A positive height asks for a cell height: scale the pixel size until
-// ascent + descent comes as close as it can.
+// the cell comes as close as it can.
 int PixelSizeForCell(QFont font, int cell) {
   int size = std::max(1, cell);
   for (int i = 0; i < 3; ++i) {
     font.setPixelSize(size);
-    int h = QFontMetrics(font).height();
+    int h = CellOf(font, nullptr).Height();
     if (h == cell || h <= 0) break;
     size = std::max(1, size * cell / h);
   }
@@ -81,7 +100,8 @@ QPaintDevice* DeviceOf(Dc dc) {
 
 Font DefaultFont();
 
-// The metrics of the selected font on the context's device, cached in the font.
+// The metrics of the selected font on the context's device, cached in the font
+// with its cell.
 const QFontMetrics& FontMetricsOf(Dc dc) {
   Font f = dc->font ? dc->font : DefaultFont();
   QPaintDevice* device = DeviceOf(dc);
@@ -89,9 +109,16 @@ const QFontMetrics& FontMetricsOf(Dc dc) {
   if (!f->metrics || f->metricsDpi != dpi) {
     f->metrics = device ? std::make_unique<QFontMetrics>(f->font, device)
                         : std::make_unique<QFontMetrics>(f->font);
+    f->cell = CellOf(f->font, device);
     f->metricsDpi = dpi;
   }
   return *f->metrics;
+}
+
+// The cell of the selected font on the context's device.
+const Cell& CellOfSelected(Dc dc) {
+  FontMetricsOf(dc);
+  return (dc->font ? dc->font : DefaultFont())->cell;
 }
 
 // Views make their fonts afresh for every paint, so shaped texts, widths and the
@@ -150,7 +177,9 @@ Dc NewDc(DcKind kind) {
 
 // Any face is accepted: Qt falls back to a near match, as the system's mapper does.
 Font MakeFont(const FontSpec& desc) {
-  auto* f = new FontObject{desc, QFont(ToQt(desc.face)), 0, nullptr, {}, nullptr, 0};
+  auto* f = new FontObject;
+  f->desc = desc;
+  f->font = QFont(ToQt(desc.face));
   int h = desc.height == 0 ? -16 : desc.height;
   f->font.setPixelSize(h < 0 ? -h : PixelSizeForCell(f->font, h));
   f->font.setWeight(
@@ -262,7 +291,8 @@ TextMetrics MetricsOf(Dc dc) {
             fixed->charWidth, 0};
   }
   const QFontMetrics& fm = FontMetricsOf(dc);
-  return {fm.height(),           fm.ascent(),   fm.descent(),
+  const Cell& cell = CellOfSelected(dc);
+  return {cell.Height(),         cell.ascent,   cell.descent,
           fm.averageCharWidth(), fm.maxWidth(), fm.leading()};
 }
 
@@ -272,7 +302,7 @@ Size TextExtent(Dc dc, std::string_view cp1252) {
     return {static_cast<int>(cp1252.size()) * fixed->charWidth, fixed->height};
   }
   const QFontMetrics& fm = FontMetricsOf(dc);
-  return {CachedText(dc, fm, cp1252).width, fm.height()};
+  return {CachedText(dc, fm, cp1252).width, CellOfSelected(dc).Height()};
 }
 
 namespace {
@@ -297,8 +327,7 @@ void DropWordPictures() {
 }
 
 // The picture of a word's cell in the context's colours, drawn on first use.
-const QImage& WordPicture(Dc dc, const QFontMetrics& fm, ShapedText& shaped,
-                          std::string_view word) {
+const QImage& WordPicture(Dc dc, ShapedText& shaped, std::string_view word) {
   for (const WordPictureSlot& slot : shaped.pictures) {
     if (!slot.picture.isNull() && slot.text == dc->text && slot.back == dc->back) {
       return slot.picture;
@@ -313,7 +342,8 @@ const QImage& WordPicture(Dc dc, const QFontMetrics& fm, ShapedText& shaped,
   }
   ++g_wordPictures;
   Font f = dc->font ? dc->font : DefaultFont();
-  QImage cell(std::max(1, shaped.width), std::max(1, fm.height()), QImage::Format_RGB32);
+  QImage cell(std::max(1, shaped.width), std::max(1, CellOfSelected(dc).Height()),
+              QImage::Format_RGB32);
   cell.fill(ToColor(dc->back));
   QPainter painter(&cell);
   painter.setFont(f->font);
@@ -332,7 +362,7 @@ void PutOpaqueWords(Dc dc, const QFontMetrics& fm, int x, int y, std::string_vie
     end = end == std::string_view::npos ? run.size() : end + 1;
     std::string_view word = run.substr(0, end);
     ShapedText& shaped = CachedText(dc, fm, word);
-    if (shaped.width > 0) dc->painter->drawImage(x, y, WordPicture(dc, fm, shaped, word));
+    if (shaped.width > 0) dc->painter->drawImage(x, y, WordPicture(dc, shaped, word));
     x += shaped.width;
     run.remove_prefix(end);
   }
@@ -359,8 +389,8 @@ void PutText(Dc dc, int x, int y, std::string_view cp1252) {
       dc->painter->fillRect(x, y, extent.width, extent.height, ToColor(dc->back));
     }
     dc->painter->setPen(ToColor(dc->text));
-    dc->painter->drawText(x, y + (fixed ? fixed->height - fixed->descent : fm.ascent()),
-                          ToQt(cp1252));
+    dc->painter->drawText(
+        x, y + (fixed ? fixed->height - fixed->descent : CellOfSelected(dc).ascent), ToQt(cp1252));
     return;
   }
   if (dc->mode == BackMode::Opaque && dc->painter->device()->devicePixelRatio() == 1) {
@@ -369,7 +399,7 @@ void PutText(Dc dc, int x, int y, std::string_view cp1252) {
   }
   ShapedText& shaped = CachedText(dc, fm, cp1252);
   if (dc->mode == BackMode::Opaque) {
-    dc->painter->fillRect(x, y, shaped.width, fm.height(), ToColor(dc->back));
+    dc->painter->fillRect(x, y, shaped.width, CellOfSelected(dc).Height(), ToColor(dc->back));
   }
   PreparedOf(shaped, font, cp1252);
   dc->painter->setPen(ToColor(dc->text));

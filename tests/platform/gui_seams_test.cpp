@@ -266,9 +266,9 @@ TEST_F(GuiSeams, RealFontMetricsMatchTheMeasuredFacts) {
   Font f = MakeFont({-16, 400, false, "Times New Roman"});
   SelectFont(dc, f);
   TextMetrics m = MetricsOf(dc);
-  EXPECT_EQ(m.height, 17);
+  EXPECT_EQ(m.height, 18);  // Qt says 17: its descent of 3 ends above the tail of a g
   EXPECT_EQ(m.ascent, 14);
-  EXPECT_EQ(m.descent, 3);
+  EXPECT_EQ(m.descent, 4);
   EXPECT_GT(TextExtent(dc, "In the beginning").width, TextExtent(dc, "In").width);
   SelectFont(dc, nullptr);
   DeleteFont(f);
