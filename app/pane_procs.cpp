@@ -3,11 +3,7 @@
 #include "app/pane_procs.h"
 
 #include "platform/window.h"
-
-#if __has_include("views/passage_window.h")
 #include "views/passage_window.h"
-#define QUILL_HAVE_PASSAGE_WINDOW 1
-#endif
 
 namespace {
 
@@ -20,11 +16,7 @@ plat::Result StandInProc(plat::Window w, plat::Message m, plat::Param first, pla
 
 // The procedure of class READWINDOW.
 plat::WindowProc PassageProcedure() {
-#ifdef QUILL_HAVE_PASSAGE_WINDOW
   return PassageWindowProc;
-#else
-  return StandInProc;
-#endif
 }
 
 // The procedure of class VERSELIST.

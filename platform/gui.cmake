@@ -2,18 +2,28 @@
 # clipboard, printing and help over Qt 6. Qt stays inside these .cpp files.
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 set(quill_gui_dir ${CMAKE_CURRENT_LIST_DIR})
-set(quill_gui_sources accessibility application caret_cursor controls dc encoding help_file menu
-    menu_columns simple_combo test_input window window_widgets)
-foreach(part bars clipboard common_dialogs dialog help printing rich_edit testing)
-  if(EXISTS ${quill_gui_dir}/${part}.cpp)
-    list(APPEND quill_gui_sources ${part})
-  endif()
-endforeach()
-list(TRANSFORM quill_gui_sources PREPEND ${quill_gui_dir}/)
-list(TRANSFORM quill_gui_sources APPEND .cpp)
-add_library(quill_platform_gui STATIC ${quill_gui_sources})
+add_library(quill_platform_gui STATIC
+  ${quill_gui_dir}/accessibility.cpp
+  ${quill_gui_dir}/application.cpp
+  ${quill_gui_dir}/bars.cpp
+  ${quill_gui_dir}/caret_cursor.cpp
+  ${quill_gui_dir}/clipboard.cpp
+  ${quill_gui_dir}/common_dialogs.cpp
+  ${quill_gui_dir}/controls.cpp
+  ${quill_gui_dir}/dc.cpp
+  ${quill_gui_dir}/dialog.cpp
+  ${quill_gui_dir}/encoding.cpp
+  ${quill_gui_dir}/help.cpp
+  ${quill_gui_dir}/help_file.cpp
+  ${quill_gui_dir}/menu.cpp
+  ${quill_gui_dir}/menu_columns.cpp
+  ${quill_gui_dir}/printing.cpp
+  ${quill_gui_dir}/rich_edit.cpp
+  ${quill_gui_dir}/simple_combo.cpp
+  ${quill_gui_dir}/test_input.cpp
+  ${quill_gui_dir}/testing.cpp
+  ${quill_gui_dir}/window.cpp
+  ${quill_gui_dir}/window_widgets.cpp)
 target_include_directories(quill_platform_gui PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(quill_platform_gui PRIVATE Qt6::Widgets Qt6::PrintSupport)
-if(TARGET quill_platform_core)
-  target_link_libraries(quill_platform_gui PUBLIC quill_platform_core)
-endif()
+target_link_libraries(quill_platform_gui PUBLIC quill_platform_core)
