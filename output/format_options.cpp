@@ -1,3 +1,4 @@
+// The copy/save format options with their defaults, and the reset to them.
 #include "output/format_options.h"
 
 uint8_t FirstVerseStyle = LabelFull;

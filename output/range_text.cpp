@@ -1,3 +1,5 @@
+// Copy Verse and Copy Range: the estimate, the rendered text in its block, and
+// the removal of brackets.
 #include "output/range_text.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The texts of Copy Verse List, Save Verse List and Copy Verse References, with
+// their estimates.
 #include "output/verse_list_text.h"
 
 #include <cstdio>

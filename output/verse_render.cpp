@@ -1,3 +1,5 @@
+// Verse labels and verse lines in the copy/save format, and the walk that renders
+// a range line by line.
 #include "output/verse_render.h"
 
 #include <cstring>

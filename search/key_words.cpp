@@ -1,3 +1,5 @@
+// Key-word marking and counting: finding the search words in a verse text, whole
+// or as substrings, with screening of 16 or 32 positions at a time.
 #include "search/key_words.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The phrase search: the normalised verse text and the engine that finds the
+// phrase in the verses the index allows.
 #include "search/phrase_search.h"
 
 #include <cstring>

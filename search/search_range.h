@@ -3,9 +3,11 @@
 // the verse indexes, so that a damaged setting can never index outside the tables.
 #include "search/search_state.h"
 
+// StartVerse, at least the first verse.
 inline int SearchRangeFirst() {
   return StartVerse < FirstVerse ? FirstVerse : StartVerse;
 }
+// EndVerse, at most the last verse.
 inline int SearchRangeLast() {
   return EndVerse > LastVerse ? LastVerse : EndVerse;
 }

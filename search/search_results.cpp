@@ -1,3 +1,5 @@
+// Around the engines: the search range and text, the history, and gathering the
+// results into the verse list, the Reference List and the occurrence count.
 #include "search/search_results.h"
 
 #include <cstdio>

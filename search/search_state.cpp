@@ -1,3 +1,4 @@
+// Definitions of the searches' process-wide state declared in search_state.h.
 #include "search/search_state.h"
 
 char SearchText[SearchTextSize];

@@ -1,3 +1,4 @@
+// Cutting a search text into its words, and lower-casing.
 #include "search/search_words.h"
 
 #include <cstring>

@@ -19,6 +19,7 @@ struct SearchWordList {
 inline bool IsSearchWordByte(int c) {
   return IsLetter(c) || c == '\'';
 }
+// A to Z lower-cased; every other byte as it is.
 inline char LowerLetter(char c) {
   return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }

@@ -1,3 +1,4 @@
+// Word lookups in the word list and the counting of their hits per verse.
 #include "search/word_index.h"
 
 #include <cstring>

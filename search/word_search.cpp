@@ -1,3 +1,5 @@
+// The word search engine: the Boolean modes over the hit counters, scanned 16
+// counters at a time, and the recount of substring searches.
 #include "search/word_search.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The fixed book tables: full names and abbreviations of the 66 books.
 #include "text/verse_records.h"
 
 const char* const BookNames[BookCount + 1] = {

@@ -1,3 +1,4 @@
+// The checks a data file passes before the program trusts it.
 #include "text/data_checks.h"
 
 #include <algorithm>

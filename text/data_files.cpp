@@ -1,3 +1,5 @@
+// Loading the five data files (mapped or read whole, then checked) and releasing
+// them in the mirror order.
 #include "text/data_files.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// Formatting verse references: "Ge 1:1", range starts, ranges and full names.
 #include <cstdio>
 
 #include "text/reference.h"

@@ -1,3 +1,5 @@
+// The reference parser: ParseReference and the helpers that read a book, a
+// chapter and verse, and the end of a range.
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -133,8 +135,8 @@ bool ReadRangeEnd(const char* at, int book, int chapter, int verse, int first, i
   at = SkipDigits(at);
   while (*at && !IsAlphanumeric(*at)) ++at;
   if (!*at) {
-    *last = chapter == 0 ? FindVerse(book, 500, 500)
-            : verse == 0 ? FindVerse(book, chapter, 500)
+    *last = chapter == 0 ? FindVerse(book, ToTheEnd, ToTheEnd)
+            : verse == 0 ? FindVerse(book, chapter, ToTheEnd)
                          : first;
     return true;
   }
@@ -142,8 +144,8 @@ bool ReadRangeEnd(const char* at, int book, int chapter, int verse, int first, i
   while (*look && !IsLetter(*look)) ++look;
   if (*look && !ReadBook(&at, &book)) return false;
   at = SkipLetters(at);
-  int chapter2 = 500;
-  int verse2 = 500;
+  int chapter2 = ToTheEnd;
+  int verse2 = ToTheEnd;
   if (*at && !ReadChapterAndVerse(&at, &chapter2, &verse2)) return false;
   *last = FindVerse(book, chapter2, verse2);
   return true;

@@ -1,10 +1,12 @@
+// Lookups and walks over the verse records: FindVerse and the chapter and book
+// steps.
 #include "text/verse_records.h"
 
 // Returns the verse index of book, chapter and verse, or -1 when no record has
 // that book (any book outside 1..66). A chapter of 0 or less gives the book's
 // first verse, a verse of 0 or less the chapter's first; a chapter beyond the
 // book gives the book's last verse, a verse beyond the chapter the chapter's last,
-// so callers pass 500 to mean "to the end".
+// so callers pass ToTheEnd to mean "to the end".
 int FindVerse(int book, int chapter, int verse) {
   int i = 0;
   while (i < LastVerse && VerseBook(i) != book) ++i;

@@ -9,6 +9,9 @@ constexpr int LastVerse = 31101;  // Revelation 22:21
 constexpr int VerseCount = 31102;
 constexpr int NoVerse = -1;
 constexpr int BookCount = 66;
+// A chapter or verse number beyond every one: FindVerse gives the book's or the
+// chapter's last verse for it, so a range passes it to mean "to the end".
+constexpr int ToTheEnd = 500;
 
 #pragma pack(push, 1)
 struct VerseRecord {
@@ -25,6 +28,7 @@ static_assert(sizeof(VerseRecord) == 7);
 extern const VerseRecord* VerseRecords;
 
 // Accessors for verse indexes 0..31101 (VerseCount for the spare record); unchecked.
+// Book (1..66), chapter and verse number, and text offset of verse v.
 inline int VerseBook(int v) {
   return VerseRecords[v].book;
 }

@@ -16,6 +16,7 @@ extern size_t TextSize;
 inline const char* VerseText(int v) {
   return TextBase + VerseTextOffset(v);
 }
+// True when verse v starts a paragraph: its text opens with the paragraph mark.
 inline bool IsParagraphStart(int v) {
   return static_cast<unsigned char>(VerseText(v)[0]) == ParagraphMark;
 }
@@ -24,6 +25,7 @@ inline bool IsParagraphStart(int v) {
 inline bool IsLetter(int c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
+// A digit is 0 to 9.
 inline bool IsDigit(int c) {
   return c >= '0' && c <= '9';
 }

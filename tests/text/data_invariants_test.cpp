@@ -37,8 +37,11 @@ TEST_F(DataInvariants, RecordsCoverTheCanonicalText) {
   }
   EXPECT_EQ(largestChapter, 150);
   EXPECT_EQ(largestVerse, 176);
-  EXPECT_EQ(Where(FindVerse(19, 119, 500)), "Ps 119:176");
-  EXPECT_EQ(Where(FindVerse(64, 1, 500)), "3Jo 1:14");
+  // "To the end" lies beyond every chapter and verse of the text.
+  EXPECT_GT(ToTheEnd, largestChapter);
+  EXPECT_GT(ToTheEnd, largestVerse);
+  EXPECT_EQ(Where(FindVerse(19, 119, ToTheEnd)), "Ps 119:176");
+  EXPECT_EQ(Where(FindVerse(64, 1, ToTheEnd)), "3Jo 1:14");
   EXPECT_EQ(Where(NextBookStart(0)), "Ex 1:1");
   EXPECT_EQ(NextBookStart(0), 1533);
 }

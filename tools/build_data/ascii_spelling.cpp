@@ -1,3 +1,4 @@
+// UTF-8 decoding and the ASCII spellings of the non-ASCII characters of the source.
 #include "tools/build_data/ascii_spelling.h"
 
 namespace {

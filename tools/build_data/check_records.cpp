@@ -1,3 +1,4 @@
+// The data check of the verse records and the layout of the text file.
 #include <cstdint>
 
 #include "text/verse_records.h"

@@ -1,3 +1,4 @@
+// The data check of every verse text: its bytes, length and brackets.
 #include "text/verse_text.h"
 #include "tools/build_data/check_parts.h"
 

@@ -1,3 +1,5 @@
+// The data check of the word list, the run starts and the word index against
+// the verse texts.
 #include <algorithm>
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// The whole data check: records, texts and word files in that order.
 #include "tools/build_data/data_check.h"
 
 #include "tools/build_data/check_parts.h"

@@ -1,3 +1,5 @@
+// The five data files as byte images: building the records and text, and reading
+// and writing whole files safely.
 #include "tools/build_data/data_images.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Reading the raw verse entries of the King James module through libsword.
 #include "tools/build_data/module_reader.h"
 
 #include <swmgr.h>

@@ -4,9 +4,11 @@
 
 #include "text/verse_text.h"
 
+// A word byte is a letter or an apostrophe.
 inline bool IsWordChar(char c) {
   return IsLetter(c) || c == '\'';
 }
+// A to Z lower-cased; every other byte as it is.
 inline char LowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }

@@ -1,3 +1,5 @@
+// Cleaning one verse's markup into stored text: italics as brackets, the pilcrow,
+// the titles and codes dropped, white space folded.
 #include "tools/build_data/verse_cleaner.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The builder's verse labels ("Ge 1:1") for its messages.
 #include "tools/build_data/verse_label.h"
 
 #include <cstdio>

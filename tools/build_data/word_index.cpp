@@ -1,3 +1,4 @@
+// Building the word list, run starts and word index from the stored verse texts.
 #include "tools/build_data/word_index.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// What the companion's commands share: loading the data files and the usage lines.
 #include "tools/cli/cli.h"
 
 #include <fcntl.h>

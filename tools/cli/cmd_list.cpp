@@ -1,3 +1,4 @@
+// The companion's list command: the Copy Verse List lines of verse indexes.
 #include <cstdio>
 #include <cstring>
 #include <vector>

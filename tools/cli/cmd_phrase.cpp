@@ -1,3 +1,4 @@
+// The companion's phrase command: a phrase search with its results.
 #include "tools/cli/cli.h"
 #include "tools/cli/cmd_search.h"
 

@@ -1,3 +1,4 @@
+// The companion's refs command: the Copy Verse References line of verse indexes.
 #include <cstdio>
 #include <cstring>
 #include <vector>

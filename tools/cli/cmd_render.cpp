@@ -1,3 +1,5 @@
+// The companion's render command: the text Copy Range would copy, in a chosen
+// format.
 #include <cstdio>
 #include <cstring>
 #include <memory>

@@ -1,3 +1,5 @@
+// The companion's search command and the search options and output it shares with
+// phrase.
 #include "tools/cli/cmd_search.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The companion's command table: each command's name, function and usage line.
 #include "tools/cli/cli.h"
 
 int RunRef(int argc, char** argv);
@@ -8,6 +9,7 @@ int RunRender(int argc, char** argv);
 int RunRefs(int argc, char** argv);
 int RunList(int argc, char** argv);
 
+// The commands in the order the usage lists them.
 const CliCommand CliCommands[] = {
     {"ref", RunRef, "ref [--one] TEXT"},
     {"text", RunText, "text FIRST [LAST]"},

@@ -1,3 +1,4 @@
+// quillmere-cli, the command-line companion: the entry point.
 #include <cstring>
 
 #include "text/data_files.h"

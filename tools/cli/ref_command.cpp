@@ -1,3 +1,4 @@
+// The companion's ref command: a reference parsed into verse indexes.
 #include <cstdio>
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// The companion's text command: verse texts by index.
 #include <cstdio>
 #include <cstring>
 
