@@ -6,6 +6,7 @@
 
 #include "app/bookmarks.h"
 #include "app/view_commands.h"
+#include "output/output_commands.h"
 #include "res/commands.h"
 #include "views/passage_commands.h"
 
@@ -41,20 +42,20 @@ const CommandRow Rows[] = {
     {CmdViewPassage, TogglePaneCommand},
     {CmdViewNotes, TogglePaneCommand},
     {CmdViewToolbar, ToggleToolbarCommand},
-    {CmdCopyVerse, nullptr},            // Copy Verse dialog
-    {CmdCopyRange, nullptr},            // Copy Range dialog
-    {CmdCopyVerseList, nullptr},        // Copy Verse List
-    {CmdCopyVerseReferences, nullptr},  // Copy Verse References
-    {CmdSaveRange, nullptr},            // Save Range dialog
-    {CmdSaveVerseList, nullptr},        // Save Verse List
-    {CmdFontVerseList, nullptr},        // verse list font
-    {CmdFontPassage, nullptr},          // passage font
-    {CmdFontNotes, nullptr},            // notes font
-    {CmdFormat, nullptr},               // Copy/Save Format dialog
-    {CmdKeyHighlightColor, nullptr},    // key highlight colour
-    {CmdCut, nullptr},                  // Cut
-    {CmdCopy, CopyCommand},             // Copy
-    {CmdPaste, nullptr},                // Paste
+    {CmdCopyVerse, CopyVerseCommand},
+    {CmdCopyRange, CopyRangeCommand},
+    {CmdCopyVerseList, CopyVerseListCommand},
+    {CmdCopyVerseReferences, CopyVerseReferencesCommand},
+    {CmdSaveRange, nullptr},      // Save Range dialog
+    {CmdSaveVerseList, nullptr},  // Save Verse List
+    {CmdFontVerseList, nullptr},  // verse list font
+    {CmdFontPassage, nullptr},    // passage font
+    {CmdFontNotes, nullptr},      // notes font
+    {CmdFormat, FormatCommand},
+    {CmdKeyHighlightColor, nullptr},  // key highlight colour
+    {CmdCut, nullptr},                // Cut
+    {CmdCopy, CopyCommand},           // Copy
+    {CmdPaste, nullptr},              // Paste
     {CmdContextMenuKey, ContextMenuKeyCommand},
     {CmdSetRange, nullptr},  // Set Search Range dialog
     {CmdHelpRange, HelpTopicCommand},

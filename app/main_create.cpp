@@ -127,6 +127,7 @@ bool OnMainCreate(plat::Window w) {
   if (!LoadDataFiles(nullptr)) return false;
   ApplyStartupMenuState();
   LinkPassageWindow();
+  LinkOutput();
   RefreshBookmarkMenuTexts();
   StartupComplete = true;
   UpdateStatusParts();
@@ -137,6 +138,7 @@ bool OnMainCreate(plat::Window w) {
 // window, the printer choice and the accelerators; then posts the quit message.
 // Runs also after a failed start-up (StartupComplete still false).
 void OnMainDestroy() {
+  UnlinkOutput();
   UnlinkPassageWindow();
   ReleaseDataFiles();
   HelpQuit();

@@ -64,6 +64,19 @@ bool ClipboardHasText() {
   return ClipboardGetText(ignored);
 }
 
+bool ClipboardEmpty() {
+  if (ClipboardFailing()) return false;
+  if (TestModeOn()) {
+    ResetMemoryClipboard();
+    TellListeners();
+    return true;
+  }
+  if (!qApp) return false;
+  ConnectSystemClipboard();
+  QGuiApplication::clipboard()->clear();
+  return true;
+}
+
 void ListenToClipboard(Window w) {
   ConnectSystemClipboard();
   if (w && std::find(g_listeners.begin(), g_listeners.end(), w) == g_listeners.end()) {

@@ -12,7 +12,6 @@ add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/controls.cpp
   ${quill_gui_dir}/dc.cpp
   ${quill_gui_dir}/dialog.cpp
-  ${quill_gui_dir}/encoding.cpp
   ${quill_gui_dir}/help.cpp
   ${quill_gui_dir}/help_file.cpp
   ${quill_gui_dir}/menu.cpp

@@ -21,6 +21,7 @@
 #include "platform/menu.h"
 #include "platform/native.h"
 #include "platform/profile.h"
+#include "platform/text_block.h"
 
 namespace plat {
 namespace {
@@ -182,6 +183,7 @@ void ResetSeams() {
   g_seams = Seams{};
   g_seams.testMode = mode;
   ResetMemoryClipboard();
+  FailTextBlocks(false);
 }
 
 void StartRecording() {

@@ -51,6 +51,10 @@ TEST_F(CliSearch, CommandsGiveTheProgramsBytes) {
       {"phrase '!!'", 1, "", "No verses matching search criteria.\n"},
       {"refs 0 1 35 1583", 0, "# Ge 1:1,2 2:5 Ex 3:4", ""},
       {"list 5", 0,
+       " Ge 1:6 \xC2\xB6 And God said, Let there be a firmament in the midst of the waters, and "
+       "let it divide the waters from the waters.\r\n",
+       ""},
+      {"--cp1252 list 5", 0,
        " Ge 1:6 \xB6 And God said, Let there be a firmament in the midst of the waters, and let "
        "it divide the waters from the waters.\r\n",
        ""},
@@ -88,7 +92,9 @@ TEST_F(CliSearch, LongResultListsComeOutWhole) {
     size_t bytes;
   } rows[] = {
       {"search the", "24123 verses, 64016 occurrences\n", 326554},
-      {"search --marked the the", "24123 verses, 128032 occurrences\n", 4066179},
+      {"--cp1252 search --marked the the", "24123 verses, 128032 occurrences\n", 4066179},
+      // The same in UTF-8: each of the 2,548 paragraph marks takes two bytes.
+      {"search --marked the the", "24123 verses, 128032 occurrences\n", 4066179 + 2548},
   };
   for (const auto& r : rows) {
     Outcome got = RunCli(r.args);

@@ -66,6 +66,11 @@ TEST_F(CliText, TextPrintsVersesAsStored) {
        "31101\tRe 22:21\tThe grace of our Lord Jesus Christ [be] with you all. Amen.\n",
        ""},
       {Data + "text 5 5", 0,
+       "5\tGe 1:6\t\xC2\xB6"
+       "And God said, Let there be a firmament in the midst of the waters, and let it divide "
+       "the waters from the waters.\n",
+       ""},
+      {"--cp1252 " + Data + "text 5", 0,
        "5\tGe 1:6\t\xB6"
        "And God said, Let there be a firmament in the midst of the waters, and let it divide "
        "the waters from the waters.\n",
@@ -76,18 +81,19 @@ TEST_F(CliText, TextPrintsVersesAsStored) {
 
 TEST_F(CliText, BadArgumentsPrintUsage) {
   const Row rows[] = {
-      {"", 2, "", "usage: quillmere-cli [--data DIR] COMMAND"},
-      {"bogus", 2, "", "usage: quillmere-cli [--data DIR] COMMAND"},
-      {"--data", 2, "", "usage: quillmere-cli [--data DIR] COMMAND"},
-      {Data, 2, "", "usage: quillmere-cli [--data DIR] COMMAND"},
-      {Data + "ref", 2, "", "usage: quillmere-cli [--data DIR] ref [--one] TEXT\n"},
-      {Data + "ref --one", 2, "", "usage: quillmere-cli [--data DIR] ref [--one] TEXT\n"},
-      {Data + "text", 2, "", "usage: quillmere-cli [--data DIR] text FIRST [LAST]\n"},
-      {Data + "text x", 2, "", "usage: quillmere-cli [--data DIR] text"},
-      {Data + "text -1", 2, "", "usage: quillmere-cli [--data DIR] text"},
-      {Data + "text 31102", 2, "", "usage: quillmere-cli [--data DIR] text"},
-      {Data + "text 5 4", 2, "", "usage: quillmere-cli [--data DIR] text"},
-      {Data + "text 1 2 3", 2, "", "usage: quillmere-cli [--data DIR] text"},
+      {"", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] COMMAND"},
+      {"bogus", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] COMMAND"},
+      {"--data", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] COMMAND"},
+      {Data, 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] COMMAND"},
+      {Data + "ref", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] ref [--one] TEXT\n"},
+      {Data + "ref --one", 2, "",
+       "usage: quillmere-cli [--data DIR] [--cp1252] ref [--one] TEXT\n"},
+      {Data + "text", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] text FIRST [LAST]\n"},
+      {Data + "text x", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] text"},
+      {Data + "text -1", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] text"},
+      {Data + "text 31102", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] text"},
+      {Data + "text 5 4", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] text"},
+      {Data + "text 1 2 3", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] text"},
   };
   for (const Row& r : rows) Check(r);
 }

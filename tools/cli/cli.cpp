@@ -6,10 +6,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 
+#include "platform/encoding.h"
 #include "text/data_files.h"
 
 const char* CliDataFolder = nullptr;
+bool CliCp1252 = false;
 
 // Loads the five data files from CliDataFolder, or the current folder when none
 // was given, and comes back to the current folder. Returns false after telling
@@ -36,11 +40,26 @@ bool LoadCliData() {
 int PrintUsage(const char* command) {
   for (int i = 0; command && i < CliCommandCount; ++i) {
     if (std::strcmp(CliCommands[i].name, command) != 0) continue;
-    std::fprintf(stderr, "usage: quillmere-cli [--data DIR] %s\n", CliCommands[i].usage);
+    std::fprintf(stderr, "usage: quillmere-cli [--data DIR] [--cp1252] %s\n", CliCommands[i].usage);
     return ExitUsage;
   }
-  std::fprintf(stderr, "usage: quillmere-cli [--data DIR] COMMAND ARGS... (commands:");
+  std::fprintf(stderr, "usage: quillmere-cli [--data DIR] [--cp1252] COMMAND ARGS... (commands:");
   for (int i = 0; i < CliCommandCount; ++i) std::fprintf(stderr, " %s", CliCommands[i].name);
   std::fprintf(stderr, ")\n");
   return ExitUsage;
+}
+
+// A terminal or an editor reads UTF-8 here, where a lone byte 182 is no character;
+// --cp1252 keeps the bytes for tools that compare with the program's own files.
+void WriteOut(const char* cp1252, size_t length) {
+  if (CliCp1252) {
+    std::fwrite(cp1252, 1, length, stdout);
+    return;
+  }
+  std::string utf8 = plat::Cp1252ToUtf8(std::string_view(cp1252, length));
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+}
+
+void WriteOut(const char* cp1252) {
+  WriteOut(cp1252, std::strlen(cp1252));
 }

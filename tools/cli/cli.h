@@ -1,6 +1,7 @@
 #pragma once
 // The command-line companion: a table of commands, each run with the arguments
 // after its name and returning the process's exit code.
+#include <cstddef>
 
 struct CliCommand {
   const char* name;
@@ -19,5 +20,13 @@ constexpr int ExitNoData = 3;   // the data files could not be loaded
 // The folder given with --data, or null for the current folder; set only by main.
 extern const char* CliDataFolder;
 
+// True after --cp1252: standard output gets the stored bytes instead of UTF-8; set
+// only by main.
+extern bool CliCp1252;
+
 bool LoadCliData();
+// Writes text of the program (cp1252) to standard output: as UTF-8, or as it is
+// with --cp1252.
+void WriteOut(const char* cp1252, size_t length);
+void WriteOut(const char* cp1252);
 int PrintUsage(const char* command);

@@ -20,7 +20,7 @@ int RunList(int argc, char** argv) {
   std::vector<char> block(VerseListTextEstimate(list.data(), count));
   bool incomplete = false;
   size_t length = BuildVerseListText(list.data(), count, block.data(), block.size(), &incomplete);
-  std::fwrite(block.data(), 1, length, stdout);
+  WriteOut(block.data(), length);
   if (incomplete) std::fputs("Copy incomplete: insufficient memory allocation.\n", stderr);
   return 0;
 }

@@ -31,6 +31,6 @@ int RunRefs(int argc, char** argv) {
   int count = static_cast<int>(list.size());
   std::vector<char> block(VerseReferencesEstimate(count));
   size_t length = BuildVerseReferences(list.data(), count, block.data(), block.size());
-  std::fwrite(block.data(), 1, length, stdout);
+  WriteOut(block.data(), length);
   return 0;
 }

@@ -73,7 +73,7 @@ int RunRender(int argc, char** argv) {
   std::unique_ptr<char[]> block(new char[size]);
   bool incomplete = false;
   size_t length = BuildRangeText(first, last, block.get(), size, &incomplete);
-  std::fwrite(block.get(), 1, length, stdout);
+  WriteOut(block.get(), length);
   if (incomplete) std::fputs("Copy incomplete: insufficient memory allocation.\n", stderr);
   return 0;
 }

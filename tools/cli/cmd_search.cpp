@@ -72,7 +72,7 @@ struct ResultOutput {
 
 // Writes what output holds to standard output and empties it.
 static void FlushResults(ResultOutput* output) {
-  std::fwrite(output->bytes, 1, output->used, stdout);
+  WriteOut(output->bytes, output->used);
   output->used = 0;
 }
 
@@ -82,7 +82,7 @@ static void AppendResultText(ResultOutput* output, const char* text) {
   size_t length = std::strlen(text);
   if (output->used + length > sizeof output->bytes) FlushResults(output);
   if (length > sizeof output->bytes) {
-    std::fwrite(text, 1, length, stdout);
+    WriteOut(text, length);
     return;
   }
   std::memcpy(output->bytes + output->used, text, length);

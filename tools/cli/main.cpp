@@ -4,13 +4,20 @@
 #include "text/data_files.h"
 #include "tools/cli/cli.h"
 
-// quillmere-cli [--data DIR] COMMAND ARGS...: runs the command of the table with
-// the arguments after its name. No command, an unknown one or a --data without
-// its folder prints the usage and exits with ExitUsage. What a command loaded is
+// quillmere-cli [--data DIR] [--cp1252] COMMAND ARGS...: runs the command of the
+// table with the arguments after its name; the two options come in any order. No
+// command, an unknown one or a --data without its folder prints the usage and
+// exits with ExitUsage. What a command loaded is
 // released before the exit.
 int main(int argc, char** argv) {
   int i = 1;
-  while (i < argc && std::strcmp(argv[i], "--data") == 0) {
+  while (i < argc &&
+         (std::strcmp(argv[i], "--data") == 0 || std::strcmp(argv[i], "--cp1252") == 0)) {
+    if (std::strcmp(argv[i], "--cp1252") == 0) {
+      CliCp1252 = true;
+      ++i;
+      continue;
+    }
     if (i + 1 >= argc) return PrintUsage(nullptr);
     CliDataFolder = argv[i + 1];
     i += 2;

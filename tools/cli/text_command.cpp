@@ -28,7 +28,7 @@ int RunText(int argc, char** argv) {
     char reference[32];
     FormatVerseReference(v, reference, sizeof(reference));
     std::printf("%d\t%s\t", v, reference);
-    std::fputs(VerseText(v), stdout);
+    WriteOut(VerseText(v));
     std::putchar('\n');
   }
   return 0;

@@ -1,0 +1,24 @@
+// Fills the link table of copying, saving and printing with the shell's windows
+// and services at start-up, and empties it at shutdown.
+#include "app/shell.h"
+#include "app/shell_state.h"
+#include "output/output_links.h"
+
+namespace {
+
+void CenterOnMainWindow(plat::Window dialog) {
+  CenterDialogOnMain(dialog, MainWindow);
+}
+
+}  // namespace
+
+void LinkOutput() {
+  OutputLinks.mainWindow = MainWindow;
+  OutputLinks.centerDialog = CenterOnMainWindow;
+  OutputLinks.helpTopic = HelpTopic;
+  OutputLinks.pageSetup = &PageSetup;
+}
+
+void UnlinkOutput() {
+  OutputLinks = OutputLinkTable{};
+}

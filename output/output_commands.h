@@ -1,0 +1,9 @@
+#pragma once
+// The commands of copying, saving and printing, as rows of the command table:
+// each takes the command ID.
+
+void CopyVerseCommand(int id);
+void CopyRangeCommand(int id);
+void CopyVerseListCommand(int id);
+void CopyVerseReferencesCommand(int id);
+void FormatCommand(int id);

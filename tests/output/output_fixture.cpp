@@ -1,0 +1,86 @@
+// The output tests' fixture.
+#include "output_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/shell.h"
+#include "app/shell_state.h"
+#include "output/format_options.h"
+#include "platform/clipboard.h"
+#include "platform/encoding.h"
+#include "search/search_state.h"
+#include "support/temp_folder.h"
+#include "views/passage_window.h"
+#include "views/selection.h"
+#include "views/view_options.h"
+
+namespace pt = plat::testing;
+
+void OutputTest::SetUp() {
+  pt::StartTestApplication();
+  pt::ResetSeams();
+  folders = std::make_unique<pt::TestFolders>();
+  VerseListWindow = ReadWindow = NotesWindow = ToolBar = 1;
+  SelectionOwner = SelectNone;
+  VerseListCount = 0;
+  VerseList[0] = NoVerse;
+  CurrentVerse = 0;
+  Italics = ItalicsItalic;
+  ResetFormatOptions();
+  testsupport::CopyDataFiles(folders->work());
+  std::filesystem::copy_file(QUILL_TEST_DATA "/quill97.hlp", folders->work() + "/quill97.hlp");
+  ASSERT_NE(StartQuillmere(plat::ShowMode::Normal), nullptr);
+  pt::PumpEvents();
+}
+
+void OutputTest::TearDown() {
+  if (MainWindow != nullptr && plat::IsWindowAlive(MainWindow)) plat::RemoveWindow(MainWindow);
+  pt::PumpEvents();
+  folders.reset();
+  pt::ResetSeams();
+  ResetFormatOptions();
+  VerseListCount = 0;
+}
+
+std::string OutputTest::ClipboardUtf8() {
+  std::string text;
+  plat::ClipboardGetText(text);
+  return plat::Cp1252ToUtf8(text);
+}
+
+void OutputTest::SetClipboard(const std::string& cp1252) {
+  plat::ClipboardPutText(cp1252);
+}
+
+void OutputTest::AnswerRangeDialog(const std::string& field, int button) {
+  pt::DriveNextDialog([field, button](plat::Window d) {
+    plat::SetItemText(d, 20, field);
+    pt::PressButton(d, button);
+  });
+}
+
+std::string OutputTest::LastMessage() {
+  return pt::ShownMessages().empty() ? "" : pt::ShownMessages().back().text;
+}
+
+void OutputTest::SetVerseList(std::initializer_list<int> verses) {
+  VerseListCount = 0;
+  for (int v : verses) VerseList[VerseListCount++] = v;
+  VerseList[VerseListCount] = NoVerse;
+}
+
+int V(int book, int chapter, int verse) {
+  return FindVerse(book, chapter, verse);
+}
+
+void ExpectGolden(const std::string& name, const std::string& text) {
+  const std::string path = std::string(QUILL_SOURCE_DIR) + "/tests/output/golden/" + name;
+  if (std::getenv("QUILL_WRITE_GOLDEN") != nullptr) {
+    testsupport::WriteFile(path, text);
+    return;
+  }
+  std::string golden = testsupport::ReadFile(path);
+  ASSERT_FALSE(golden.empty()) << "no golden file " << name;
+  EXPECT_EQ(text, golden) << name;
+}
