@@ -12,7 +12,7 @@
 #include "output/range_text.h"
 #include "output/verse_list_text.h"
 #include "output/verse_render.h"
-#include "support/temp_folder.h"
+#include "support/golden.h"
 #include "text/verse_records.h"
 
 namespace {
@@ -150,10 +150,8 @@ TEST(RenderRange, GoldenRanges) {
   };
   for (const auto& c : cases) {
     Use(c.format);
-    std::string golden =
-        testsupport::ReadFile(Join({QUILL_SOURCE_DIR, "/tests/output/golden/", c.file}));
-    ASSERT_FALSE(golden.empty()) << c.file;
-    EXPECT_EQ(Render(c.first, c.last), golden) << c.file;
+    EXPECT_TRUE(testsupport::MatchesGolden(Join({"tests/output/golden/", c.file}),
+                                           Render(c.first, c.last)));
   }
   ResetFormatOptions();
 }

@@ -33,14 +33,12 @@ class ReferenceTest : public ::testing::Test {
   }
 };
 
-struct Row {
-  const char* text;
-  const char* one;    // as Go To Verse reads it
-  const char* range;  // as the range dialogs read it
-};
-
-TEST_F(ReferenceTest, ParsesTheAcceptedForms) {
-  const Row rows[] = {
+TEST_F(ReferenceTest, ParsesTheAcceptedFormsAndRefusesTheRest) {
+  const struct Row {
+    const char* text;
+    const char* one;    // as Go To Verse reads it
+    const char* range;  // as the range dialogs read it
+  } rows[] = {
       // Book names: case, abbreviations, leading parts of full names.
       {"ge 1:1", "Ge 1:1", "Ge 1:1 - Ge 1:1"},
       {"GE 1:1", "Ge 1:1", "Ge 1:1 - Ge 1:1"},
@@ -93,15 +91,8 @@ TEST_F(ReferenceTest, ParsesTheAcceptedForms) {
       {"Ge 1:1 - 99", "Ge 1:1", "Ge 1:1 - Ge 50:26"},
       {"Ge 99999999999:1", "Ge 50:26", "Ge 50:26 - Ge 50:26"},
       {"Ge 1:-3", "Ge 1:1", "Ge 1:1 - Ge 3:24"},
-  };
-  for (const Row& r : rows) {
-    EXPECT_EQ(Parse(r.text, true), r.one) << '"' << r.text << '"';
-    EXPECT_EQ(Parse(r.text, false), r.range) << '"' << r.text << '"';
-  }
-}
-
-TEST_F(ReferenceTest, RefusesWhatIsNoReference) {
-  const Row rows[] = {
+      // Refused: no book fits, a chapter or verse is 0 or no number, or the second
+      // part is bad (the single verse before it still reads).
       {"Jn 3:16", "fail", "fail"},
       {"Ge 0:1", "fail", "fail"},
       {"Ge 1:0", "fail", "fail"},

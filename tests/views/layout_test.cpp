@@ -8,6 +8,7 @@
 
 #include "fake_text.h"
 #include "fixed_surface.h"
+#include "support/golden.h"
 #include "text/verse_text.h"
 #include "views/passage_layout.h"
 
@@ -37,34 +38,16 @@ std::string FirstLines(const std::string& dump, int n) {
   return out;
 }
 
+// Compares a painting walk's dump with tests/views/golden/NAME.txt.
+::testing::AssertionResult MatchesDump(const std::string& name, const std::string& dump) {
+  return testsupport::MatchesGolden("tests/views/golden/" + name + ".txt", dump);
+}
+
 TEST(PassageLayout, OneVersePerLineWithParagraphMarksAndHeading) {
   FakeText text(0, Genesis);
   FixedSurface s;
   PassageWalkResult r = WalkPassage(Page(WalkPass::Paint, 0, 1000, 150, 0), s);
-  EXPECT_EQ(s.dump,
-            "B 1,0 ' Ge 1:1 '\n"
-            "R 97,0 '\xB6 '\n"
-            "R 117,0 'In '\n"
-            "R 147,0 'the '\n"
-            "R 187,0 'beginning. '\n"
-            "B 1,20 ' 2 '\n"
-            "R 37,20 'And '\n"
-            "R 77,20 'the '\n"
-            "R 117,20 'earth. '\n"
-            "B 1,40 ' 3 '\n"
-            "R 37,40 '\xB6 '\n"
-            "R 57,40 'God '\n"
-            "R 97,40 'said, '\n"
-            "R 157,40 'Let. '\n"
-            "B 1,80 'Genesis chapter 2'\n"
-            "B 1,120 ' 1 '\n"
-            "R 37,120 'Thus '\n"
-            "I 87,120 'were '\n"
-            "R 132,120 'finished. '\n"
-            "B 1,140 ' 2 '\n"
-            "R 37,140 'Filler '\n"
-            "R 107,140 'text. '\n"
-            "B 1,160 ' 3 '\n");
+  EXPECT_TRUE(MatchesDump("one_verse_per_line", s.dump));
   EXPECT_EQ(r.lastVisibleVerse, 4);
   EXPECT_EQ(r.lineHeight, FixedSurface::Line);
 }
@@ -73,31 +56,7 @@ TEST(PassageLayout, ParagraphFormatIndentsParagraphsAndWraps) {
   FakeText text(0, Genesis);
   FixedSurface s;
   PassageWalkResult r = WalkPassage(Page(WalkPass::Paint, 0, 500, 100, 1), s);
-  EXPECT_EQ(s.dump,
-            "B 1,0 '    Ge 1:1 '\n"
-            "R 133,0 'In '\n"
-            "R 163,0 'the '\n"
-            "R 203,0 'beginning. '\n"
-            "B 313,0 '2 '\n"
-            "R 337,0 'And '\n"
-            "R 377,0 'the '\n"
-            "R 417,0 'earth. '\n"
-            "B 1,20 '    3 '\n"
-            "R 73,20 'God '\n"
-            "R 113,20 'said, '\n"
-            "R 173,20 'Let. '\n"
-            "B 1,60 'Genesis chapter 2'\n"
-            "B 1,80 '1 '\n"
-            "R 25,80 'Thus '\n"
-            "I 75,80 'were '\n"
-            "R 120,80 'finished. '\n"
-            "B 220,80 '2 '\n"
-            "R 244,80 'Filler '\n"
-            "R 314,80 'text. '\n"
-            "B 374,80 '3 '\n"
-            "R 398,80 'Filler '\n"
-            "R 1,100 'text. '\n"
-            "B 61,100 '4 '\n");
+  EXPECT_TRUE(MatchesDump("paragraph_format", s.dump));
   EXPECT_EQ(r.lastVisibleVerse, 5);
 }
 
@@ -144,44 +103,23 @@ TEST(PassageLayout, NoteMarkInLabels) {
 
 TEST(PassageLayout, ItalicsInTheThreeModes) {
   FakeText text(0, {{1, 1, 1, "[word], more [thou]"}, {1, 1, 2, "Next one."}});
-  struct Row {
-    int italics;
-    const char* runs;
-  };
-  const Row rows[] = {
-      {0,
-       "B 1,0 'Ge 1:1 '\nI 85,0 'word'\nR 121,0 ','\nR 131,0 ' '\nR 141,0 'more '\n"
-       "I 191,0 'thou '\nB 236,0 '2 '\nR 260,0 'Next '\n"},
-      {1,
-       "B 1,0 'Ge 1:1 '\nR 85,0 '[word], '\nR 165,0 'more '\nR 215,0 '[thou] '\n"
-       "B 285,0 '2 '\nR 309,0 'Next '\n"},
-      {2,
-       "B 1,0 'Ge 1:1 '\nR 85,0 'word, '\nR 145,0 'more '\nR 195,0 'thou '\n"
-       "B 245,0 '2 '\nR 269,0 'Next '\n"},
-  };
-  for (const Row& row : rows) {
+  for (int italics : {0, 1, 2}) {
     FixedSurface s;
-    WalkPassage(Page(WalkPass::Paint, 0, 1000, 20, 1, row.italics), s);
-    int lines = row.italics == 0 ? 8 : 6;
-    EXPECT_EQ(FirstLines(s.dump, lines), row.runs) << "italics " << row.italics;
+    WalkPassage(Page(WalkPass::Paint, 0, 1000, 20, 1, italics), s);
+    EXPECT_TRUE(MatchesDump("italics_mode_" + std::to_string(italics), s.dump));
   }
 }
 
 TEST(PassageLayout, SelectionColoursFollowWordIndexesAcrossItalicPieces) {
   FakeText text(0, {{1, 1, 1, "[word], more [thou]"}, {1, 1, 2, "Next one."}});
   struct Row {
+    const char* name;
     TextPosition start, end;
-    const char* runs;
   };
   const Row rows[] = {
-      {{0, 1},
-       {0, 1},
-       "B 1,0 'Ge 1:1 '\nI* 85,0 'word'\nR* 121,0 ','\nR* 131,0 ' '\nR 141,0 'more '\n"},
-      {{0, 0},
-       {0, 2},
-       "B* 1,0 'Ge 1:1 '\nI* 85,0 'word'\nR* 121,0 ','\nR* 131,0 ' '\nR* 141,0 'more '\n"
-       "I 191,0 'thou '\n"},
-      {{0, 3}, {1, 0}, "I* 191,0 'thou '\nB* 236,0 '2 '\nR 260,0 'Next '\n"},
+      {"one_word", {0, 1}, {0, 1}},
+      {"label_to_more", {0, 0}, {0, 2}},
+      {"across_verses", {0, 3}, {1, 0}},
   };
   for (const Row& row : rows) {
     FixedSurface s;
@@ -190,7 +128,7 @@ TEST(PassageLayout, SelectionColoursFollowWordIndexesAcrossItalicPieces) {
     page.selStart = row.start;
     page.selEnd = row.end;
     WalkPassage(page, s);
-    EXPECT_NE(s.dump.find(row.runs), std::string::npos) << s.dump;
+    EXPECT_TRUE(MatchesDump(std::string("selection_") + row.name, s.dump));
   }
   // A selection that began above the top verse shows the top label selected.
   FixedSurface s;
@@ -199,7 +137,7 @@ TEST(PassageLayout, SelectionColoursFollowWordIndexesAcrossItalicPieces) {
   page.selStart = {0, 2};
   page.selEnd = {1, 1};
   WalkPassage(page, s);
-  EXPECT_EQ(FirstLines(s.dump, 3), "B* 1,0 'Ge 1:2 '\nR* 85,0 'Next '\nR 135,0 'one. '\n");
+  EXPECT_TRUE(MatchesDump("selection_from_above_the_top", s.dump));
 }
 
 TEST(PassageLayout, NarrowWindowPutsEachWordOnItsOwnLine) {
@@ -207,14 +145,7 @@ TEST(PassageLayout, NarrowWindowPutsEachWordOnItsOwnLine) {
   FixedSurface s;
   PassageWalkResult r = WalkPassage(Page(WalkPass::Paint, 0, 30, 130, 0), s);
   // The label after the line feed does not fit either and moves down once more.
-  EXPECT_EQ(s.dump,
-            "B 1,0 ' Ge 1:1 '\n"
-            "R 1,20 '\xB6 '\n"
-            "R 1,40 'In '\n"
-            "R 1,60 'the '\n"
-            "R 1,80 'beginning. '\n"
-            "B 1,120 ' 2 '\n"
-            "R 1,140 'And '\n");
+  EXPECT_TRUE(MatchesDump("narrow_window", s.dump));
   EXPECT_EQ(r.lastVisibleVerse, 1);
 }
 
@@ -222,7 +153,7 @@ TEST(PassageLayout, LastVerseAloneStopsAtTheEndOfTheText) {
   FakeText text(31100, {{66, 22, 20, "He which testifieth."}, {66, 22, 21, "The grace be."}});
   FixedSurface s;
   PassageWalkResult r = WalkPassage(Page(WalkPass::Paint, LastVerse, 1000, 400, 0), s);
-  EXPECT_EQ(s.dump, "B 1,0 ' Re 22:21 '\nR 121,0 'The '\nR 161,0 'grace '\nR 221,0 'be. '\n");
+  EXPECT_TRUE(MatchesDump("last_verse_alone", s.dump));
   EXPECT_EQ(r.lastVisibleVerse, LastVerse);
   r = WalkPassage(Page(WalkPass::Measure, 31100, 1000, 400, 0), s);
   EXPECT_EQ(r.lastVisibleVerse, LastVerse);
