@@ -11,8 +11,26 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/file_faults.h"
+
 namespace plat {
+
+namespace testing {
 namespace {
+FileCallFilter fileCallFilter = nullptr;
+}  // namespace
+
+void SetFileCallFilter(FileCallFilter filter) {
+  fileCallFilter = filter;
+}
+}  // namespace testing
+
+namespace {
+
+// False when a test's filter makes this call fail.
+bool Allowed(testing::FileCall call) {
+  return !testing::fileCallFilter || testing::fileCallFilter(call);
+}
 
 // The open(2) flags for an access and creation mode. Emptying is left to OpenFile,
 // after the lock is held, so that a refused open never truncates another's file.
@@ -45,6 +63,7 @@ bool LockForShare(int fd, FileShare share) {
 // it existing, or when another opener's share mode refuses this one.
 FileHandle OpenFile(const char* name, FileAccess access, FileShare share, FileCreate create,
                     FileHint hint) {
+  if (!Allowed(testing::FileCall::Open)) return NoFile;
   int fd = open(name, OpenFlags(access, create), 0666);
   if (fd < 0) return NoFile;
   if (!LockForShare(fd, share)) {
@@ -68,6 +87,7 @@ void CloseFile(FileHandle file) {
 // Reads up to size bytes at the file position, retrying short reads until the end
 // of the file. *got receives the count. False on a read error.
 bool ReadSome(FileHandle file, void* buffer, size_t size, size_t* got) {
+  if (!Allowed(testing::FileCall::Read)) return false;
   char* at = static_cast<char*>(buffer);
   size_t done = 0;
   while (done < size) {
@@ -91,6 +111,7 @@ bool ReadExact(FileHandle file, void* buffer, size_t size) {
 // Writes all size bytes at the file position. False when any byte is not written
 // (a full disk, a write error).
 bool WriteExact(FileHandle file, const void* buffer, size_t size) {
+  if (!Allowed(testing::FileCall::Write)) return false;
   const char* at = static_cast<const char*>(buffer);
   size_t done = 0;
   while (done < size) {
@@ -116,12 +137,41 @@ int64_t FileSize(FileHandle file) {
 
 // Deletes a file. False when it does not exist or cannot be deleted.
 bool DeleteFileNamed(const char* name) {
-  return unlink(name) == 0;
+  return Allowed(testing::FileCall::Delete) && unlink(name) == 0;
 }
 
 // Renames a file, replacing a file of the new name. False on failure.
 bool RenameFile(const char* from, const char* to) {
-  return std::rename(from, to) == 0;
+  return Allowed(testing::FileCall::Rename) && std::rename(from, to) == 0;
+}
+
+// Renames a file unless a file of the new name exists. False on failure, the
+// existing file then untouched.
+bool RenameFileNoReplace(const char* from, const char* to) {
+  if (!Allowed(testing::FileCall::Rename)) return false;
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a hard link fails on an existing name too.
+  if (link(from, to) != 0) return false;
+  if (unlink(from) == 0) return true;
+  unlink(to);
+  return false;
+}
+
+// Waits until the file's bytes are on disk. False when the system reports an error.
+bool FlushFile(FileHandle file) {
+  return Allowed(testing::FileCall::Flush) && fsync(file) == 0;
+}
+
+// Waits until the current folder's entries (new, renamed and deleted names) are on
+// disk. False when the folder cannot be opened or flushed.
+bool FlushFolder() {
+  if (!Allowed(testing::FileCall::Flush)) return false;
+  int fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool flushed = fsync(fd) == 0;
+  close(fd);
+  return flushed;
 }
 
 // True when a file of that name exists.
@@ -145,6 +195,30 @@ std::vector<std::string> FindFiles(const char* pattern) {
   closedir(dir);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+namespace {
+FileStamp StampFrom(const struct stat& st) {
+  FileStamp stamp;
+  stamp.present = true;
+  stamp.device = st.st_dev;
+  stamp.inode = st.st_ino;
+  stamp.size = st.st_size;
+  stamp.changed = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return stamp;
+}
+}  // namespace
+
+// The stamp of an open file; not present when it cannot be read.
+FileStamp StampOf(FileHandle file) {
+  struct stat st;
+  return fstat(file, &st) == 0 ? StampFrom(st) : FileStamp{};
+}
+
+// The stamp of a named file; not present when there is no such file.
+FileStamp StampOfNamed(const char* name) {
+  struct stat st;
+  return stat(name, &st) == 0 ? StampFrom(st) : FileStamp{};
 }
 
 }  // namespace plat

@@ -31,7 +31,24 @@ bool SeekFile(FileHandle file, int64_t offset);
 int64_t FileSize(FileHandle file);
 bool DeleteFileNamed(const char* name);
 bool RenameFile(const char* from, const char* to);
+// Fails when a file of the new name exists.
+bool RenameFileNoReplace(const char* from, const char* to);
+// Puts a file's written bytes on disk, or the current folder's entries (names
+// created, renamed, deleted). False when the system could not.
+bool FlushFile(FileHandle file);
+bool FlushFolder();
 bool FileExists(const char* name);
 std::vector<std::string> FindFiles(const char* pattern);
+
+// Which file a handle or name reaches, with its size and time of change, so a
+// reader can tell that a file was written or replaced since it read it.
+struct FileStamp {
+  bool present = false;
+  uint64_t device = 0, inode = 0;
+  int64_t size = 0, changed = 0;  // changed: nanoseconds
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(FileHandle file);
+FileStamp StampOfNamed(const char* name);
 
 }  // namespace plat

@@ -1,0 +1,19 @@
+// Looking up the devotional table of the devotional set.
+#include "notes/devotional.h"
+
+#include "notes/note_sets.h"
+
+// Months of 31 days, two readings a day, in one table of 744 entries.
+int DevotionalSlot(int month, int day, int reading) {
+  return ((month - 1) * 31 + (day - 1)) * 2 + reading;
+}
+
+// The table's verse for that reading; a value outside 0..31101 (a damaged ".dti")
+// or a date outside the table is no verse.
+int DevotionalVerse(int month, int day, int reading) {
+  if (NoteSetTable.devotionalSet < 0 || month < 1 || month > 12 || day < 1 || day > 31 ||
+      reading < MorningReading || reading > EveningReading)
+    return NoVerse;
+  uint32_t v = NoteSetTable.devotionalTable[DevotionalSlot(month, day, reading)];
+  return v <= uint32_t(LastVerse) ? int(v) : NoVerse;
+}

@@ -1,0 +1,142 @@
+// Loading and checking a set's pair, replacing a file through a temporary one, and
+// the working folder's lock.
+#include "notes/note_files.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+// Reads a whole open file from its start into bytes. False on a read error.
+bool ReadWhole(plat::FileHandle file, std::vector<char>* bytes) {
+  int64_t size = plat::FileSize(file);
+  if (size < 0 || !plat::SeekFile(file, 0)) return false;
+  bytes->resize(size_t(size));
+  return plat::ReadExact(file, bytes->data(), bytes->size());
+}
+
+// Reads an index file whole; false unless it holds exactly 31,102 entries.
+bool ReadIndex(plat::FileHandle file, std::vector<uint32_t>* offsets) {
+  if (plat::FileSize(file) != IndexFileSize) return false;
+  offsets->resize(VerseCount);
+  return plat::ReadExact(file, offsets->data(), size_t(IndexFileSize));
+}
+
+}  // namespace
+
+// Walks the NULs: note v begins just after the v-th NUL. The bytes must end with
+// the NUL of note 31101, with nothing after it.
+bool OffsetsFromBytes(const char* bytes, size_t size, std::vector<uint32_t>* offsets) {
+  if (size == 0 || size > UINT32_MAX || bytes[size - 1] != 0) return false;
+  std::vector<uint32_t> found;
+  found.reserve(VerseCount);
+  const char* end = bytes + size;
+  for (const char* at = bytes; at < end;) {
+    if (found.size() == size_t(VerseCount)) return false;
+    found.push_back(uint32_t(at - bytes));
+    at = static_cast<const char*>(std::memchr(at, 0, size_t(end - at))) + 1;
+  }
+  if (found.size() != size_t(VerseCount)) return false;
+  *offsets = std::move(found);
+  return true;
+}
+
+bool OffsetsFromNotes(plat::FileHandle notes, std::vector<uint32_t>* offsets) {
+  std::vector<char> bytes;
+  return ReadWhole(notes, &bytes) && OffsetsFromBytes(bytes.data(), bytes.size(), offsets);
+}
+
+// Opens the index (its failure is NoIndex, which ends discovery), then the notes
+// file, whose NULs decide the offsets; an index that says otherwise is replaced in
+// memory by what the notes file holds.
+SetLoad LoadNoteSet(const std::string& name, NoteSetEntry* entry) {
+  std::string indexFile = name + IndexExtension;
+  plat::FileHandle index =
+      plat::OpenFile(indexFile.c_str(), plat::FileAccess::Read, plat::FileShare::Read,
+                     plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
+  if (index == plat::NoFile) return SetLoad::NoIndex;
+  std::vector<uint32_t> stored;
+  bool indexRead = ReadIndex(index, &stored);
+  plat::CloseFile(index);
+
+  std::string notesFile = name + NotesExtension;
+  plat::FileHandle notes =
+      plat::OpenFile(notesFile.c_str(), plat::FileAccess::Read, plat::FileShare::Read,
+                     plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
+  if (notes == plat::NoFile) return SetLoad::Damaged;
+  std::vector<uint32_t> offsets;
+  bool held = OffsetsFromNotes(notes, &offsets);
+  plat::FileStamp stamp = plat::StampOf(notes);
+  plat::CloseFile(notes);
+  if (!held) return SetLoad::Damaged;
+
+  entry->notesFile = notesFile;
+  entry->offsets = std::move(offsets);
+  entry->stamp = stamp;
+  return indexRead && stored == entry->offsets ? SetLoad::Loaded : SetLoad::IndexRebuilt;
+}
+
+// Writes the 124,408 bytes of the offsets under a temporary name, then renames it
+// over the index file.
+bool WriteIndexFile(const std::string& indexFile, const std::vector<uint32_t>& offsets) {
+  Replacement r;
+  if (!BeginReplacement(indexFile, &r)) return false;
+  if (!plat::WriteExact(r.file, offsets.data(), size_t(IndexFileSize)) || !FinishReplacement(&r) ||
+      !PutReplacementInPlace(&r)) {
+    AbandonReplacement(&r);
+    return false;
+  }
+  return true;
+}
+
+// The temporary file is "name.temp", opened exclusively and emptied; a leftover of
+// an interrupted save is simply replaced.
+bool BeginReplacement(const std::string& target, Replacement* r) {
+  r->target = target;
+  r->temp = target + ".temp";
+  r->file = plat::OpenFile(r->temp.c_str(), plat::FileAccess::Write, plat::FileShare::None,
+                           plat::FileCreate::CreateAlways, plat::FileHint::Sequential);
+  return r->file != plat::NoFile;
+}
+
+// Flushes before closing, so the rename that follows never puts in place a file
+// whose bytes a power cut could still lose.
+bool FinishReplacement(Replacement* r) {
+  bool flushed = plat::FlushFile(r->file);
+  plat::CloseFile(r->file);
+  r->file = plat::NoFile;
+  return flushed;
+}
+
+bool PutReplacementInPlace(Replacement* r) {
+  return plat::RenameFile(r->temp.c_str(), r->target.c_str());
+}
+
+void AbandonReplacement(Replacement* r) {
+  plat::CloseFile(r->file);
+  r->file = plat::NoFile;
+  plat::DeleteFileNamed(r->temp.c_str());
+}
+
+// The lock is an exclusive advisory lock on the folder itself: the note files are
+// replaced by renames, so a lock on one of them would not outlive the save.
+plat::FileHandle LockNoteFolder() {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    plat::FileHandle lock = plat::OpenFile(".", plat::FileAccess::Read, plat::FileShare::None,
+                                           plat::FileCreate::OpenExisting, plat::FileHint::None);
+    if (lock != plat::NoFile) return lock;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return plat::NoFile;
+}
+
+void UnlockNoteFolder(plat::FileHandle lock) {
+  plat::CloseFile(lock);
+}
+
+std::vector<uint32_t> EmptySetOffsets() {
+  std::vector<uint32_t> offsets(VerseCount);
+  for (int v = 0; v < VerseCount; ++v) offsets[v] = uint32_t(v);
+  return offsets;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The file work shared by the note-set operations: loading a set's pair and
+// checking it, writing a file under a temporary name and putting it in place, and
+// the working folder's lock that keeps two running copies from writing at once.
+#include <string>
+#include <vector>
+
+#include "notes/note_sets.h"
+
+// The offsets of the 31,102 notes that the bytes of a notes file hold. False
+// unless they are exactly 31,102 NUL-ended notes.
+bool OffsetsFromBytes(const char* bytes, size_t size, std::vector<uint32_t>* offsets);
+// The same for an open notes file, read whole from its start; false also when it
+// cannot be read.
+bool OffsetsFromNotes(plat::FileHandle notes, std::vector<uint32_t>* offsets);
+
+enum class SetLoad { Loaded, IndexRebuilt, NoIndex, Damaged };
+// Loads the set called name into entry: its index, checked against its notes file.
+// IndexRebuilt: the index disagreed and entry holds the notes file's own offsets.
+// NoIndex: the index file cannot be opened. Damaged: the notes file is missing or
+// holds no set. entry is changed only on Loaded and IndexRebuilt.
+SetLoad LoadNoteSet(const std::string& name, NoteSetEntry* entry);
+
+// Writes a set's offsets as its index file, through a temporary file.
+bool WriteIndexFile(const std::string& indexFile, const std::vector<uint32_t>& offsets);
+
+// A file written under its name followed by ".temp" and then renamed over it.
+struct Replacement {
+  std::string target;
+  std::string temp;
+  plat::FileHandle file = plat::NoFile;
+};
+// Creates the temporary file (replacing a leftover one). False when it cannot.
+bool BeginReplacement(const std::string& target, Replacement* r);
+// Flushes and closes the temporary file. False when the bytes may not be on disk.
+bool FinishReplacement(Replacement* r);
+// Renames the temporary file over the target. False when it could not.
+bool PutReplacementInPlace(Replacement* r);
+// Closes and deletes the temporary file of a replacement given up.
+void AbandonReplacement(Replacement* r);
+
+// Takes the working folder's exclusive lock, waiting a short while for another
+// copy to release it. NoFile when it could not be had.
+plat::FileHandle LockNoteFolder();
+void UnlockNoteFolder(plat::FileHandle lock);
+
+// The offsets of a set without notes: 0, 1, ..., 31101.
+std::vector<uint32_t> EmptySetOffsets();

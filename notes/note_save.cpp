@@ -1,0 +1,169 @@
+// Saving one note: the new notes file and the new index are written to temporary
+// files, flushed, and renamed over the old ones under the folder's lock.
+#include "notes/note_save.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "notes/note_files.h"
+#include "notes/note_messages.h"
+#include "notes/note_sets.h"
+
+namespace {
+
+// The set's notes as they stand on disk, held for the length of one save.
+struct OldNotes {
+  std::unique_ptr<char[]> bytes;
+  size_t size = 0;
+  std::vector<uint32_t> offsets;
+  plat::FileStamp stamp;
+};
+
+// Reads the notes file whole and takes the offsets from its NULs: the file held
+// under the lock decides, whatever memory says (another copy may have saved).
+NoteSaveResult ReadOldNotes(plat::FileHandle notes, OldNotes* old) {
+  old->stamp = plat::StampOf(notes);
+  int64_t size = plat::FileSize(notes);
+  if (size <= 0 || !plat::SeekFile(notes, 0)) return NoteSaveResult::SetDamaged;
+  old->bytes.reset(new (std::nothrow) char[size_t(size)]);
+  if (!old->bytes) return NoteSaveResult::MemoryFailed;
+  old->size = size_t(size);
+  if (!plat::ReadExact(notes, old->bytes.get(), old->size) ||
+      !OffsetsFromBytes(old->bytes.get(), old->size, &old->offsets))
+    return NoteSaveResult::SetDamaged;
+  return NoteSaveResult::Saved;
+}
+
+// A set whose files were never made on disk holds only empty notes: 31,102 NULs.
+NoteSaveResult ImplyEmptyNotes(const NoteSetEntry& entry, OldNotes* old) {
+  if (entry.stamp.present || entry.offsets != EmptySetOffsets()) return NoteSaveResult::SetDamaged;
+  old->bytes.reset(new (std::nothrow) char[VerseCount]());
+  if (!old->bytes) return NoteSaveResult::MemoryFailed;
+  old->size = VerseCount;
+  old->offsets = entry.offsets;
+  return NoteSaveResult::Saved;
+}
+
+// Writes the old notes with the note of verse replaced by text and its NUL; the
+// offsets after verse move by the change in length.
+bool WriteNewNotes(plat::FileHandle file, const OldNotes& old, int verse, const char* text,
+                   size_t length, std::vector<uint32_t>* offsets) {
+  size_t start = old.offsets[verse];
+  size_t end = verse < LastVerse ? old.offsets[verse + 1] : old.size;
+  const char nul = 0;
+  if (!plat::WriteExact(file, old.bytes.get(), start) || !plat::WriteExact(file, text, length) ||
+      !plat::WriteExact(file, &nul, 1) ||
+      !plat::WriteExact(file, old.bytes.get() + end, old.size - end))
+    return false;
+  *offsets = old.offsets;
+  int64_t shift = int64_t(length + 1) - int64_t(end - start);
+  for (int v = verse + 1; v < VerseCount; ++v) (*offsets)[v] = uint32_t((*offsets)[v] + shift);
+  return true;
+}
+
+// Writes the new notes and then the new index, each to its temporary file, and
+// flushes both. *stamp receives the new notes file's stamp.
+NoteSaveResult WriteTemporaries(const NoteSetEntry& entry, const std::string& indexFile,
+                                const OldNotes& old, int verse, const char* text, size_t length,
+                                Replacement* notes, Replacement* index,
+                                std::vector<uint32_t>* offsets, plat::FileStamp* stamp) {
+  if (!BeginReplacement(entry.notesFile, notes)) return NoteSaveResult::CreateFailed;
+  if (!WriteNewNotes(notes->file, old, verse, text, length, offsets))
+    return NoteSaveResult::WriteFailed;
+  *stamp = plat::StampOf(notes->file);
+  if (!FinishReplacement(notes)) return NoteSaveResult::WriteFailed;
+  if (!BeginReplacement(indexFile, index)) return NoteSaveResult::CreateFailed;
+  if (!plat::WriteExact(index->file, offsets->data(), size_t(IndexFileSize)) ||
+      !FinishReplacement(index))
+    return NoteSaveResult::WriteFailed;
+  return NoteSaveResult::Saved;
+}
+
+// Writes both temporary files and renames them into place, notes file first: a
+// stop between the two renames leaves the new notes with the old index, which the
+// next load rebuilds from the notes.
+NoteSaveResult ReplacePair(const NoteSetEntry& entry, const std::string& indexFile,
+                           const OldNotes& old, int verse, const char* text, size_t length,
+                           std::vector<uint32_t>* offsets, plat::FileStamp* stamp) {
+  Replacement notes, index;
+  NoteSaveResult result =
+      WriteTemporaries(entry, indexFile, old, verse, text, length, &notes, &index, offsets, stamp);
+  if (result == NoteSaveResult::Saved && !PutReplacementInPlace(&notes))
+    result = NoteSaveResult::ReplaceFailed;
+  if (result != NoteSaveResult::Saved) {
+    AbandonReplacement(&notes);
+    AbandonReplacement(&index);
+    return result;
+  }
+  // The notes are in place; a stale index is only slower to load, never wrong.
+  if (!PutReplacementInPlace(&index)) AbandonReplacement(&index);
+  plat::FlushFolder();
+  return NoteSaveResult::Saved;
+}
+
+}  // namespace
+
+// The save of one note, under the folder's lock: the notes file is opened
+// exclusively, read whole and checked against the offsets, and the new pair
+// replaces the old one. The set's offsets change only once the new notes file is
+// in place; on any failure the old files, the offsets and the caller's text stay.
+NoteSaveResult SaveNote(int set, int verse, const char* text, size_t length) {
+  if (set < 0 || set >= NoteSetTable.setCount || verse < FirstVerse || verse > LastVerse)
+    return NoteSaveResult::SetDamaged;
+  length = strnlen(text, std::min<size_t>(length, MaxNoteLength));
+  NoteSetEntry& entry = NoteSetTable.entries[set];
+  plat::FileHandle lock = LockNoteFolder();
+  if (lock == plat::NoFile) return NoteSaveResult::NotesBusy;
+  plat::FileHandle notes =
+      plat::OpenFile(entry.notesFile.c_str(), plat::FileAccess::Read, plat::FileShare::None,
+                     plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
+  OldNotes old;
+  NoteSaveResult result = NoteSaveResult::NotesBusy;
+  if (notes != plat::NoFile)
+    result = ReadOldNotes(notes, &old);
+  else if (!plat::FileExists(entry.notesFile.c_str()))
+    result = ImplyEmptyNotes(entry, &old);
+  std::vector<uint32_t> offsets;
+  plat::FileStamp stamp;
+  if (result == NoteSaveResult::Saved) {
+    // What the file held is now what memory says it holds, whatever the save does.
+    entry.offsets = old.offsets;
+    entry.stamp = old.stamp;
+    result = ReplacePair(entry, SetFileName(set, IndexExtension), old, verse, text, length,
+                         &offsets, &stamp);
+  }
+  plat::CloseFile(notes);
+  UnlockNoteFolder(lock);
+  if (result != NoteSaveResult::Saved) return result;
+  entry.offsets = std::move(offsets);
+  entry.stamp = stamp;
+  return NoteSaveResult::Saved;
+}
+
+// The text the program shows for a failed save.
+std::string NoteSaveMessage(NoteSaveResult result, int set) {
+  switch (result) {
+    case NoteSaveResult::Saved:
+      return "";
+    case NoteSaveResult::NotesBusy: {
+      const std::string& file = NoteSetTable.entries[set].notesFile;
+      std::vector<char> text(std::strlen(note_messages::NotesBusy) + file.size() + 1);
+      std::snprintf(text.data(), text.size(), note_messages::NotesBusy, file.c_str());
+      return text.data();
+    }
+    case NoteSaveResult::CreateFailed:
+      return note_messages::SaveCreateFailed;
+    case NoteSaveResult::MemoryFailed:
+      return note_messages::SaveMemoryFailed;
+    case NoteSaveResult::WriteFailed:
+      return note_messages::SaveWriteFailed;
+    case NoteSaveResult::ReplaceFailed:
+      return note_messages::SaveReplaceFailed;
+    case NoteSaveResult::SetDamaged:
+      return note_messages::SaveSetDamaged;
+  }
+  return "";
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Saving one note: the set's notes file and index are each written anew to a
+// temporary file, flushed, and renamed over the old one, under the folder's lock,
+// so a crash at any instant leaves the old or the new note, never anything else.
+#include <cstddef>
+#include <string>
+
+enum class NoteSaveResult {
+  Saved,
+  NotesBusy,      // the notes file could not be opened (Retry or Cancel)
+  CreateFailed,   // "Failure saving note (file creation error)"
+  MemoryFailed,   // "Failure saving note (memory alloc error)"
+  WriteFailed,    // "Failure writing. Disk may be full!"
+  ReplaceFailed,  // the new files could not be put in place; the old ones stand
+  SetDamaged,     // the files on disk no longer hold a note set; nothing written
+};
+
+// Stores text (length bytes, cut to 65,533, no NUL inside) as the note of verse in
+// set and updates the set's offsets once the new files are in place. On any result
+// but Saved the files and the offsets are as before, so the editor can stay open.
+NoteSaveResult SaveNote(int set, int verse, const char* text, size_t length);
+
+// The message for a failed save, in the program's words (NotesBusy names set's
+// notes file); empty for Saved.
+std::string NoteSaveMessage(NoteSaveResult result, int set);

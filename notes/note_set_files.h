@@ -1,0 +1,30 @@
+#pragma once
+// Creating, renaming and deleting a note set's files and its table entry.
+// Each returns what happened; the caller shows the message and redoes the tabs.
+
+enum class NoteSetChange {
+  Done,
+  BadName,       // holds "/" or names no file of this folder: the operation's own message
+  CreateFailed,  // "Error creating note files"
+  TableFull,     // all 40 slots are taken
+  RenameFailed,  // "Rename failed. Make sure the note set files are not in use by another program."
+  DeleteFailed,  // "Delete failed. Make sure the note files are not in use by any other programs."
+  LastSet,       // "You only have one note set remaining. ..."
+  DeletedDevotional  // done, and the devotional set is gone: remove the Devotional menu
+};
+
+// True when name, followed by an extension, names a file of the working folder.
+bool IsSafeSetName(const char* name);
+
+// Creates the files of a new empty set and appends it as the last set; currentSet
+// does not change. CreateFailed when either file exists or cannot be made.
+NoteSetChange CreateNoteSet(const char* name);
+// Makes the default set "My Notes" in slot 0. The set is in the table even when its
+// files could not be made (CreateFailed).
+NoteSetChange CreateDefaultNoteSet();
+// Renames the current set's files (notes, index, devotional table). A failure
+// after the notes file moved moves it back, so the pair stays together.
+NoteSetChange RenameCurrentNoteSet(const char* newName);
+// Deletes the current set's files and entry and makes set 0 current; the caller
+// asked the user first.
+NoteSetChange DeleteCurrentNoteSet();
