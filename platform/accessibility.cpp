@@ -131,13 +131,27 @@ class PaintedText : public QAccessibleWidget, public QAccessibleTextInterface {
   int selStart_ = 0, selEnd_ = 0;  // equal: nothing selected
 };
 
-// Makes ours for the client widget of a live class window; null for any other
-// object, so Qt's own interfaces serve those.
-QAccessibleInterface* MakePaintedText(const QString&, QObject* object) {
+// Makes ours for the client widget of a live class window, and the dialog role
+// (named by the title, as Qt names windows) for the frame of a dialog; null for any
+// other object, so Qt's own interfaces serve those.
+QAccessibleInterface* MakeOurFace(const QString&, QObject* object) {
   auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
   Window w = widget ? HandleOfWidget(widget) : nullptr;
-  if (!w || w->client != widget || w->kind != WindowKind::ClassWindow) return nullptr;
+  if (!w) return nullptr;
+  if (w->kind == WindowKind::Dialog && w->outer == widget) {
+    return new QAccessibleWidget(widget, QAccessible::Dialog);
+  }
+  if (w->client != widget || w->kind != WindowKind::ClassWindow) return nullptr;
   return new PaintedText(widget);
+}
+
+// Drops an interface Qt made for a widget before its handle knew it, so that the
+// factory is asked again.
+void DropEarlyFace(QWidget* widget, QAccessible::Role ours) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  if (face && face->role() != ours) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+  }
 }
 
 // Ours for the window's client, made now if need be; null for a dead window.
@@ -160,12 +174,17 @@ bool g_factoryInstalled = false;  // set by InstallAccessibleFactory only
 // for the life of the process, across applications).
 void InstallAccessibleFactory() {
   if (g_factoryInstalled) return;
-  QAccessible::installFactory(MakePaintedText);
+  QAccessible::installFactory(MakeOurFace);
   g_factoryInstalled = true;
 }
 
-// Gives a class window its interface as soon as its widgets know their handle.
+// Gives a class window's client, or a dialog's frame, its interface as soon as
+// its widgets know their handle.
 void AdoptAccessibleClient(Window w) {
+  if (w && w->kind == WindowKind::Dialog && w->outer) {
+    DropEarlyFace(w->outer, QAccessible::Dialog);
+    return;
+  }
   PaintedTextOf(w);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPointer>
@@ -26,6 +27,8 @@ Window g_accelTarget = nullptr;
 // The quit code once PostQuit ran; changed by PostQuit and RunMessageLoop.
 bool g_quitPosted = false;
 int g_quitCode = 0;
+// The loop RunMessageLoop runs, while it runs; changed by RunMessageLoop only.
+QEventLoop* g_mainLoop = nullptr;
 
 // Our key code for the keys an accelerator can name, -1 for any other key.
 int AcceleratorKey(int qtKey) {
@@ -125,16 +128,28 @@ void SetAccelerators(Window target, std::span<const Accelerator> table) {
 
 int RunMessageLoop() {
   if (!qApp) return 0;
-  if (!g_quitPosted) qApp->exec();
+  if (!g_quitPosted) {
+    QEventLoop loop;
+    g_mainLoop = &loop;
+    loop.exec();
+    g_mainLoop = nullptr;
+  }
   g_quitPosted = false;
   return g_quitCode;
 }
 
-// Queued, so the message being handled finishes first, as with a quit message.
+// Queued, so the message being handled finishes first, as with a quit message. It
+// ends the message loop only: a message box or dialog open meanwhile (the start-up
+// failure box comes after the main window is gone) stays until it is answered, and
+// the loop ends when it returns to it.
 void PostQuit(int code) {
   g_quitPosted = true;
   g_quitCode = code;
-  if (qApp) QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
+  if (qApp) {
+    QTimer::singleShot(0, qApp, [code] {
+      if (g_mainLoop) g_mainLoop->exit(code);
+    });
+  }
 }
 
 void PumpWaitingMessages() {

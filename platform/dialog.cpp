@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -91,6 +92,29 @@ void AddItems(Window w, const DialogTemplate& t) {
   }
 }
 
+// The edit field of a widget that takes the focus for it, or null.
+QLineEdit* LineEditOf(QWidget* widget) {
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
+  if (widget->focusProxy()) widget = widget->focusProxy();
+  return qobject_cast<QLineEdit*>(widget);
+}
+
+// Gives the focus to the first control that Tab reaches, as after an InitDialog
+// that returned non-zero; an edit field getting it so has its whole text selected,
+// so that typing replaces the text the dialog opened with. (Tab and mnemonics
+// select it too: Qt's line edit does that for those focus reasons.)
+void FocusFirstControl(Window w) {
+  for (QWidget* c = w->outer->nextInFocusChain(); c && c != w->outer; c = c->nextInFocusChain()) {
+    if (!(c->focusPolicy() & Qt::TabFocus) || !c->isEnabledTo(w->outer) || c->isHidden() ||
+        !w->outer->isAncestorOf(c)) {
+      continue;
+    }
+    c->setFocus(Qt::TabFocusReason);
+    if (QLineEdit* line = LineEditOf(c)) line->selectAll();
+    return;
+  }
+}
+
 // Builds the window and its controls and sends InitDialog; null on failure.
 Window BuildDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param init) {
   if (!qApp || !proc) return nullptr;
@@ -109,8 +133,10 @@ Window BuildDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param
   w->outer->adjustSize();
   AddItems(w, t);
   qApp->installEventFilter(new DialogKeys(w, w->outer));
-  SendTo(w, Message::InitDialog, 0, init);
-  return IsWindowAlive(w) ? w : nullptr;
+  Result focusFirst = SendTo(w, Message::InitDialog, 0, init);
+  if (!IsWindowAlive(w)) return nullptr;
+  if (focusFirst && !w->dialogEnded) FocusFirstControl(w);
+  return w;
 }
 
 }  // namespace

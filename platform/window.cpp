@@ -352,6 +352,23 @@ bool IsMenuFocus(QWidget* w) {
 }
 QPointer<QWidget> g_focusBeforeMenu;  // changed by DeliverFocusChange only
 
+// Edit fields, combo and list boxes and rich edits tell their parent when they get
+// or lose the focus. Buttons do not: a dialog procedure that reads only the ID of a
+// Command would take the focus reaching its OK button for a press of it.
+bool ReportsFocus(Window w) {
+  if (w->kind == WindowKind::RichEdit) return true;
+  if (w->kind != WindowKind::Control) return false;
+  switch (w->control) {
+    case ControlKind::Edit:
+    case ControlKind::ComboDropDown:
+    case ControlKind::ComboDropList:
+    case ControlKind::ComboSimple:
+    case ControlKind::ListBox:
+      return true;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
 void DeliverFocusChange(QWidget* old, QWidget* now) {
@@ -368,13 +385,11 @@ void DeliverFocusChange(QWidget* old, QWidget* now) {
   if (lost == gained) return;
   if (lost) {
     SendTo(lost, Message::KillFocus, reinterpret_cast<Param>(gained));
-    if (lost->kind != WindowKind::ClassWindow) NotifyParentCommand(lost, CommandCode::LostFocus);
+    if (ReportsFocus(lost)) NotifyParentCommand(lost, CommandCode::LostFocus);
   }
   if (gained) {
     SendTo(gained, Message::SetFocus, reinterpret_cast<Param>(lost));
-    if (gained->kind != WindowKind::ClassWindow) {
-      NotifyParentCommand(gained, CommandCode::GotFocus);
-    }
+    if (ReportsFocus(gained)) NotifyParentCommand(gained, CommandCode::GotFocus);
   }
 }
 

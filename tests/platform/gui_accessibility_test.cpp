@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/application.h"
+#include "platform/dialog.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 
@@ -179,6 +180,39 @@ TEST_F(GuiAccessibility, ADeadWindowIsIgnored) {
   SetAccessibleText(nullptr, "In the beginning", "Passage");
   ASSERT_NE(Face(), nullptr);  // the widget itself goes with the next deferred deletion
   EXPECT_EQ(Face()->textInterface(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+plat::Result QuietDialogProc(plat::Window, plat::Message m, plat::Param, plat::Param) {
+  return m == plat::Message::InitDialog ? 1 : 0;
+}
+
+constexpr plat::DialogItem kOkOnly[] = {
+    {plat::ControlKind::DefaultButton, plat::AnswerOk, "OK", 4, 4, 40, 14},
+};
+constexpr plat::DialogTemplate kNamed{
+    "Named", "Go To Verse", 60, 30, 10, "MS Serif", plat::DialogCaption | plat::DialogModalFrame,
+    kOkOnly};
+
+// A dialog made from a template is announced as a dialog, by its title.
+TEST(GuiAccessibilityDialogs, ADialogHasTheDialogRoleAndItsTitleAsName) {
+  plat::Window dialog = plat::OpenModelessDialog(kNamed, nullptr, QuietDialogProc);
+  ASSERT_NE(dialog, nullptr);
+  plat::testing::PumpEvents();
+  QWidget* frame = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->windowTitle() == QLatin1String("Go To Verse")) frame = top;
+  }
+  ASSERT_NE(frame, nullptr);
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(frame);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::Dialog);
+  EXPECT_EQ(face->text(QAccessible::Name), QLatin1String("Go To Verse"));
+  plat::EndDialog(dialog, 0);
+  plat::testing::PumpEvents();
 }
 
 }  // namespace

@@ -77,4 +77,45 @@ TEST(GuiFocus, TheMenuBarTakingTheKeyboardLeavesTheFocusedWindowAlone) {
   seams::PumpEvents();
 }
 
+// The Command notices a parent hears of its controls, as "id:code ".
+std::string g_notices;
+Result NoticeProc(Window w, Message m, Param first, Param second) {
+  if (m == Message::Command) {
+    g_notices += std::to_string(LowWord(first)) + ':' + std::to_string(HighWord(first)) + ' ';
+    return 0;
+  }
+  return DefaultProc(w, m, first, second);
+}
+
+// Buttons take the focus silently, so a procedure that reads only the ID of a
+// Command does not take the focus reaching OK for a press; edit fields report it.
+TEST(GuiFocus, OnlyFieldsAndListsReportTheFocusToTheirParent) {
+  AddWindowClass({"NOTICEMAIN", NoticeProc, SysColour::WindowBack, nullptr, {}});
+  Window main =
+      MakeWindow({"NOTICEMAIN", "Notices", StyleOverlapped | StyleVisible, 0, 0, 300, 200});
+  Window ok = MakeControl(main, ControlKind::DefaultButton, 1, "OK", {10, 10, 60, 30});
+  Window check = MakeControl(main, ControlKind::CheckBox, 3, "Check", {10, 40, 90, 60});
+  Window edit = MakeControl(main, ControlKind::Edit, 10, "", {10, 70, 110, 90});
+  seams::PumpEvents();
+  const int got = static_cast<int>(CommandCode::GotFocus);
+  const int lost = static_cast<int>(CommandCode::LostFocus);
+  struct Row {
+    Window to;
+    std::string heard;
+  } rows[] = {
+      {ok, ""},
+      {check, ""},
+      {edit, "10:" + std::to_string(got) + " "},
+      {ok, "10:" + std::to_string(lost) + " "},
+  };
+  for (const Row& row : rows) {
+    g_notices.clear();
+    SetFocusTo(row.to);
+    seams::PumpEvents();
+    EXPECT_EQ(g_notices, row.heard) << "focus to control " << IdOf(row.to);
+  }
+  RemoveWindow(main);
+  seams::PumpEvents();
+}
+
 }  // namespace

@@ -332,6 +332,16 @@ TEST_F(GuiSeams, ModalDialogsAreDrivenByScripts) {
   EXPECT_TRUE(IsEnabled(main_));
 }
 
+// The field the dialog opens with the focus in has its text selected, so typing
+// replaces the reference it was filled with instead of running on after it.
+TEST_F(GuiSeams, TypingIntoTheFirstFieldReplacesItsText) {
+  seams::DriveNextDialog([](Window dlg) {
+    for (char c : std::string("Ps 23")) seams::SendChar(DialogItemWindow(dlg, 20), c);
+    seams::PressButton(dlg, AnswerOk);
+  });
+  EXPECT_EQ(RunModalDialog(kRange, main_, EchoDialogProc), 5);
+}
+
 TEST_F(GuiSeams, ClipboardInMemoryWithNoticesAndForcedFailure) {
   ListenToClipboard(child_);
   EXPECT_FALSE(ClipboardHasText());
