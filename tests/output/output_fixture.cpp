@@ -10,6 +10,7 @@
 #include "platform/clipboard.h"
 #include "platform/encoding.h"
 #include "search/search_state.h"
+#include "support/golden.h"
 #include "support/temp_folder.h"
 #include "views/passage_window.h"
 #include "views/selection.h"
@@ -75,12 +76,5 @@ int V(int book, int chapter, int verse) {
 }
 
 void ExpectGolden(const std::string& name, const std::string& text) {
-  const std::string path = std::string(QUILL_SOURCE_DIR) + "/tests/output/golden/" + name;
-  if (std::getenv("QUILL_WRITE_GOLDEN") != nullptr) {
-    testsupport::WriteFile(path, text);
-    return;
-  }
-  std::string golden = testsupport::ReadFile(path);
-  ASSERT_FALSE(golden.empty()) << "no golden file " << name;
-  EXPECT_EQ(text, golden) << name;
+  EXPECT_TRUE(testsupport::MatchesGolden("tests/output/golden/" + name, text));
 }

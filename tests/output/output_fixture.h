@@ -33,6 +33,6 @@ class OutputTest : public ::testing::Test {
 // The verse index of a reference, e.g. V(1, 1, 1) for Genesis 1:1.
 int V(int book, int chapter, int verse);
 
-// Compares text with tests/output/golden/NAME, printing both when they differ.
-// With QUILL_WRITE_GOLDEN set in the environment the file is written instead.
+// Compares text with tests/output/golden/NAME, printing both when they differ;
+// QUILL_UPDATE_GOLDEN=1 rewrites the file instead (support/golden.h).
 void ExpectGolden(const std::string& name, const std::string& text);
