@@ -124,7 +124,9 @@ bool OnMainCreate(plat::Window w) {
   if (!MakeBarsAndTabs(w)) return false;
   if (!MakePaneWindows()) return false;
   if (!MakeNoteEditor(w)) return false;
-  if (!LoadDataFiles(nullptr)) return false;
+  StartupFaultFile = nullptr;
+  StartupFaultProblem = nullptr;
+  if (!LoadDataFiles(&StartupFaultFile, &StartupFaultProblem)) return false;
   ApplyStartupMenuState();
   LinkPassageWindow();
   LinkOutput();

@@ -1,6 +1,8 @@
 #pragma once
 // The application shell's procedures: start-up and shutdown, the main window and its
 // handlers, command dispatch, menu state, layout and the help calls.
+#include <string>
+
 #include "platform/dialog.h"
 #include "platform/messages.h"
 #include "platform/window.h"
@@ -20,6 +22,7 @@ void CenterDialogOnMain(plat::Window dialog, plat::Window reference);
 plat::Window StartQuillmere(plat::ShowMode show);
 int RunQuillmere(plat::ShowMode show);
 extern const char* const StartupFailureText;
+std::string StartupFailureMessage();
 
 // main_create.cpp
 bool OnMainCreate(plat::Window w);

@@ -18,6 +18,8 @@ plat::Window NoteEditorWnd = nullptr;
 plat::Window NoteEditor = nullptr;
 plat::Window SplashWnd = nullptr;
 
+const char* StartupFaultFile = nullptr;
+const char* StartupFaultProblem = nullptr;
 bool StartupComplete = false;
 plat::PageSetupRecord PageSetup;
 

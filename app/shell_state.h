@@ -25,6 +25,12 @@ extern plat::Window NoteEditorWnd;
 extern plat::Window NoteEditor;
 extern plat::Window SplashWnd;
 
+// The data file start-up could not load and what is wrong with it ("is missing"),
+// for the failure box; both null when the data files were not the failure. Set by
+// OnMainCreate.
+extern const char* StartupFaultFile;
+extern const char* StartupFaultProblem;
+
 // True once OnMainCreate has applied every setting; only then does shutdown write
 // the settings file. Set by OnMainCreate, cleared by OnMainDestroy.
 extern bool StartupComplete;

@@ -1,5 +1,7 @@
 // The program's run: start-up up to the shown main window, the start-up failure
 // message, and the message loop.
+#include <string>
+
 #include "app/shell.h"
 #include "app/shell_state.h"
 #include "platform/application.h"
@@ -22,6 +24,16 @@ void CloseSplash() {
 
 }  // namespace
 
+// The text of the start-up failure box: StartupFailureText, and after it a line
+// naming the data file that could not be loaded and what is wrong with it, when
+// that was the failure.
+std::string StartupFailureMessage() {
+  std::string text = StartupFailureText;
+  if (StartupFaultFile != nullptr)
+    text = text + "\n\n" + StartupFaultFile + " " + StartupFaultProblem + ".";
+  return text;
+}
+
 // Registers the classes and creates and shows the main window. Returns it, or null
 // when start-up failed; a failed creation has been reported to the user in the
 // "Initialization failure" box by then (a failed registration is silent).
@@ -30,7 +42,7 @@ plat::Window StartQuillmere(plat::ShowMode show) {
   plat::Window w = CreateMainWindow(show);
   CloseSplash();
   if (w == nullptr) {
-    plat::ShowMessage(nullptr, StartupFailureText, "Initialization failure",
+    plat::ShowMessage(nullptr, StartupFailureMessage(), "Initialization failure",
                       plat::MessageIcon::Stop, plat::MessageButtons::Ok);
     return nullptr;
   }

@@ -1,14 +1,16 @@
-// Start-up loading of the data files (page cache warm), FindVerse over the whole
-// text, and parsing a typical range.
+// Start-up loading of the data files (page cache warm) and its checks, FindVerse
+// over the whole text, and parsing a typical range.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 
+#include "text/data_checks.h"
 #include "text/data_files.h"
 #include "text/reference.h"
 #include "text/verse_records.h"
+#include "text/word_files.h"
 
 namespace {
 
@@ -23,6 +25,31 @@ void BM_LoadDataFiles(benchmark::State& state) {
   LoadDataFiles(nullptr);
 }
 BENCHMARK(BM_LoadDataFiles)->Unit(benchmark::kMicrosecond);
+
+// The walk over every verse record that loading makes: canonical order and texts
+// back to back.
+void BM_CheckRecords(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(CheckRecords(VerseRecords));
+  state.SetItemsProcessed(state.iterations() * VerseCount);
+}
+BENCHMARK(BM_CheckRecords)->Unit(benchmark::kMicrosecond);
+
+// The check a search makes of a word's run before counting it, over the longest
+// run and over every run (the whole index).
+void BM_WordRunIsSound(benchmark::State& state) {
+  int longest = 0;
+  for (int w = 0; w < WordCount; ++w) {
+    if (WordRunStarts[w + 1] - WordRunStarts[w] >
+        WordRunStarts[longest + 1] - WordRunStarts[longest])
+      longest = w;
+  }
+  for (auto _ : state) {
+    if (state.range(0) == 0) benchmark::DoNotOptimize(WordRunIsSound(longest));
+    for (int w = 0; state.range(0) == 1 && w < WordCount; ++w)
+      benchmark::DoNotOptimize(WordRunIsSound(w));
+  }
+}
+BENCHMARK(BM_WordRunIsSound)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Finds every verse of the text by its book, chapter and verse, in order.
 void BM_FindVerseEveryVerse(benchmark::State& state) {

@@ -23,14 +23,13 @@ static bool FirstOccurrenceIsWholeWord(const char* text, const char* word) {
 // its run, wherever it lies; the range is applied when results are gathered.
 // Case-sensitive: only verses inside the search range whose text holds the word as
 // typed (anywhere with substring on; as a whole word at its first occurrence
-// otherwise). Run entries that are no verse index are skipped.
+// otherwise). A run that names no verse (a damaged index) counts nothing.
 void CountWordHits(const char* word, int w, bool caseSensitive, bool substring) {
+  if (!WordRunIsSound(w)) return;
   size_t begin = WordRunStarts[w];
   size_t end = WordRunStarts[w + 1];
-  if (end > WordVerseEntries) end = WordVerseEntries;
   for (size_t i = begin; i < end; ++i) {
     int v = WordVerses[i];
-    if (v > LastVerse) continue;
     if (caseSensitive) {
       if (v < StartVerse || v > EndVerse) continue;
       const char* text = VerseText(v);

@@ -1,52 +1,155 @@
 // The checks a data file passes before the program trusts it.
 #include "text/data_checks.h"
 
-#include <algorithm>
+#include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "text/verse_text.h"
+
+namespace {
+
+// What a walk over the records found: a record that does not follow the one
+// before it, a text offset not past the one before, a text longer than 599 bytes.
+struct RecordFaults {
+  bool disordered = false;
+  bool backwards = false;
+  bool tooLong = false;
+};
 
 // True when record b may follow record a: the next verse of the chapter, the
 // first verse of the next chapter, or the first verse of the next book.
-static bool Follows(const VerseRecord& a, const VerseRecord& b) {
+bool Follows(const VerseRecord& a, const VerseRecord& b) {
   if (b.book == a.book && b.chapter == a.chapter) return b.verse == a.verse + 1;
   if (b.book == a.book) return b.chapter == a.chapter + 1 && b.verse == 1;
   return b.book == a.book + 1 && b.chapter == 1 && b.verse == 1;
 }
 
-// True when the VerseCount records are in canonical order: Genesis 1:1 first,
-// books, chapters and verses contiguous and ascending from 1, book 66 last. The
-// walks over the records (stepping back to a verse 1, for one) rely on it.
-bool RecordsAreCanonical(const VerseRecord* records) {
-  const VerseRecord& first = records[0];
-  if (first.book != 1 || first.chapter != 1 || first.verse != 1) return false;
-  for (int v = 1; v < VerseCount; ++v)
-    if (!Follows(records[v - 1], records[v])) return false;
-  return records[LastVerse].book == BookCount;
+uint32_t OffsetOf(const VerseRecord& r) {
+  const uint8_t* b = r.textOffset;
+  return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
 }
 
-// True when every record's text offset lies inside a text of textSize bytes. With
-// the text's last byte zero, every verse text then ends inside the view.
-bool TextOffsetsInside(const VerseRecord* records, size_t textSize) {
-  uint32_t largest = 0;
-  for (int v = 0; v < VerseCount; ++v) {
-    const uint8_t* b = records[v].textOffset;
-    largest = std::max(largest, uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
-                                    uint32_t(b[3]) << 24);
+// Adds the faults of records from to last, each against the record before it.
+void WalkRecords(const VerseRecord* records, int from, int last, RecordFaults* f) {
+  for (int v = from; v <= last; ++v) {
+    uint32_t offset = OffsetOf(records[v]);
+    uint32_t previous = OffsetOf(records[v - 1]);
+    f->disordered |= !Follows(records[v - 1], records[v]);
+    f->backwards |= offset <= previous;
+    f->tooLong |= offset - previous > MaxVerseTextLength + 1;
   }
-  return largest < textSize;
 }
 
-// True when the run starts of wordCount words never decrease up to and including
-// the end mark at starts[wordCount] (the number of index entries), so that every
-// run lies inside the index.
-bool RunStartsAreOrdered(const uint32_t* starts, int wordCount) {
-  for (int w = 0; w < wordCount; ++w)
-    if (starts[w] > starts[w + 1]) return false;
-  return true;
+#if defined(__x86_64__)
+// WalkRecords eight records at a time for processors with AVX2, from record 1 on;
+// returns the first record it left for WalkRecords. Each lane gathers the first
+// four bytes of a record (book, chapter, verse in the low three) and its text
+// offset, and those of the record before.
+__attribute__((target("avx2"))) int WalkRecordsWide(const VerseRecord* records, RecordFaults* f) {
+  const int* base = reinterpret_cast<const int*>(records);
+  const __m256i lanes = _mm256_setr_epi32(0, 7, 14, 21, 28, 35, 42, 49);
+  const __m256i low3 = _mm256_set1_epi32(0xFFFFFF);
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i disordered = zero;
+  __m256i bad = zero;  // a byte of book, chapter or verse that is zero
+  __m256i backwards = zero;
+  __m256i tooLong = zero;
+  int v = 1;
+  for (; v + 8 <= VerseCount; v += 8) {
+    __m256i at = _mm256_add_epi32(_mm256_set1_epi32(7 * (v - 1)), lanes);
+    __m256i a = _mm256_and_si256(_mm256_i32gather_epi32(base, at, 1), low3);
+    __m256i b = _mm256_and_si256(
+        _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(7)), 1), low3);
+    // The three records that may follow a: its next verse, the next chapter's
+    // first, the next book's first. A carry out of a byte gives a zero byte or a
+    // fourth byte, which no record has.
+    __m256i nextVerse = _mm256_add_epi32(a, _mm256_set1_epi32(0x10000));
+    __m256i nextChapter = _mm256_add_epi32(_mm256_and_si256(a, _mm256_set1_epi32(0xFFFF)),
+                                           _mm256_set1_epi32(0x10100));
+    __m256i nextBook =
+        _mm256_add_epi32(_mm256_and_si256(a, _mm256_set1_epi32(0xFF)), _mm256_set1_epi32(0x10101));
+    __m256i follows = _mm256_or_si256(
+        _mm256_cmpeq_epi32(b, nextVerse),
+        _mm256_or_si256(_mm256_cmpeq_epi32(b, nextChapter), _mm256_cmpeq_epi32(b, nextBook)));
+    disordered = _mm256_or_si256(disordered, _mm256_xor_si256(follows, _mm256_set1_epi32(-1)));
+    bad = _mm256_or_si256(bad, _mm256_cmpeq_epi8(b, zero));
+    __m256i p = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(3)), 1);
+    __m256i o = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(10)), 1);
+    backwards = _mm256_or_si256(backwards, _mm256_cmpeq_epi32(_mm256_max_epu32(p, o), p));
+    __m256i longest = _mm256_set1_epi32(MaxVerseTextLength + 2);
+    __m256i delta = _mm256_sub_epi32(o, p);
+    tooLong =
+        _mm256_or_si256(tooLong, _mm256_cmpeq_epi32(_mm256_min_epu32(delta, longest), longest));
+  }
+  // Only the three low bytes of each lane are a record's numbers.
+  f->disordered |= !_mm256_testz_si256(disordered, disordered) ||
+                   !_mm256_testz_si256(bad, _mm256_set1_epi32(0xFFFFFF));
+  f->backwards |= !_mm256_testz_si256(backwards, backwards);
+  f->tooLong |= !_mm256_testz_si256(tooLong, tooLong);
+  return v;
+}
+#endif
+
+}  // namespace
+
+// Checks the VerseCount records of a verse record file: Genesis 1:1 first, books,
+// chapters and verses contiguous and ascending from 1, book 66 last (the walks
+// over the records rely on it), and texts back to back from offset 0, each at most
+// MaxVerseTextLength bytes with its zero byte, so that VerseText can find where a
+// verse must end from the next record alone.
+const char* CheckRecords(const VerseRecord* records) {
+  const VerseRecord& first = records[0];
+  if (first.book != 1 || first.chapter != 1 || first.verse != 1)
+    return "does not begin with Genesis 1:1";
+  if (OffsetOf(first) != 0) return "does not place Genesis 1:1 at the start of the text";
+  RecordFaults f;
+  int v = 1;
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) v = WalkRecordsWide(records, &f);
+#endif
+  WalkRecords(records, v, LastVerse, &f);
+  if (f.disordered || records[LastVerse].book != BookCount)
+    return "is not in canonical verse order";
+  if (f.backwards) return "has text offsets out of order";
+  if (f.tooLong) return "gives a verse text longer than 599 bytes";
+  return nullptr;
 }
 
-// True when every entry of the index is a verse index 0..31101, so that it may
-// index per-verse tables.
-bool VersesAreInRange(const uint16_t* verses, size_t entries) {
-  uint16_t largest = 0;  // a plain maximum, which the compiler vectorises
-  for (size_t i = 0; i < entries; ++i) largest = std::max(largest, verses[i]);
-  return largest <= LastVerse;
+// Checks the run starts of wordCount words: one per word and the end mark after
+// them, never decreasing, so that every run lies inside an index the end mark
+// measures.
+const char* CheckRunStarts(const uint32_t* starts, size_t entries, int wordCount) {
+  const size_t words = static_cast<size_t>(wordCount);
+  if (entries < words) return "has fewer run starts than the word list has words";
+  if (entries == words) return "has no end mark after the last word's run start";
+  if (entries > words + 1) return "has more entries than one per word and the end mark";
+  bool decreasing = false;  // a plain reduction, which the compiler vectorises
+  for (size_t w = 0; w < words; ++w) decreasing |= starts[w] > starts[w + 1];
+  return decreasing ? "has run starts that go down" : nullptr;
+}
+
+// Checks the size of the word index against the run starts' end mark, which is
+// where the last run ends.
+const char* CheckIndexSize(size_t bytes, uint32_t endMark) {
+  if (bytes % 2 != 0) return "has an odd size";
+  if (bytes / 2 < endMark) return "is shorter than the run starts say";
+  if (bytes / 2 > endMark) return "is longer than the run starts say";
+  return nullptr;
+}
+
+// Checks the end of a text file of size bytes whose last verse starts at
+// lastOffset: the text of that verse and its zero byte fill the rest of the file,
+// with nothing after it, and it is at most 599 bytes long. With that, every verse
+// ends inside the view.
+const char* CheckTextEnd(const char* text, size_t size, uint32_t lastOffset) {
+  if (size <= lastOffset) return "is shorter than the verse records say";
+  if (text[size - 1] != '\0') return "does not end with a zero byte";
+  size_t last = size - 1 - lastOffset;  // the length the last verse would have
+  size_t scan = last < MaxVerseTextLength + 1 ? last : MaxVerseTextLength + 1;
+  if (std::memchr(text + lastOffset, '\0', scan) != nullptr)
+    return "has bytes after the zero byte of the last verse";
+  if (last > MaxVerseTextLength) return "has a last verse longer than 599 bytes";
+  return nullptr;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// Checks LoadDataFiles makes before it trusts a data file, so that a damaged file
-// is refused at start-up instead of leading a later lookup out of its buffer.
+// Checks LoadDataFiles makes of each data file before it trusts it, so that a
+// damaged file is refused at start-up instead of leading a later read out of its
+// buffer. Each returns null when the file passes, else what is wrong with it, as a
+// phrase that follows the file's name in a message.
 #include <cstddef>
 #include <cstdint>
 
 #include "text/verse_records.h"
 
-bool RecordsAreCanonical(const VerseRecord* records);
-bool TextOffsetsInside(const VerseRecord* records, size_t textSize);
-bool RunStartsAreOrdered(const uint32_t* starts, int wordCount);
-bool VersesAreInRange(const uint16_t* verses, size_t entries);
+const char* CheckRunStarts(const uint32_t* starts, size_t entries, int wordCount);
+const char* CheckIndexSize(size_t bytes, uint32_t endMark);
+const char* CheckRecords(const VerseRecord* records);
+const char* CheckTextEnd(const char* text, size_t size, uint32_t lastOffset);

@@ -2,6 +2,7 @@
 // them in the mirror order.
 #include "text/data_files.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #if defined(__SSE2__)
@@ -10,7 +11,6 @@
 
 #include "platform/file_mapping.h"
 #include "platform/files.h"
-#include "platform/present_memory.h"
 #include "text/data_checks.h"
 #include "text/verse_records.h"
 #include "text/verse_text.h"
@@ -18,6 +18,9 @@
 
 // The word index and run starts are used in place, as the files store them.
 static_assert(std::endian::native == std::endian::little, "data files are little-endian");
+// The all-zero record after the last one is the zero fill of the record file's
+// last page, which a mapping guarantees when the file does not end on a page.
+static_assert(VerseCount * sizeof(VerseRecord) % 4096 <= 4096 - sizeof(VerseRecord));
 
 const char* const DataFileNames[5] = {"_avwrds.dat", "_avwptr.dat", "_avwidx.dat", "_avvidx.dat",
                                       "_avtext.dat"};
@@ -29,48 +32,39 @@ const char* WordListBase = nullptr;
 size_t WordListSize = 0;
 const char* WordTable[MaxWords + 1] = {};
 int WordCount = 0;
-uint32_t WordRunStarts[MaxWords + 1] = {};
+const uint32_t* WordRunStarts = nullptr;
 const uint16_t* WordVerses = nullptr;
 size_t WordVerseEntries = 0;
+const char* UseFaultFile = nullptr;
+const char* UseFaultProblem = nullptr;
 
 namespace {
 
-// Entries of WordRunStarts that the last load may have written (the file's
-// entries and the end mark), so that releasing clears only those.
-size_t RunStartsWritten = 0;
-
-// The memory of the two files read whole: the verse records and, after them, the
-// word index. One block, so that both share the same few huge pages.
-void* ReadBlock = nullptr;
-size_t ReadBlockSize = 0;
-
-// Size of the records buffer: every record and the all-zero record after them.
-constexpr size_t RecordsBufferSize = (VerseCount + 1) * sizeof(VerseRecord);
-// Where the word index starts inside ReadBlock.
-constexpr size_t IndexOffset = (RecordsBufferSize + 63) / 64 * 64;
-
 enum File { Words, RunStarts, WordIndex, Records, Text };
 
-// Opens a data file for shared reading with the sequential hint and returns it
-// with its size in *size; NoFile when it cannot be opened or is empty.
-plat::FileHandle OpenDataFile(File file, size_t* size) {
-  plat::FileHandle f =
-      plat::OpenFile(DataFileNames[file], plat::FileAccess::Read, plat::FileShare::Read,
-                     plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
-  int64_t bytes = f == plat::NoFile ? -1 : plat::FileSize(f);
-  if (bytes <= 0) {
-    plat::CloseFile(f);
-    return plat::NoFile;
-  }
-  *size = static_cast<size_t>(bytes);
-  return f;
+// The views of the five files, in the order of DataFileNames.
+plat::MappedView Views[5];
+
+// The problem of the file that could not be loaded, for LoadDataFiles to report.
+const char* Problem = nullptr;
+
+// Fails the step that loads file with a problem; returns false.
+bool Fail(const char* problem) {
+  Problem = problem;
+  return false;
 }
 
-// Reads exactly size bytes of a data file opened by OpenDataFile, then closes it.
-bool ReadAndClose(plat::FileHandle f, void* buffer, size_t size) {
-  bool ok = plat::ReadExact(f, buffer, size);
+// Maps a data file read-only into Views. Fails, saying whether the file is
+// missing, empty or unreadable, when it cannot be mapped.
+bool MapDataFile(File file, plat::MapHint hint) {
+  const char* name = DataFileNames[file];
+  if (plat::MapWholeFile(name, hint, &Views[file])) return true;
+  if (!plat::FileExists(name)) return Fail("is missing");
+  plat::FileHandle f = plat::OpenFile(name, plat::FileAccess::Read, plat::FileShare::Read,
+                                      plat::FileCreate::OpenExisting, plat::FileHint::None);
+  bool empty = f != plat::NoFile && plat::FileSize(f) == 0;
   plat::CloseFile(f);
-  return ok;
+  return Fail(empty ? "is empty" : "cannot be read");
 }
 
 // Adds the word that starts at word to WordTable; false when it is full.
@@ -80,148 +74,166 @@ bool AddListWord(const char* word) {
   return true;
 }
 
-// Maps the word list and points WordTable at its words: one at the start and one
-// after every zero byte but the last. Fails when the list is missing or empty,
-// does not end with a zero byte, or holds more than MaxWords.
-bool LoadWordList() {
-  plat::MappedView view;
-  if (!plat::MapWholeFile(DataFileNames[Words], plat::MapHint::Sequential, &view)) return false;
-  WordListBase = view.data;
-  WordListSize = view.size;
-  if (WordListBase[WordListSize - 1] != '\0') return false;
-  const char* list = WordListBase;
-  const size_t ends = WordListSize - 1;  // the zero bytes that have a word after them
+// Points WordTable at the words of the mapped list ends bytes long (its last zero
+// byte left out): one at the start and one after every zero byte. Returns false
+// when there are more than MaxWords; *empty is set when a zero byte follows a
+// zero byte or starts the list, which is an empty word.
+bool FindListWords(const char* list, size_t ends, bool* empty) {
   if (!AddListWord(list)) return false;
   size_t at = 0;
+  bool doubled = list[0] == '\0';
 #if defined(__SSE2__)
   // Sixteen bytes at a time: most blocks hold one or two word ends.
+  unsigned carry = 0;  // whether the byte before the block is zero
   for (const __m128i zero = _mm_setzero_si128(); at + 16 <= ends; at += 16) {
     __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(list + at));
     unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)));
+    doubled |= (mask & (mask << 1 | carry)) != 0;
+    carry = mask >> 15;
     for (; mask != 0; mask &= mask - 1) {
       if (!AddListWord(list + at + static_cast<size_t>(__builtin_ctz(mask)) + 1)) return false;
     }
   }
 #endif
   for (; at < ends; ++at) {
-    if (list[at] == '\0' && !AddListWord(list + at + 1)) return false;
+    if (list[at] != '\0') continue;
+    doubled |= at > 0 && list[at - 1] == '\0';
+    if (!AddListWord(list + at + 1)) return false;
   }
+  *empty = doubled || (ends > 0 && list[ends - 1] == '\0');
+  return true;
+}
+
+// Maps the word list and points WordTable at its words. Fails when the list is
+// missing or empty, does not end with a zero byte, holds an empty word, or holds
+// more than MaxWords.
+bool LoadWordList() {
+  if (!MapDataFile(Words, plat::MapHint::Sequential)) return false;
+  WordListBase = Views[Words].data;
+  WordListSize = Views[Words].size;
+  if (WordListBase[WordListSize - 1] != '\0') return Fail("does not end with a zero byte");
+  bool empty = false;
+  if (!FindListWords(WordListBase, WordListSize - 1, &empty))
+    return Fail("holds more than 12842 words");
+  if (empty) return Fail("holds an empty word");
   WordTable[WordCount] = nullptr;
   return true;
 }
 
-// Reads the run starts into WordRunStarts. Fails when the file is missing or
-// empty, is not whole 32-bit entries, holds more than MaxWords + 1 entries, or
-// fewer than one per word.
+// Maps the run starts. Fails unless the file holds one 32-bit entry per word and
+// the end mark, never decreasing.
 bool LoadRunStarts() {
-  size_t size = 0;
-  plat::FileHandle f = OpenDataFile(RunStarts, &size);
-  if (f == plat::NoFile) return false;
-  size_t entries = size / sizeof(uint32_t);
-  if (size % sizeof(uint32_t) != 0 || size > sizeof(WordRunStarts) ||
-      entries < static_cast<size_t>(WordCount)) {
-    plat::CloseFile(f);
-    return false;
-  }
-  RunStartsWritten = entries;
-  return ReadAndClose(f, WordRunStarts, size);
+  if (!MapDataFile(RunStarts, plat::MapHint::Sequential)) return false;
+  size_t size = Views[RunStarts].size;
+  if (size % sizeof(uint32_t) != 0) return Fail("is not made of whole 4-byte entries");
+  // Mapped memory is page-aligned, so the entries are aligned too.
+  WordRunStarts = reinterpret_cast<const uint32_t*>(Views[RunStarts].data);
+  const char* problem = CheckRunStarts(WordRunStarts, size / sizeof(uint32_t), WordCount);
+  return problem == nullptr || Fail(problem);
 }
 
-// Reads the word index into WordVerses, inside a new ReadBlock that also has room
-// for the verse records, and sets the end mark of the last run. Fails when the file
-// is missing, empty or of odd size, cannot be allocated or read, or names a verse
-// beyond the last.
+// Maps the word index for random access: a search reads only the runs of its
+// words, each checked when it is used (WordRunIsSound). Fails when the file is
+// missing or empty, or its size is not what the run starts' end mark says.
 bool LoadWordIndex() {
-  size_t size = 0;
-  plat::FileHandle f = OpenDataFile(WordIndex, &size);
-  if (f == plat::NoFile) return false;
-  ReadBlock = size % 2 == 0 ? plat::AllocatePresent(IndexOffset + size) : nullptr;
-  if (!ReadBlock) {
-    plat::CloseFile(f);
-    return false;
-  }
-  ReadBlockSize = IndexOffset + size;
-  void* verses = static_cast<char*>(ReadBlock) + IndexOffset;
-  WordVerses = static_cast<const uint16_t*>(verses);
-  WordVerseEntries = size / 2;
-  if (!ReadAndClose(f, verses, size)) return false;
-  WordRunStarts[WordCount] = static_cast<uint32_t>(WordVerseEntries);
-  if (RunStartsWritten < static_cast<size_t>(WordCount) + 1) RunStartsWritten = WordCount + 1;
-  return VersesAreInRange(WordVerses, WordVerseEntries);
+  if (!MapDataFile(WordIndex, plat::MapHint::Random)) return false;
+  const char* problem = CheckIndexSize(Views[WordIndex].size, WordRunStarts[WordCount]);
+  if (problem) return Fail(problem);
+  WordVerses = reinterpret_cast<const uint16_t*>(Views[WordIndex].data);
+  WordVerseEntries = Views[WordIndex].size / 2;
+  return true;
 }
 
-// Reads the verse records into the zero-filled start of ReadBlock, which is one
-// record longer than the file, so the array ends with an all-zero record. Fails
-// unless the file holds exactly VerseCount records in canonical order.
+// Maps the verse records. Fails unless the file holds exactly VerseCount records in
+// canonical order with their texts back to back.
 bool LoadVerseRecords() {
-  size_t size = 0;
-  plat::FileHandle f = OpenDataFile(Records, &size);
-  if (f == plat::NoFile) return false;
-  constexpr size_t expected = VerseCount * sizeof(VerseRecord);
-  void* bytes = size == expected ? ReadBlock : nullptr;
-  VerseRecords = static_cast<const VerseRecord*>(bytes);
-  if (!bytes) {
-    plat::CloseFile(f);
-    return false;
-  }
-  return ReadAndClose(f, bytes, size) && RecordsAreCanonical(VerseRecords);
+  if (!MapDataFile(Records, plat::MapHint::Sequential)) return false;
+  if (Views[Records].size != VerseCount * sizeof(VerseRecord))
+    return Fail("is not 31102 records of 7 bytes");
+  const auto* records = reinterpret_cast<const VerseRecord*>(Views[Records].data);
+  const char* problem = CheckRecords(records);
+  if (problem) return Fail(problem);
+  VerseRecords = records;
+  return true;
 }
 
-// Maps the verse texts for random access. Fails when the file is missing or
-// empty, does not end with a zero byte, or is shorter than a record's offset.
+// Maps the verse texts for random access. Fails when the file is missing or empty
+// or its end does not fit the records (CheckTextEnd); where each other verse ends
+// is checked when its text is read (VerseText).
 bool LoadVerseText() {
-  plat::MappedView view;
-  if (!plat::MapWholeFile(DataFileNames[Text], plat::MapHint::Random, &view)) return false;
-  TextBase = view.data;
-  TextSize = view.size;
-  return TextBase[TextSize - 1] == '\0' && TextOffsetsInside(VerseRecords, TextSize);
+  if (!MapDataFile(Text, plat::MapHint::Random)) return false;
+  const char* problem =
+      CheckTextEnd(Views[Text].data, Views[Text].size, VerseTextOffset(LastVerse));
+  if (problem) return Fail(problem);
+  TextBase = Views[Text].data;
+  TextSize = Views[Text].size;
+  return true;
 }
 
 }  // namespace
 
 // Loads the five data files from the current folder in the order of
-// DataFileNames: the word list and the texts are mapped read-only, the run
-// starts, word index and verse records read whole. Returns true when all five
-// are loaded and pass their checks; otherwise false, with the name of the file
-// that failed in *failedFile (when not null), and nothing left loaded.
-bool LoadDataFiles(const char** failedFile) {
+// DataFileNames, each mapped read-only and used in place. Returns true when all
+// five are loaded and pass their checks; otherwise false, with the name of the
+// file that failed in *failedFile and its problem in *problem (each when not
+// null), and nothing left loaded.
+bool LoadDataFiles(const char** failedFile, const char** problem) {
   ReleaseDataFiles();
   bool (*const steps[5])() = {LoadWordList, LoadRunStarts, LoadWordIndex, LoadVerseRecords,
                               LoadVerseText};
   for (int i = 0; i < 5; ++i) {
     if (steps[i]()) continue;
     if (failedFile) *failedFile = DataFileNames[i];
+    if (problem) *problem = Problem;
     ReleaseDataFiles();
     return false;
   }
-  // The run starts are judged with the end mark that only the index gives.
-  if (RunStartsAreOrdered(WordRunStarts, WordCount)) return true;
-  if (failedFile) *failedFile = DataFileNames[RunStarts];
-  ReleaseDataFiles();
-  return false;
+  return true;
 }
 
 // Releases what LoadDataFiles set up, in the reverse order, and empties every
 // table; safe to call when nothing or only part is loaded.
 void ReleaseDataFiles() {
-  plat::MappedView text{TextBase, TextSize};
-  plat::UnmapView(&text);
   TextBase = nullptr;
   TextSize = 0;
   VerseRecords = nullptr;
   WordVerses = nullptr;
-  plat::ReleasePresent(ReadBlock, ReadBlockSize);
-  ReadBlock = nullptr;
-  ReadBlockSize = 0;
   WordVerseEntries = 0;
-  // Only what a load wrote is cleared: the untouched rest of the tables stays
-  // zero, and clearing it would fault in its pages at every start.
-  std::memset(WordRunStarts, 0, RunStartsWritten * sizeof(uint32_t));
-  RunStartsWritten = 0;
-  plat::MappedView words{WordListBase, WordListSize};
-  plat::UnmapView(&words);
+  WordRunStarts = nullptr;
   WordListBase = nullptr;
   WordListSize = 0;
   std::memset(WordTable, 0, (static_cast<size_t>(WordCount) + 1) * sizeof(WordTable[0]));
   WordCount = 0;
+  for (int i = 4; i >= 0; --i) plat::UnmapView(&Views[i]);
+  Problem = nullptr;
+  UseFaultFile = nullptr;
+  UseFaultProblem = nullptr;
+}
+
+// Records damage found where a file is used, keeping the first.
+static void NoteUseFault(File file, const char* problem) {
+  if (UseFaultFile != nullptr) return;
+  UseFaultFile = DataFileNames[file];
+  UseFaultProblem = problem;
+}
+
+// The text VerseText gives for verse v when its text does not end where the next
+// verse's begins: the empty text of the file's last zero byte, inside the view,
+// so that a reader that goes on through the stream stops at the end. The damage
+// is recorded.
+const char* DamagedVerseText(int) {
+  NoteUseFault(Text, "has a verse that does not end where the next begins");
+  return TextBase + TextSize - 1;
+}
+
+// True when every entry of word w's run names a verse 0..31101; a run that does
+// not is recorded as damage. Searches check a run before they count it.
+bool WordRunIsSound(int w) {
+  const uint16_t* run = WordVerses + WordRunStarts[w];
+  const size_t n = WordRunStarts[w + 1] - WordRunStarts[w];
+  uint16_t largest = 0;  // a plain maximum, which the compiler vectorises
+  for (size_t i = 0; i < n; ++i) largest = std::max(largest, run[i]);
+  if (largest <= LastVerse) return true;
+  NoteUseFault(WordIndex, "names a verse beyond Revelation 22:21");
+  return false;
 }

@@ -5,8 +5,16 @@
 extern const char* const DataFileNames[5];
 
 // Loads the five data files from the current folder. Returns false on the first
-// file that is missing, empty, truncated, odd-sized or unreadable, with its name in
-// *failedFile (when failedFile is not null); whatever was loaded is released again.
-bool LoadDataFiles(const char** failedFile);
+// file that is missing or damaged, with its name in *failedFile and what is wrong
+// with it in *problem (a phrase that follows the name: "is missing", "has an odd
+// size"), each when not null; whatever was loaded is released again.
+bool LoadDataFiles(const char** failedFile, const char** problem = nullptr);
 // Releases everything LoadDataFiles set up; safe to call when nothing is loaded.
 void ReleaseDataFiles();
+
+// Damage that only shows where a file is used, found when that part is read (a
+// verse text without its zero byte, a word's run naming no verse): the first such
+// file and its problem, null while none was found. Set by the checked reads of
+// the loaded files, cleared by LoadDataFiles and ReleaseDataFiles.
+extern const char* UseFaultFile;
+extern const char* UseFaultProblem;

@@ -12,8 +12,17 @@ constexpr int MaxVerseTextLength = 599;
 extern const char* TextBase;
 extern size_t TextSize;
 
-// The zero-terminated text of verse v (0..31101); unchecked.
+const char* DamagedVerseText(int v);
+
+// The zero-terminated text of verse v (0..31101), at most 599 bytes: the loader has
+// checked that the records place each verse within 600 bytes of the next, so the
+// zero byte must stand just before the next verse's text (or at the end of the
+// file). A verse whose text does not end there reads as empty, and the damage is
+// recorded in UseFaultFile (data_files.h).
 inline const char* VerseText(int v) {
+  size_t end = v < LastVerse ? VerseTextOffset(v + 1) - 1 : TextSize - 1;
+  if (TextBase[end] != '\0') [[unlikely]]
+    return DamagedVerseText(v);
   return TextBase + VerseTextOffset(v);
 }
 // True when verse v starts a paragraph: its text opens with the paragraph mark.

@@ -16,7 +16,12 @@ extern size_t WordListSize;
 // Entry i points at word i inside the mapped word list; entry WordCount is null.
 extern const char* WordTable[MaxWords + 1];
 extern int WordCount;
-// Run of word w is WordVerses[WordRunStarts[w] .. WordRunStarts[w + 1]).
-extern uint32_t WordRunStarts[MaxWords + 1];
+// Run of word w is WordVerses[WordRunStarts[w] .. WordRunStarts[w + 1]); entry
+// WordCount is the end mark, the number of index entries. Both in the mapped files.
+extern const uint32_t* WordRunStarts;
 extern const uint16_t* WordVerses;
 extern size_t WordVerseEntries;  // size of _avwidx.dat / 2
+
+// True when every entry of word w's run names a verse 0..31101; a damaged run is
+// recorded in UseFaultFile (data_files.h). Searches check a run before counting it.
+bool WordRunIsSound(int w);

@@ -30,7 +30,7 @@ TEST_F(ShellTest, StartUpInAnEmptyFolderFailsWithTheMessageAndWritesNothing) {
   EXPECT_EQ(StartQuillmere(plat::ShowMode::Normal), nullptr);
   ASSERT_EQ(ShownMessages().size(), 1u);
   const plat::testing::ShownMessage& box = ShownMessages()[0];
-  EXPECT_EQ(box.text, StartupFailureText);
+  EXPECT_EQ(box.text, std::string(StartupFailureText) + "\n\n_avwrds.dat is missing.");
   EXPECT_EQ(box.caption, "Initialization failure");
   EXPECT_EQ(box.icon, plat::MessageIcon::Stop);
   EXPECT_EQ(box.buttons, plat::MessageButtons::Ok);
@@ -41,12 +41,19 @@ TEST_F(ShellTest, StartUpInAnEmptyFolderFailsWithTheMessageAndWritesNothing) {
   EXPECT_FALSE(StartupComplete);
 }
 
-TEST_F(ShellTest, StartUpFailsWhenOneDataFileIsMissing) {
+TEST_F(ShellTest, StartUpFailureNamesTheMissingOrDamagedFile) {
   testsupport::CopyDataFiles(folders->work());
   ASSERT_TRUE(plat::DeleteFileNamed("_avwidx.dat"));
   EXPECT_EQ(StartQuillmere(plat::ShowMode::Normal), nullptr);
-  ASSERT_EQ(ShownMessages().size(), 1u);
-  EXPECT_EQ(ShownMessages()[0].text, StartupFailureText);
+  testsupport::CopyDataFiles(folders->work());
+  std::string text = testsupport::ReadFile(folders->work() + "/_avtext.dat");
+  testsupport::WriteFile(folders->work() + "/_avtext.dat", text + std::string(8, '\0'));
+  EXPECT_EQ(StartQuillmere(plat::ShowMode::Normal), nullptr);
+  ASSERT_EQ(ShownMessages().size(), 2u);
+  const std::string common = std::string(StartupFailureText) + "\n\n";
+  EXPECT_EQ(ShownMessages()[0].text, common + "_avwidx.dat is missing.");
+  EXPECT_EQ(ShownMessages()[1].text,
+            common + "_avtext.dat has bytes after the zero byte of the last verse.");
 }
 
 TEST_F(ShellTest, StartUpShowsEveryPaneTheBarsAndTheStartMenuState) {

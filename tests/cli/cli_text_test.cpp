@@ -79,6 +79,45 @@ TEST_F(CliText, TextPrintsVersesAsStored) {
   for (const Row& r : rows) Check(r);
 }
 
+// A copy of the build's data in a fresh folder, with one file changed.
+struct DamagedCopy {
+  testsupport::TempFolder folder;
+  DamagedCopy(const std::string& name, void (*change)(std::string& bytes)) {
+    testsupport::CopyDataFiles(folder.path());
+    std::string bytes = testsupport::ReadFile(folder.file(name));
+    change(bytes);
+    testsupport::WriteFile(folder.file(name), bytes);
+  }
+  std::string Args(const std::string& command) const {
+    return "--data '" + folder.path() + "' " + command;
+  }
+};
+
+TEST_F(CliText, DamagedDataIsToldAndFails) {
+  const char* const textEnd = "_avtext.dat has a verse that does not end where the next begins";
+  struct Case {
+    const char* file;
+    void (*change)(std::string& bytes);
+    const char* command;
+    std::string err;
+  } cases[] = {
+      {"_avtext.dat", [](std::string& b) { b += std::string(8, '\0'); }, "text 0",
+       "quillmere-cli: cannot load the data: _avtext.dat has bytes after the zero byte of the "
+       "last verse\n"},
+      {"_avtext.dat", [](std::string& b) { b[b.find('\0')] = ' '; }, "text 0",
+       std::string("quillmere-cli: damaged data: ") + textEnd + "\n"},
+      {"_avwidx.dat", [](std::string& b) { b[0] = b[1] = '\xFF'; }, "search a",
+       "No verses matching search criteria.\n"
+       "quillmere-cli: damaged data: _avwidx.dat names a verse beyond Revelation 22:21\n"},
+  };
+  for (const Case& c : cases) {
+    DamagedCopy copy(c.file, c.change);
+    Outcome got = clitest::Run(copy.Args(c.command));
+    EXPECT_EQ(got.code, 3) << c.command;
+    EXPECT_EQ(got.err, c.err) << c.command;
+  }
+}
+
 TEST_F(CliText, BadArgumentsPrintUsage) {
   const Row rows[] = {
       {"", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] COMMAND"},
@@ -102,8 +141,9 @@ TEST_F(CliText, ReadsTheDataOfTheCurrentFolderOrSaysWhatFailed) {
   const Row rows[] = {
       {"--data no-such-folder ref Ge", 3, "",
        "quillmere-cli: cannot open the data folder no-such-folder\n"},
-      {"ref Ge", 3, "", "quillmere-cli: cannot load _avwrds.dat\n"},  // the empty folder
-      {"--data . text 0", 3, "", "quillmere-cli: cannot load _avwrds.dat\n"},
+      {"ref Ge", 3, "",
+       "quillmere-cli: cannot load the data: _avwrds.dat is missing\n"},  // the empty folder
+      {"--data . text 0", 3, "", "quillmere-cli: cannot load the data: _avwrds.dat is missing\n"},
   };
   for (const Row& r : rows) Check(r);
   testsupport::ChangeFolder in(QUILL_TEST_DATA);

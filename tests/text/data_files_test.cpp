@@ -18,46 +18,59 @@ using Files = std::map<std::string, std::string>;
 using smalldata::U16;
 using smalldata::U32;
 
-// Writes the files into a fresh folder and loads them from there. Returns the
-// failed file's name, or "" when loading succeeded.
+// Writes the files into a fresh folder and loads them from there. Returns "" when
+// loading succeeded, else the failed file's name and its problem.
 std::string LoadFrom(const Files& files) {
   testsupport::TempFolder folder;
   smalldata::WriteFiles(folder.path(), files);
   testsupport::ChangeFolder in(folder.path());
   const char* failed = "";
-  return LoadDataFiles(&failed) ? "" : failed;
+  const char* problem = "";
+  return LoadDataFiles(&failed, &problem) ? "" : std::string(failed) + " " + problem;
 }
 
 // True when nothing of a failed or released load is left behind.
 bool NothingLoaded() {
   return VerseRecords == nullptr && TextBase == nullptr && TextSize == 0 &&
          WordListBase == nullptr && WordCount == 0 && WordTable[0] == nullptr &&
-         WordVerses == nullptr && WordVerseEntries == 0 && WordRunStarts[0] == 0;
+         WordVerses == nullptr && WordVerseEntries == 0 && WordRunStarts == nullptr &&
+         UseFaultFile == nullptr;
 }
 
 TEST(DataFiles, LoadsAWholeSet) {
-  Files files = smalldata::MakeFiles();
-  files["_avwptr.dat"] += U32(12345);  // an entry after the last word's is ignored
-  ASSERT_EQ(LoadFrom(files), "");
+  ASSERT_EQ(LoadFrom(smalldata::MakeFiles()), "");
   EXPECT_EQ(WordCount, 3);
   EXPECT_STREQ(WordTable[2], "love");
   EXPECT_EQ(WordTable[3], nullptr);
   EXPECT_EQ(WordRunStarts[1], unsigned(VerseCount));
-  EXPECT_EQ(WordRunStarts[WordCount], 3u * VerseCount);  // the end mark, not 12345
+  EXPECT_EQ(WordRunStarts[WordCount], 3u * VerseCount);
   EXPECT_EQ(WordVerseEntries, 3u * VerseCount);
   EXPECT_EQ(WordVerses[VerseCount + 5], 5);
+  EXPECT_TRUE(WordRunIsSound(2));
   EXPECT_EQ(VerseBook(LastVerse), 66);
   EXPECT_EQ(VerseBook(VerseCount), 0);  // the spare all-zero record
   EXPECT_EQ(VerseTextOffset(VerseCount), 0u);
+  EXPECT_STREQ(VerseText(0), "God is love.");
   EXPECT_STREQ(VerseText(LastVerse), "God is love.");
   EXPECT_FALSE(IsParagraphStart(0));
+  EXPECT_EQ(UseFaultFile, nullptr);
   ReleaseDataFiles();
   EXPECT_TRUE(NothingLoaded());
   ReleaseDataFiles();  // a second release is harmless
 }
 
-// One damaged set per row: which file, how it is changed, and which file the
-// loader must name.
+// Moves the text offsets of the records from verse v on by the given bytes.
+void MoveOffsets(std::string& records, int v, unsigned by) {
+  for (; v < VerseCount; ++v) {
+    size_t at = size_t(v) * 7 + 3;
+    unsigned offset = 0;
+    for (int i = 3; i >= 0; --i) offset = offset << 8 | static_cast<unsigned char>(records[at + i]);
+    records.replace(at, 4, U32(offset + by));
+  }
+}
+
+// One damaged set per row: which file, how it is changed, and the file and the
+// problem the loader must name.
 struct Damage {
   const char* what;
   const char* file;
@@ -68,46 +81,88 @@ struct Damage {
 void Remove(std::string&) {}  // marks a row whose file is not written at all
 
 const Damage damages[] = {
-    {"missing word list", "_avwrds.dat", Remove, "_avwrds.dat"},
-    {"missing run starts", "_avwptr.dat", Remove, "_avwptr.dat"},
-    {"missing word index", "_avwidx.dat", Remove, "_avwidx.dat"},
-    {"missing records", "_avvidx.dat", Remove, "_avvidx.dat"},
-    {"missing text", "_avtext.dat", Remove, "_avtext.dat"},
-    {"empty word list", "_avwrds.dat", [](std::string& b) { b.clear(); }, "_avwrds.dat"},
-    {"empty run starts", "_avwptr.dat", [](std::string& b) { b.clear(); }, "_avwptr.dat"},
-    {"empty word index", "_avwidx.dat", [](std::string& b) { b.clear(); }, "_avwidx.dat"},
-    {"empty records", "_avvidx.dat", [](std::string& b) { b.clear(); }, "_avvidx.dat"},
-    {"empty text", "_avtext.dat", [](std::string& b) { b.clear(); }, "_avtext.dat"},
+    {"missing word list", "_avwrds.dat", Remove, "_avwrds.dat is missing"},
+    {"missing run starts", "_avwptr.dat", Remove, "_avwptr.dat is missing"},
+    {"missing word index", "_avwidx.dat", Remove, "_avwidx.dat is missing"},
+    {"missing records", "_avvidx.dat", Remove, "_avvidx.dat is missing"},
+    {"missing text", "_avtext.dat", Remove, "_avtext.dat is missing"},
+    {"empty word list", "_avwrds.dat", [](std::string& b) { b.clear(); }, "_avwrds.dat is empty"},
+    {"empty run starts", "_avwptr.dat", [](std::string& b) { b.clear(); }, "_avwptr.dat is empty"},
+    {"empty word index", "_avwidx.dat", [](std::string& b) { b.clear(); }, "_avwidx.dat is empty"},
+    {"empty records", "_avvidx.dat", [](std::string& b) { b.clear(); }, "_avvidx.dat is empty"},
+    {"empty text", "_avtext.dat", [](std::string& b) { b.clear(); }, "_avtext.dat is empty"},
     {"word list without its last zero", "_avwrds.dat", [](std::string& b) { b.pop_back(); },
-     "_avwrds.dat"},
+     "_avwrds.dat does not end with a zero byte"},
     {"too many words", "_avwrds.dat",
      [](std::string& b) {
        for (int i = 0; i < MaxWords; ++i) b += std::string("w") + '\0';
      },
-     "_avwrds.dat"},
+     "_avwrds.dat holds more than 12842 words"},
+    {"an empty word inside", "_avwrds.dat", [](std::string& b) { b.insert(4, 1, '\0'); },
+     "_avwrds.dat holds an empty word"},
+    {"an empty first word", "_avwrds.dat", [](std::string& b) { b.insert(0, 1, '\0'); },
+     "_avwrds.dat holds an empty word"},
+    {"word list padded with zeros", "_avwrds.dat",
+     [](std::string& b) { b += std::string(40, '\0'); }, "_avwrds.dat holds an empty word"},
     {"run starts not whole entries", "_avwptr.dat", [](std::string& b) { b += 'x'; },
-     "_avwptr.dat"},
+     "_avwptr.dat is not made of whole 4-byte entries"},
     {"fewer run starts than words", "_avwptr.dat", [](std::string& b) { b.resize(8); },
-     "_avwptr.dat"},
+     "_avwptr.dat has fewer run starts than the word list has words"},
+    {"run starts without their end mark", "_avwptr.dat", [](std::string& b) { b.resize(12); },
+     "_avwptr.dat has no end mark after the last word's run start"},
+    {"run starts with an entry after the end mark", "_avwptr.dat",
+     [](std::string& b) { b += U32(12345); },
+     "_avwptr.dat has more entries than one per word and the end mark"},
     {"too many run starts", "_avwptr.dat",
-     [](std::string& b) { b.resize((MaxWords + 2) * 4, '\0'); }, "_avwptr.dat"},
+     [](std::string& b) { b.resize((MaxWords + 2) * 4, '\0'); },
+     "_avwptr.dat has more entries than one per word and the end mark"},
     {"run starts decreasing", "_avwptr.dat",
-     [](std::string& b) { b = U32(0) + U32(2 * VerseCount) + U32(VerseCount); }, "_avwptr.dat"},
+     [](std::string& b) {
+       b = U32(0) + U32(2 * VerseCount) + U32(VerseCount) + U32(3 * VerseCount);
+     },
+     "_avwptr.dat has run starts that go down"},
     {"run start beyond the index", "_avwptr.dat",
-     [](std::string& b) { b = U32(0) + U32(VerseCount) + U32(4 * VerseCount); }, "_avwptr.dat"},
-    {"odd-sized word index", "_avwidx.dat", [](std::string& b) { b += 'x'; }, "_avwidx.dat"},
-    {"index names verse 31102", "_avwidx.dat",
-     [](std::string& b) { b.replace(10, 2, U16(VerseCount)); }, "_avwidx.dat"},
-    {"records one byte short", "_avvidx.dat", [](std::string& b) { b.pop_back(); }, "_avvidx.dat"},
+     [](std::string& b) {
+       b = U32(0) + U32(VerseCount) + U32(4 * VerseCount) + U32(3 * VerseCount);
+     },
+     "_avwptr.dat has run starts that go down"},
+    {"odd-sized word index", "_avwidx.dat", [](std::string& b) { b += 'x'; },
+     "_avwidx.dat has an odd size"},
+    {"word index one entry short", "_avwidx.dat", [](std::string& b) { b.resize(b.size() - 2); },
+     "_avwidx.dat is shorter than the run starts say"},
+    {"word index one entry long", "_avwidx.dat", [](std::string& b) { b += U16(7); },
+     "_avwidx.dat is longer than the run starts say"},
+    {"records one byte short", "_avvidx.dat", [](std::string& b) { b.pop_back(); },
+     "_avvidx.dat is not 31102 records of 7 bytes"},
     {"one record too many", "_avvidx.dat", [](std::string& b) { b += b.substr(b.size() - 7); },
-     "_avvidx.dat"},
+     "_avvidx.dat is not 31102 records of 7 bytes"},
     {"records out of order", "_avvidx.dat",
-     [](std::string& b) { std::swap(b[7 * 5 + 2], b[7 * 6 + 2]); }, "_avvidx.dat"},
-    {"a book 67", "_avvidx.dat", [](std::string& b) { b[b.size() - 7] = 67; }, "_avvidx.dat"},
+     [](std::string& b) { std::swap(b[7 * 5 + 2], b[7 * 6 + 2]); },
+     "_avvidx.dat is not in canonical verse order"},
+    {"a book 67", "_avvidx.dat", [](std::string& b) { b[b.size() - 7] = 67; },
+     "_avvidx.dat is not in canonical verse order"},
+    {"first record past the text", "_avvidx.dat",
+     [](std::string& b) { MoveOffsets(b, 0, 1u << 24); },
+     "_avvidx.dat does not place Genesis 1:1 at the start of the text"},
+    {"a record pointing past the text", "_avvidx.dat",
+     [](std::string& b) { b.replace(7 * 500 + 3, 4, U32(1u << 24)); },
+     "_avvidx.dat has text offsets out of order"},
+    {"records of a verse longer than 599 bytes", "_avvidx.dat",
+     [](std::string& b) { MoveOffsets(b, 500, 600); },
+     "_avvidx.dat gives a verse text longer than 599 bytes"},
     {"text without its last zero", "_avtext.dat", [](std::string& b) { b.back() = '.'; },
-     "_avtext.dat"},
+     "_avtext.dat does not end with a zero byte"},
     {"text shorter than its offsets", "_avtext.dat", [](std::string& b) { b.resize(1300); },
-     "_avtext.dat"},
+     "_avtext.dat is shorter than the verse records say"},
+    {"text padded with zero bytes", "_avtext.dat",
+     [](std::string& b) { b += std::string(16, '\0'); },
+     "_avtext.dat has bytes after the zero byte of the last verse"},
+    {"text padded with many zero bytes", "_avtext.dat",
+     [](std::string& b) { b += std::string(5000, '\0'); },
+     "_avtext.dat has bytes after the zero byte of the last verse"},
+    {"last verse longer than 599 bytes", "_avtext.dat",
+     [](std::string& b) { b.insert(b.size() - 1, 600, 'x'); },
+     "_avtext.dat has a last verse longer than 599 bytes"},
 };
 
 TEST(DataFiles, RefusesDamagedFilesAndKeepsNothing) {
@@ -121,11 +176,59 @@ TEST(DataFiles, RefusesDamagedFilesAndKeepsNothing) {
   }
 }
 
+// Damage that only shows where a file is used: each row loads, then reads one
+// verse text and one word's run, and says what those reads give and which damage
+// they record.
+struct UseDamage {
+  const char* what;
+  const char* file;
+  void (*change)(std::string& bytes);
+  int verse;
+  const char* text;  // what VerseText(verse) reads
+  int word;
+  bool runSound;      // what WordRunIsSound(word) says
+  const char* fault;  // the recorded damage, or ""
+};
+
+void DropTerminators(std::string& b) {
+  for (size_t i = 0; i + 1 < b.size(); ++i)
+    if (b[i] == '\0') b[i] = ' ';
+}
+
+const UseDamage useDamages[] = {
+    {"sound files", "_avtext.dat", [](std::string&) {}, 5, "God is love.", 0, true, ""},
+    {"every verse terminator gone", "_avtext.dat", DropTerminators, 0, "", 0, true,
+     "_avtext.dat has a verse that does not end where the next begins"},
+    {"one verse terminator gone", "_avtext.dat", [](std::string& b) { b[13 * 6 - 1] = ' '; }, 5, "",
+     0, true, "_avtext.dat has a verse that does not end where the next begins"},
+    {"the verse after a lost terminator", "_avtext.dat",
+     [](std::string& b) { b[13 * 6 - 1] = ' '; }, 6, "God is love.", 0, true, ""},
+    {"index names verse 31102", "_avwidx.dat",
+     [](std::string& b) { b.replace(10, 2, U16(VerseCount)); }, 5, "God is love.", 0, false,
+     "_avwidx.dat names a verse beyond Revelation 22:21"},
+    {"a sound run beside a damaged one", "_avwidx.dat",
+     [](std::string& b) { b.replace(10, 2, U16(VerseCount)); }, 5, "God is love.", 1, true, ""},
+};
+
+TEST(DataFiles, DamageFoundWhereAFileIsUsedIsRecordedAndReadsNothingOutside) {
+  for (const UseDamage& d : useDamages) {
+    SCOPED_TRACE(d.what);
+    Files files = smalldata::MakeFiles();
+    d.change(files[d.file]);
+    ASSERT_EQ(LoadFrom(files), "");
+    EXPECT_STREQ(VerseText(d.verse), d.text);
+    EXPECT_EQ(WordRunIsSound(d.word), d.runSound);
+    std::string fault = UseFaultFile ? std::string(UseFaultFile) + " " + UseFaultProblem : "";
+    EXPECT_EQ(fault, d.fault);
+    ReleaseDataFiles();
+  }
+}
+
 TEST(DataFiles, AFailedLoadReleasesAnEarlierOne) {
   ASSERT_EQ(LoadFrom(smalldata::MakeFiles()), "");
   Files files = smalldata::MakeFiles();
   files.erase("_avtext.dat");
-  EXPECT_EQ(LoadFrom(files), "_avtext.dat");
+  EXPECT_EQ(LoadFrom(files), "_avtext.dat is missing");
   EXPECT_TRUE(NothingLoaded());
 }
 

@@ -40,7 +40,7 @@ std::map<std::string, std::string> MakeFiles() {
       {"_avvidx.dat", MakeRecords()},
       {"_avtext.dat", text},
       {"_avwrds.dat", std::string("god\0is\0love\0", 12)},
-      {"_avwptr.dat", U32(0) + U32(VerseCount) + U32(2 * VerseCount)},
+      {"_avwptr.dat", U32(0) + U32(VerseCount) + U32(2 * VerseCount) + U32(3 * VerseCount)},
       {"_avwidx.dat", index},
   };
 }

@@ -26,12 +26,14 @@ bool LoadCliData() {
     return false;
   }
   const char* failed = "";
-  bool loaded = LoadDataFiles(&failed);
+  const char* problem = "";
+  bool loaded = LoadDataFiles(&failed, &problem);
   if (here >= 0) {
     if (CliDataFolder && fchdir(here) != 0) loaded = false;
     close(here);
   }
-  if (!loaded) std::fprintf(stderr, "quillmere-cli: cannot load %s\n", failed);
+  if (!loaded)
+    std::fprintf(stderr, "quillmere-cli: cannot load the data: %s %s\n", failed, problem);
   return loaded;
 }
 
