@@ -1,4 +1,4 @@
-// Loading the five data files (mapped or read whole, then checked) and releasing
+// Loading the five data files (mapped read-only, then checked) and releasing
 // them in the mirror order.
 #include "text/data_files.h"
 
