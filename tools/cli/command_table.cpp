@@ -8,6 +8,7 @@ int RunPhrase(int argc, char** argv);
 int RunRender(int argc, char** argv);
 int RunRefs(int argc, char** argv);
 int RunList(int argc, char** argv);
+int RunXrefs(int argc, char** argv);
 
 // The commands in the order the usage lists them.
 const CliCommand CliCommands[] = {
@@ -21,5 +22,6 @@ const CliCommand CliCommands[] = {
      "[--no-line-breaks] [--no-paragraph-marks] [--brackets] RANGE"},
     {"refs", RunRefs, "refs INDEX..."},
     {"list", RunList, "list [--brackets] INDEX..."},
+    {"xrefs", RunXrefs, "xrefs --note-verse INDEX [--at N] TEXT"},
 };
 const int CliCommandCount = sizeof(CliCommands) / sizeof(CliCommands[0]);
