@@ -1,0 +1,2 @@
+# The note-set engine: reading a note, the has-note test, saving, note search.
+quill_bench(bench_notes SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/notes_engine.cpp LIBS quill_notes)
