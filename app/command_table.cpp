@@ -75,14 +75,14 @@ const CommandRow Rows[] = {
     {CmdVerseForNote, nullptr},                // verse for note
     {CmdTodaysProverb, TodaysProverbCommand},  // Today's Proverb
     {CmdBindNotes, nullptr},                   // Bind Notes to Passage Window
-    {CmdPageSetup, nullptr},                   // Page Setup
-    {CmdPrintRange, nullptr},                  // Print Range dialog
-    {CmdPrintVerseList, nullptr},              // print verse list
-    {CmdWordSearchSelection, nullptr},         // word search with the note view's selection
-    {CmdPhraseSearchSelection, nullptr},       // phrase search with the note view's selection
-    {CmdNoteSearchSelection, nullptr},         // note search with the note view's selection
-    {CmdThisMorning, nullptr},                 // this morning's devotional reading
-    {CmdThisEvening, nullptr},                 // this evening's devotional reading
+    {CmdPageSetup, PageSetupCommand},
+    {CmdPrintRange, PrintRangeCommand},
+    {CmdPrintVerseList, PrintVerseListCommand},
+    {CmdWordSearchSelection, nullptr},    // word search with the note view's selection
+    {CmdPhraseSearchSelection, nullptr},  // phrase search with the note view's selection
+    {CmdNoteSearchSelection, nullptr},    // note search with the note view's selection
+    {CmdThisMorning, nullptr},            // this morning's devotional reading
+    {CmdThisEvening, nullptr},            // this evening's devotional reading
 };
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "output/copy_dialogs.h"
 #include "output/format_dialog.h"
 #include "output/output_links.h"
+#include "output/print_dialog.h"
+#include "output/print_output.h"
+#include "platform/printing.h"
 #include "res/output_dialogs.h"
 #include "search/search_state.h"
 
@@ -34,4 +37,22 @@ void CopyVerseReferencesCommand(int) {
 // Edit, Format: the Copy/Save Format dialog.
 void FormatCommand(int) {
   RunFormatDialog(OutputLinks.mainWindow);
+}
+
+// File, Page Setup: the page-setup dialog from the kept margins; the record keeps
+// the printer and the margins chosen.
+void PageSetupCommand(int) {
+  if (!OutputLinks.pageSetup) return;
+  OutputLinks.pageSetup->owner = OutputLinks.mainWindow;
+  plat::ShowPageSetup(*OutputLinks.pageSetup);
+}
+
+// File, Print Range: the Print Range dialog.
+void PrintRangeCommand(int) {
+  plat::RunModalDialog(PrintRangeTemplate, OutputLinks.mainWindow, PrintRangeProc);
+}
+
+// File, Print Verse List: the verse list, one empty page when it has no entries.
+void PrintVerseListCommand(int) {
+  PrintVerseList();
 }

@@ -7,3 +7,6 @@ void CopyRangeCommand(int id);
 void CopyVerseListCommand(int id);
 void CopyVerseReferencesCommand(int id);
 void FormatCommand(int id);
+void PageSetupCommand(int id);
+void PrintRangeCommand(int id);
+void PrintVerseListCommand(int id);

@@ -51,6 +51,13 @@ bool IsPrinterDc(Dc dc) {
   return dc && dc->kind == DcKind::Print && dc->printer;
 }
 
+// The program measures its margins from the edges of the printable area, so the
+// printer's own margins are kept to what the device cannot print on.
+void UsePrintableArea(QPrinter& p) {
+  QPageLayout layout = p.pageLayout();
+  p.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
 }  // namespace
 
 void FetchDefaultPrinter(PageSetupRecord& record) {
@@ -113,6 +120,7 @@ void SetAbortProc(Dc printerDc, AbortProc proc) {
 
 bool StartDocument(Dc printerDc, const char* name) {
   if (!IsPrinterDc(printerDc) || printerDc->documentOpen) return false;
+  UsePrintableArea(*printerDc->printer);
   printerDc->printer->setDocName(QString::fromLatin1(name ? name : ""));
   printerDc->painter = new QPainter;
   if (!printerDc->painter->begin(printerDc->printer)) {

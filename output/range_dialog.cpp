@@ -1,0 +1,37 @@
+// The range field and the note-set list of Save Range and Print Range.
+#include "output/range_dialog.h"
+
+#include "output/output_links.h"
+#include "platform/controls.h"
+#include "res/output_dialogs.h"
+#include "text/reference.h"
+#include "text/verse_records.h"
+#include "views/passage_window.h"
+
+void InitNotesRangeDialog(plat::Window dialog) {
+  CenterOutputDialog(dialog);
+  char start[MaxReferenceLength + 1];
+  FormatRangeStart(CurrentVerse, start, sizeof start);
+  plat::SetItemText(dialog, RangeField, start);
+  plat::CheckItem(dialog, RangeIncludeNotes, false);
+}
+
+int ChosenNoteSet(plat::Window dialog) {
+  if (!plat::IsItemChecked(dialog, RangeIncludeNotes)) return -1;
+  return plat::ListSelection(plat::DialogItemWindow(dialog, RangeNoteSets));
+}
+
+RangeEntry ReadRangeField(plat::Window dialog, int maxChars, int* first, int* last,
+                          std::string* text) {
+  std::string typed = plat::ItemText(dialog, RangeField, maxChars + 1);
+  if (typed.empty()) return RangeEntry::Empty;
+  char buffer[MaxReferenceLength + 1] = {};
+  typed.copy(buffer, MaxReferenceLength);
+  if (!ParseReference(buffer, first, last)) {
+    plat::ShowMessage(dialog, "Unrecognized Refrence", "Error", plat::MessageIcon::Stop,
+                      plat::MessageButtons::Ok);
+    return RangeEntry::Unrecognized;
+  }
+  *text = buffer;
+  return RangeEntry::Parsed;
+}
