@@ -159,8 +159,11 @@ int RunModalDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param
     DriveModalDialog(w, t.name);
     if (!w->dialogEnded) EndDialog(w, AnswerCancel);
   } else if (!w->dialogEnded) {
-    w->outer->setWindowModality(Qt::ApplicationModal);
+    // Modal to its owner only, which is disabled meanwhile: the help window and
+    // the program's other top-level windows stay usable beside it. It takes the
+    // keyboard, as a desktop without a window manager would not give it.
     w->outer->show();
+    w->outer->activateWindow();
     QEventLoop loop;
     w->loop = &loop;
     loop.exec();
@@ -272,7 +275,11 @@ int ShowMessage(Window owner, std::string_view cp1252Text, const char* caption, 
   if (TestModeOn() || !qApp) {
     return ScriptedMessageAnswer(cp1252Text, title, icon, buttons, owner != nullptr);
   }
-  QMessageBox box(IconOf(icon), ToQt(title), ToQt(cp1252Text), ButtonsOf(buttons));
+  // Owned, the box blocks only its owner's window and opens over it; the help
+  // window stays usable.
+  QWidget* parent = OuterOf(owner) ? OuterOf(owner)->window() : nullptr;
+  QMessageBox box(IconOf(icon), ToQt(title), ToQt(cp1252Text), ButtonsOf(buttons), parent);
+  if (parent) box.setWindowModality(Qt::WindowModal);
   bool ownerWasEnabled = IsEnabled(owner);
   if (owner) SetEnabled(owner, false);
   int pressed = box.exec();

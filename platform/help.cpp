@@ -1,13 +1,22 @@
 // The help engine: one help window showing a topic of the help file, with links
-// between topics and a way back to the contents.
+// between topics, Back, and a way to the contents.
 #include "platform/help.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "platform/help_file.h"
 #include "platform/native.h"
@@ -16,11 +25,13 @@ namespace plat {
 namespace {
 
 struct HelpState {
-  QPointer<QWidget> window;
+  QPointer<QMainWindow> window;
   QTextBrowser* browser = nullptr;
   std::string file;
   HelpFile topics;
   std::string shown;
+  std::vector<std::string> back;  // topics shown before, the latest last
+  QPointer<QWidget> returnTo;     // the window that was active when help opened
 };
 // The help window and what it shows; changed only in this file.
 HelpState g_help;
@@ -47,37 +58,155 @@ QString ParagraphHtml(const std::string& paragraph) {
   return html + Escape(paragraph.substr(at));
 }
 
+// The title names the help by its contents page ("Quillmere97 Help"), and any other
+// topic before it.
+QString TitleOf(const HelpTopic& topic) {
+  const std::string& help = g_help.topics.topics.front().title;
+  if (topic.id == g_help.topics.topics.front().id) return QString::fromUtf8(help);
+  return QString::fromUtf8(topic.title + " - " + help);
+}
+
 void Show(const HelpTopic& topic) {
   QString html = QStringLiteral("<h2>%1</h2>").arg(Escape(topic.title));
   for (const std::string& p : topic.paragraphs) html += "<p>" + ParagraphHtml(p) + "</p>";
   g_help.browser->setHtml(html);
-  g_help.window->setWindowTitle(QString::fromUtf8(topic.title) + QStringLiteral(" - Help"));
+  g_help.window->setWindowTitle(TitleOf(topic));
   g_help.shown = topic.id;
 }
 
-void ShowId(const std::string& id) {
-  if (const HelpTopic* t = FindHelpTopic(g_help.topics, id)) Show(*t);
+// Shows a topic as the next step, so that Back returns to the one shown now.
+void GoTo(const HelpTopic& topic) {
+  if (!g_help.shown.empty() && g_help.shown != topic.id) g_help.back.push_back(g_help.shown);
+  Show(topic);
 }
 
+void GoToId(const std::string& id) {
+  if (const HelpTopic* t = FindHelpTopic(g_help.topics, id)) GoTo(*t);
+}
+
+void GoBack() {
+  while (!g_help.back.empty()) {
+    std::string id = std::move(g_help.back.back());
+    g_help.back.pop_back();
+    if (const HelpTopic* t = FindHelpTopic(g_help.topics, id)) return Show(*t);
+  }
+}
+
+// The window that was active before help gets the keyboard back, as a desktop
+// without a window manager would not give it.
+void HandBackKeyboard() {
+  QWidget* to = g_help.returnTo;
+  g_help.returnTo = nullptr;
+  if (to && to->isVisible()) to->activateWindow();
+}
+
+// True while the help window is on the screen.
+bool HelpShown() {
+  QMainWindow* w = g_help.window.data();
+  return w != nullptr && w->isVisible();
+}
+
+// Hidden, not deleted: Escape closes it from inside one of its own shortcuts.
+void Close() {
+  bool wasShown = HelpShown();
+  if (wasShown) g_help.window->hide();
+  g_help.shown.clear();
+  g_help.back.clear();
+  if (wasShown) HandBackKeyboard();
+}
+
+// Closing by the title bar's button closes as Escape does.
+class HelpFrame : public QMainWindow {
+ public:
+  HelpFrame() : QMainWindow(nullptr, Qt::Window) {}
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    Close();
+  }
+};
+
+QPushButton* AddButton(QWidget* parent, QHBoxLayout* row, const char* text) {
+  auto* button = new QPushButton(QString::fromLatin1(text), parent);
+  button->setFocusPolicy(Qt::TabFocus);
+  row->addWidget(button);
+  return button;
+}
+
+// A top-level window of its own (a frame to screen readers), never owned by the
+// program's windows, so it stays usable beside a modal dialog. Back (Alt+Left)
+// returns to the topic before; Escape closes the window.
 void MakeWindow() {
   if (g_help.window) return;
-  auto* w = new QWidget(nullptr, Qt::Window);
-  w->setAttribute(Qt::WA_DeleteOnClose);
-  auto* column = new QVBoxLayout(w);
+  auto* w = new HelpFrame;
+  auto* body = new QWidget(w);
+  auto* column = new QVBoxLayout(body);
   auto* row = new QHBoxLayout();
-  auto* contents = new QPushButton(QStringLiteral("&Contents"), w);
-  row->addWidget(contents);
+  QPushButton* contents = AddButton(body, row, "&Contents");
+  QPushButton* back = AddButton(body, row, "&Back");
   row->addStretch(1);
   column->addLayout(row);
-  g_help.browser = new QTextBrowser(w);
+  g_help.browser = new QTextBrowser(body);
   g_help.browser->setOpenLinks(false);
   column->addWidget(g_help.browser, 1);
+  w->setCentralWidget(body);
   QObject::connect(g_help.browser, &QTextBrowser::anchorClicked, w,
-                   [](const QUrl& url) { ShowId(url.toString().remove(0, 6).toStdString()); });
-  QObject::connect(contents, &QPushButton::clicked, w, [] { Show(g_help.topics.topics.front()); });
-  QObject::connect(w, &QObject::destroyed, [] { g_help.shown.clear(); });
+                   [](const QUrl& url) { GoToId(url.toString().remove(0, 6).toStdString()); });
+  QObject::connect(contents, &QPushButton::clicked, w, [] { GoTo(g_help.topics.topics.front()); });
+  QObject::connect(back, &QPushButton::clicked, w, GoBack);
+  auto* backKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), w);
+  QObject::connect(backKey, &QShortcut::activated, w, GoBack);
+  auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), w);
+  QObject::connect(closeKey, &QShortcut::activated, w, Close);
   w->resize(560, 480);
   g_help.window = w;
+}
+
+// Places the help window beside a dialog it would cover: to its right where the
+// screen has room, else to its left, else below or above it.
+void PlaceBeside(QWidget* help, QWidget* dialog) {
+  QScreen* screen = dialog->screen();
+  if (!screen) return;
+  QRect room = screen->availableGeometry();
+  QRect d = dialog->frameGeometry();
+  QRect h = help->frameGeometry();
+  if (!h.intersects(d)) return;
+  constexpr int Gap = 8;
+  const QPoint tries[] = {{d.right() + Gap, d.top()},
+                          {d.left() - Gap - h.width(), d.top()},
+                          {d.left(), d.bottom() + Gap},
+                          {d.left(), d.top() - Gap - h.height()}};
+  for (QPoint at : tries) {
+    QRect moved(at, h.size());
+    if (room.contains(moved)) return help->move(at);
+  }
+  // No side holds it whole: narrow it into the wider side.
+  int right = room.right() - d.right() - Gap;
+  int left = d.left() - Gap - room.left();
+  int width = std::max(std::max(right, left), 240);
+  help->resize(std::min(width, help->width()), help->height());
+  int x = right >= left ? d.right() + Gap : d.left() - Gap - help->frameGeometry().width();
+  int y = std::clamp(d.top(), room.top(), std::max(room.top(), room.bottom() - h.height()));
+  help->move(std::max(room.left(), x), y);
+}
+
+// The program's dialog that has the keyboard, else a modal one on the screen, or
+// null. (Pressed through the accessibility bus, a dialog's button need not have
+// made its dialog the active window.)
+QWidget* OpenDialog() {
+  auto isDialog = [](QWidget* top) {
+    if (!top || !top->isVisible() || top == g_help.window) return false;
+    if (qobject_cast<QDialog*>(top)) return true;
+    Window w = HandleOfWidget(top);
+    return w && w->kind == WindowKind::Dialog && w->outer == top;
+  };
+  if (isDialog(QApplication::activeWindow())) return QApplication::activeWindow();
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    Window w = HandleOfWidget(top);
+    if (isDialog(top) && w && w->modal) return top;
+  }
+  return nullptr;
 }
 
 // Reads the file afresh, so an updated help file shows at once.
@@ -85,14 +214,28 @@ bool Load(const char* file) {
   std::string error;
   HelpFile parsed;
   if (!file || !ReadHelpFile(file, parsed, error)) return false;
+  if (file != g_help.file) g_help.back.clear();
   g_help.topics = std::move(parsed);
   g_help.file = file;
   return true;
 }
 
-void Close() {
-  if (g_help.window) delete g_help.window.data();
-  g_help.shown.clear();
+// Shows the window with a topic, beside the dialog that asked for it, and gives it
+// the keyboard.
+void Present(const HelpTopic& topic) {
+  QWidget* active = QApplication::activeWindow();
+  bool fresh = !HelpShown();
+  MakeWindow();
+  if (active && active != g_help.window) g_help.returnTo = active;
+  if (fresh) {
+    Show(topic);
+  } else {
+    GoTo(topic);
+  }
+  if (QWidget* dialog = OpenDialog()) PlaceBeside(g_help.window.data(), dialog);
+  g_help.window->show();
+  g_help.window->raise();
+  g_help.window->activateWindow();
 }
 
 }  // namespace
@@ -111,15 +254,12 @@ bool CallHelp(Window, const char* file, HelpCommand command, const char* data) {
   const HelpTopic* t =
       topic.empty() ? &g_help.topics.topics.front() : FindHelpTopic(g_help.topics, topic);
   if (!t) return false;
-  MakeWindow();
-  Show(*t);
-  g_help.window->show();
-  g_help.window->raise();
+  Present(*t);
   return true;
 }
 
 std::string ShownHelpTopic() {
-  return g_help.window ? g_help.shown : std::string();
+  return HelpShown() ? g_help.shown : std::string();
 }
 
 }  // namespace plat
