@@ -5,7 +5,10 @@
 #include <climits>
 
 #include "app/bookmarks.h"
+#include "app/devotional.h"
+#include "app/edit_commands.h"
 #include "app/view_commands.h"
+#include "notes/note_commands.h"
 #include "output/output_commands.h"
 #include "res/commands.h"
 #include "views/passage_commands.h"
@@ -13,7 +16,8 @@
 namespace {
 
 const CommandRange Ranges[] = {
-    {CmdFirstDayItem, INT_MAX, nullptr},  // devotional entries: ID - CmdFirstDayItem is a verse
+    {CmdFirstDayItem, INT_MAX,
+     DayReadingCommand},  // devotional entries: ID - CmdFirstDayItem is a verse
     {CmdFirstBook, CmdLastBook, GoToBookCommand},  // go to book ID - CmdBookBase
     {CmdFirstGoToBookmark, CmdLastGoToBookmark, GoToBookmarkCommand},  // go to bookmark 1-10
     {CmdFirstSetBookmark, CmdLastSetBookmark, SetBookmarkCommand},     // set bookmark 1-10
@@ -53,36 +57,36 @@ const CommandRow Rows[] = {
     {CmdFontNotes, nullptr},      // notes font
     {CmdFormat, FormatCommand},
     {CmdKeyHighlightColor, nullptr},  // key highlight colour
-    {CmdCut, nullptr},                // Cut
-    {CmdCopy, CopyCommand},           // Copy
-    {CmdPaste, nullptr},              // Paste
+    {CmdCut, CutCommand},
+    {CmdCopy, CopySelectionCommand},
+    {CmdPaste, PasteCommand},
     {CmdContextMenuKey, ContextMenuKeyCommand},
     {CmdSetRange, nullptr},  // Set Search Range dialog
     {CmdHelpRange, HelpTopicCommand},
     {CmdHelpPreface, HelpTopicCommand},
-    {CmdGoToNote, nullptr},                    // Go to Note dialog
-    {CmdPreviousNote, nullptr},                // previous note
-    {CmdNextNote, nullptr},                    // next note
-    {CmdPreviousNoteSet, nullptr},             // previous note set
-    {CmdNextNoteSet, nullptr},                 // next note set
-    {CmdNoteForPassage, nullptr},              // note for verse in passage
-    {CmdNoteForVerseList, nullptr},            // note for verse in verse list
-    {CmdEditNote, nullptr},                    // edit current note
-    {CmdSearchNotes, nullptr},                 // Search Notes dialog
-    {CmdCreateNoteSet, nullptr},               // Create New Note Set dialog
-    {CmdDeleteNoteSet, nullptr},               // delete current note set
-    {CmdRenameNoteSet, nullptr},               // Rename Note Set dialog
-    {CmdVerseForNote, nullptr},                // verse for note
+    {CmdGoToNote, GoToNoteCommand},
+    {CmdPreviousNote, NoteStepCommand},
+    {CmdNextNote, NoteStepCommand},
+    {CmdPreviousNoteSet, NoteSetStepCommand},
+    {CmdNextNoteSet, NoteSetStepCommand},
+    {CmdNoteForPassage, NoteForPassageCommand},
+    {CmdNoteForVerseList, NoteForVerseListCommand},
+    {CmdEditNote, EditNoteCommand},
+    {CmdSearchNotes, SearchNotesCommand},
+    {CmdCreateNoteSet, CreateNoteSetCommand},
+    {CmdDeleteNoteSet, DeleteNoteSetCommand},
+    {CmdRenameNoteSet, RenameNoteSetCommand},
+    {CmdVerseForNote, VerseForNoteCommand},
     {CmdTodaysProverb, TodaysProverbCommand},  // Today's Proverb
-    {CmdBindNotes, nullptr},                   // Bind Notes to Passage Window
+    {CmdBindNotes, BindNotesCommand},
     {CmdPageSetup, PageSetupCommand},
     {CmdPrintRange, PrintRangeCommand},
     {CmdPrintVerseList, PrintVerseListCommand},
-    {CmdWordSearchSelection, nullptr},    // word search with the note view's selection
-    {CmdPhraseSearchSelection, nullptr},  // phrase search with the note view's selection
-    {CmdNoteSearchSelection, nullptr},    // note search with the note view's selection
-    {CmdThisMorning, nullptr},            // this morning's devotional reading
-    {CmdThisEvening, nullptr},            // this evening's devotional reading
+    {CmdWordSearchSelection, SearchWithNoteSelectionCommand},
+    {CmdPhraseSearchSelection, SearchWithNoteSelectionCommand},
+    {CmdNoteSearchSelection, SearchWithNoteSelectionCommand},
+    {CmdThisMorning, TodaysReadingCommand},
+    {CmdThisEvening, TodaysReadingCommand},
 };
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "app/bookmarks.h"
+#include "app/devotional.h"
 #include "app/menu_state.h"
+#include "app/notes_link.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
+#include "notes/notes_startup.h"
 #include "platform/application.h"
 #include "platform/bars.h"
 #include "platform/controls.h"
@@ -110,7 +113,8 @@ void ForgetWindows() {
 
 // Builds the main window's contents while it is being created: the splash window, the
 // accelerators, the bars and tabs, every pane, the data files of the current folder,
-// the menu state and the status bar. Returns false when anything the program cannot
+// the menu state, the note sets with their tabs and the Devotional menu, and the
+// status bar. Returns false when anything the program cannot
 // run without fails; the creation then fails and the window is destroyed again.
 bool OnMainCreate(plat::Window w) {
   MainWindow = w;
@@ -130,16 +134,22 @@ bool OnMainCreate(plat::Window w) {
   ApplyStartupMenuState();
   LinkPassageWindow();
   LinkOutput();
+  LinkNotesPane();
+  StartNotesPane();
+  SetUpDevotionalMenu();
   RefreshBookmarkMenuTexts();
   StartupComplete = true;
   UpdateStatusParts();
+  ShowStartupNote();
   return true;
 }
 
-// Releases what start-up set up, in the mirror order: the data files, the help
-// window, the printer choice and the accelerators; then posts the quit message.
+// Releases what start-up set up, in the mirror order: the note sets, the data files,
+// the help window, the printer choice and the accelerators; then posts the quit message.
 // Runs also after a failed start-up (StartupComplete still false).
 void OnMainDestroy() {
+  StopNotesPane();
+  UnlinkNotesPane();
   UnlinkOutput();
   UnlinkPassageWindow();
   ReleaseDataFiles();

@@ -2,6 +2,7 @@
 #include "app/shell.h"
 #include "app/shell_state.h"
 #include "app/tooltips.h"
+#include "notes/notes_pane.h"
 #include "platform/bars.h"
 
 namespace {
@@ -25,8 +26,8 @@ void VerseListTabChanged() {
 }  // namespace
 
 // Handles the toolbar's requests for tooltip texts and the tab controls' selection
-// changes; other notifications are left to the default processing. Tab control 2 has
-// one tab, so nothing changes there.
+// changes (tab control 7 switches the note set); other notifications are left to the
+// default processing. Tab control 2 has one tab, so nothing changes there.
 void OnMainNotify(int id, const plat::NotifyHeader* header) {
   if (header == nullptr) return;
   if (header->code == plat::NotifyCode::TooltipText) {
@@ -37,4 +38,5 @@ void OnMainNotify(int id, const plat::NotifyHeader* header) {
     return;
   }
   if (header->code == plat::NotifyCode::TabSelectionChanged && id == 1) VerseListTabChanged();
+  if (header->code == plat::NotifyCode::TabSelectionChanged && id == 7) NoteSetTabChanged();
 }

@@ -25,9 +25,6 @@ constexpr int GreyedAtStart[] = {CmdPrintVerseList,
                                  CmdReadContext,
                                  CmdNoteForVerseList};
 
-// Position of the Devotional menu on the menu bar.
-constexpr int DevotionalMenuPosition = 6;
-
 }  // namespace
 
 // Greys or enables the item; the toolbar button becomes indeterminate, or enabled and
@@ -61,9 +58,9 @@ bool IsCommandGreyed(int id) {
   return state >= 0 && (state & plat::MenuGreyed) != 0;
 }
 
-// Checks the option and view items that are on, greys the items that need a result,
-// a selection or the passage's focus, and removes the Devotional menu: the note sets,
-// and with them a devotional set, are not loaded by this program yet.
+// Checks the option and view items that are on and greys the items that need a
+// result, a selection or the passage's focus. The Devotional menu is the notes'
+// start-up's (devotional.cpp).
 void ApplyStartupMenuState() {
   SetCommandChecked(CmdParagraphFormat, ParagraphFormat != 0);
   SetCommandChecked(CmdBindNotes, BindNotes != 0);
@@ -73,5 +70,4 @@ void ApplyStartupMenuState() {
   SetCommandChecked(CmdViewNotes, NotesWindow != 0);
   SetCommandChecked(CmdViewToolbar, ToolBar != 0);
   for (int id : GreyedAtStart) SetCommandEnabled(id, false);
-  plat::RemoveTopLevel(MainMenu, DevotionalMenuPosition);
 }

@@ -2,6 +2,7 @@
 // the stand-in, which leaves every message to the default processing.
 #include "app/pane_procs.h"
 
+#include "notes/notes_pane.h"
 #include "platform/window.h"
 #include "views/passage_window.h"
 
@@ -26,10 +27,10 @@ plat::WindowProc VerseListProcedure() {
 
 // The procedure of class NOTEWND.
 plat::WindowProc NotesWindowProcedure() {
-  return StandInProc;
+  return NotesWindowProc;
 }
 
 // The procedure of class NOTEEDIT.
 plat::WindowProc NoteEditorProcedure() {
-  return StandInProc;
+  return NoteEditorFrameProc;
 }

@@ -29,4 +29,3 @@ int NotesWindow = 1;
 int ToolBar = 1;
 
 int VerseListPage = 0;
-bool NoteEditing = false;

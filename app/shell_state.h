@@ -49,7 +49,3 @@ extern int ToolBar;
 // The selected page of tab control 1 (0 Verse List, 1 Reference List). Changed only
 // by OnMainNotify (main_notify.cpp).
 extern int VerseListPage;
-
-// True while a note is edited: the layout then shows the note editor in the notes
-// pane. Changed only by the note editor.
-extern bool NoteEditing;

@@ -37,6 +37,23 @@ std::unordered_map<const QObject*, Window> g_barOwners;
 // Set by testing::TrackNextPopupLive, taken by the next TrackPopup.
 std::function<void()> g_liveTrack;
 
+// A pop-up whose items are made when it first opens (FillPopupOnFirstOpen).
+struct PendingFill {
+  QPointer<QMenu> menu;
+  Menu handle = nullptr;
+  PopupFill fill = nullptr;
+  int tag = 0;
+  bool done = false;
+};
+// Changed by FillPopupOnFirstOpen, RunFill and FreeAllMenus only.
+std::vector<std::unique_ptr<PendingFill>> g_fills;
+
+void RunFill(PendingFill* p) {
+  if (p->done || !p->menu) return;
+  p->done = true;
+  p->fill(p->handle, p->tag);
+}
+
 // The window whose menu bar holds the action; null for pop-ups tracked alone.
 Window WindowOfAction(const QAction* a) {
   for (const QObject* p = a->parent(); p; p = p->parent()) {
@@ -173,6 +190,7 @@ void AppendPopup(Menu m, Menu popup, std::string_view cp1252, unsigned flags) {
   sub->setTitle(ToQt(cp1252));
   sub->setParent(w, Qt::Popup);
   sub->menuAction()->setEnabled(!(flags & MenuGreyed));
+  if (flags & MenuNewColumn) sub->menuAction()->setProperty(kNewColumnProperty, true);
   popup->owned = true;
   w->addAction(sub->menuAction());
 }
@@ -206,6 +224,28 @@ bool SetItemText(Menu m, int id, std::string_view cp1252) {
 std::string ItemText(Menu m, int id) {
   QAction* a = FindAction(WidgetOf(m), id);
   return a ? FromQt(a->text()) : std::string();
+}
+
+// A handle of its own for the bar's pop-up; the bar keeps owning the widget.
+Menu TopLevelPopup(Menu bar, int position) {
+  QWidget* w = WidgetOf(bar);
+  if (!w || position < 0 || position >= w->actions().size()) return nullptr;
+  QMenu* sub = w->actions().at(position)->menu();
+  if (!sub) return nullptr;
+  Menu m = NewMenu();
+  m->popup = sub;
+  m->owned = true;
+  return m;
+}
+
+// The fill runs from the pop-up's first aboutToShow, before Qt measures it; the
+// items it appends carry their column breaks only from the next opening.
+void FillPopupOnFirstOpen(Menu popup, PopupFill fill, int tag) {
+  if (!popup || !popup->popup || !fill) return;
+  g_fills.push_back(std::make_unique<PendingFill>(PendingFill{popup->popup, popup, fill, tag}));
+  PendingFill* p = g_fills.back().get();
+  QObject::connect(popup->popup.data(), &QMenu::aboutToShow, popup->popup.data(),
+                   [p] { RunFill(p); });
 }
 
 bool RemoveTopLevel(Menu m, int position) {
@@ -265,11 +305,23 @@ void FreeAllMenus() {
   g_bars.clear();
   g_barOwners.clear();
   g_liveTrack = nullptr;
+  g_fills.clear();
 }
 
 }  // namespace plat
 
 namespace plat::testing {
+
+int FillUnopenedPopups() {
+  int filled = 0;
+  for (size_t i = 0; i < g_fills.size(); ++i) {
+    PendingFill* p = g_fills[i].get();
+    if (p->done || !p->menu) continue;
+    RunFill(p);
+    ++filled;
+  }
+  return filled;
+}
 
 // Only the next TrackPopup takes it; FreeAllMenus forgets one never taken.
 void TrackNextPopupLive(std::function<void()> whileShown) {

@@ -51,6 +51,14 @@ bool SetItemGreyed(Menu m, int id, bool greyed);    // false when absent
 bool SetItemChecked(Menu m, int id, bool checked);  // false when absent
 bool SetItemText(Menu m, int id, std::string_view cp1252);
 std::string ItemText(Menu m, int id);  // empty when absent
+// The pop-up at a position of a menu bar counted from 0, as a menu that items and
+// pop-ups can be appended to; null when there is none there.
+Menu TopLevelPopup(Menu bar, int position);
+// Calls fill(popup, tag) once, just before the pop-up first opens, so that a large
+// menu is built only when it is needed. The pop-up must be empty until then.
+using PopupFill = void (*)(Menu popup, int tag);
+void FillPopupOnFirstOpen(Menu popup, PopupFill fill, int tag);
+
 // Removes the top-level pop-up at a position counted from 0; false when absent.
 bool RemoveTopLevel(Menu m, int position);
 int TopLevelCount(Menu m);

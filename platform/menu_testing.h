@@ -35,5 +35,8 @@ bool MenuShown();
 bool GrabShownMenuToPng(const std::string& path);
 // Closes every open pop-up.
 void CloseMenus();
+// Runs the fill of every pop-up not opened yet (FillPopupOnFirstOpen), as if each
+// had been opened once; returns how many were filled.
+int FillUnopenedPopups();
 
 }  // namespace plat::testing

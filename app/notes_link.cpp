@@ -1,0 +1,90 @@
+// Gives the notes pane the shell's windows and services, and the passage window the
+// notes' has-note test, note display and tab marks.
+#include "app/notes_link.h"
+
+#include "app/devotional.h"
+#include "app/menu_state.h"
+#include "app/pane_targets.h"
+#include "app/shell.h"
+#include "app/shell_state.h"
+#include "notes/note_sets.h"
+#include "notes/notes_links.h"
+#include "notes/notes_pane.h"
+#include "notes/notes_pane_state.h"
+#include "platform/bars.h"
+#include "platform/controls.h"
+#include "search/search_state.h"
+#include "views/passage_links.h"
+#include "views/passage_window.h"
+
+namespace {
+
+void SetStatus(int part, const char* text) {
+  if (StatusBarWnd) plat::SetStatusText(StatusBarWnd, part, text);
+}
+
+void CenterOnMain(plat::Window dialog) {
+  CenterDialogOnMain(dialog, MainWindow);
+}
+
+void RepaintPanes() {
+  if (VerseListWnd) plat::Invalidate(VerseListWnd, true);
+  if (PassageWindow) plat::Invalidate(PassageWindow, true);
+}
+
+int ListTopVerse() {
+  return VerseListCount > 0 ? VerseList[0] : NoVerse;
+}
+
+int ListTargetVerse() {
+  return VerseListCount > 0 ? VerseListTargetVerse() : NoVerse;
+}
+
+// The Reference List takes the new rows; the verse list shows the list from its top.
+void VerseListFilled() {
+  if (ReferenceListBox) {
+    plat::ListClear(ReferenceListBox);
+    for (int i = 0; i < ReferenceListCount; ++i) plat::ListAdd(ReferenceListBox, ReferenceList[i]);
+  }
+  if (VerseListWnd) {
+    plat::SetScrollRange(VerseListWnd, 0, VerseListCount > 0 ? VerseListCount - 1 : 0);
+    plat::SetScrollPosition(VerseListWnd, 0);
+    plat::Invalidate(VerseListWnd, true);
+  }
+}
+
+bool NoteEditorOpen() {
+  return NoteEditing;
+}
+
+}  // namespace
+
+void LinkNotesPane() {
+  NotesLinks.mainWindow = MainWindow;
+  NotesLinks.notesTabs = NotesTabs;
+  NotesLinks.noteView = NoteView;
+  NotesLinks.noteEditorFrame = NoteEditorWnd;
+  NotesLinks.noteEditor = NoteEditor;
+  NotesLinks.setStatusText = SetStatus;
+  NotesLinks.setCommandEnabled = SetCommandEnabled;
+  NotesLinks.setCommandChecked = SetCommandChecked;
+  NotesLinks.sendCommandIfClear = SendCommandIfClear;
+  NotesLinks.centerDialog = CenterOnMain;
+  NotesLinks.helpTopic = HelpTopic;
+  NotesLinks.relayout = RelayoutMain;
+  NotesLinks.repaintPanes = RepaintPanes;
+  NotesLinks.verseListTopVerse = ListTopVerse;
+  NotesLinks.verseListTargetVerse = ListTargetVerse;
+  NotesLinks.verseListFilled = VerseListFilled;
+  NotesLinks.removeDevotionalMenu = RemoveDevotionalMenu;
+  PassageLinks.hasNote = HasNote;
+  PassageLinks.showNote = ShowNote;
+  PassageLinks.refreshNoteSetTabs = RefreshNoteSetTabs;
+  PassageLinks.noteEditing = NoteEditorOpen;
+  PassageLinks.noteSearchText = NoteSearchText;
+  PassageLinks.noteSearchSize = NoteSearchTextSize;
+}
+
+void UnlinkNotesPane() {
+  NotesLinks = NotesLinkTable{};
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The link between the notes pane and the shell: the notes' link table and the
+// passage window's note entries, filled at start-up and cleared at shutdown.
+
+void LinkNotesPane();
+void UnlinkNotesPane();

@@ -1,0 +1,255 @@
+// The notes pane as a user works it: showing notes, writing and editing them in the
+// note editor, a save that fails, stepping through notes and sets, and the menu
+// state while a note is edited.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "app/menu_state.h"
+#include "app/shell_state.h"
+#include "notes/note_sets.h"
+#include "notes/notes_pane_state.h"
+#include "notes_fixture.h"
+#include "platform/bars.h"
+#include "platform/file_faults.h"
+#include "platform/rich_edit.h"
+#include "platform/window.h"
+#include "res/commands.h"
+#include "support/temp_folder.h"
+#include "views/passage_window.h"
+#include "views/view_options.h"
+
+namespace {
+
+using plat::testing::ShownMessages;
+
+constexpr int SaveButton = 211;
+constexpr int CancelButton = 212;
+
+TEST_F(NotesTest, FirstStartMakesMyNotesAndShowsTheNoNoteText) {
+  Start();
+  EXPECT_EQ(plat::TabCount(NotesTabs), 1);
+  EXPECT_EQ(plat::TabText(NotesTabs, 0), "My Notes");
+  EXPECT_EQ(ViewText(), "No note for Ge 1:1.");
+  EXPECT_EQ(plat::StatusText(StatusBarWnd, 2), "Ge 1:1");
+  EXPECT_EQ(testsupport::ReadFile("My Notes.nmd"), std::string(VerseCount, '\0'));
+  EXPECT_TRUE(ShownMessages().empty());
+}
+
+TEST_F(NotesTest, WritingANoteStoresItShowsItAndMarksTheTab) {
+  Start();
+  WriteNote("In the beginning\r\nsecond line");
+  EXPECT_FALSE(NoteEditing);
+  EXPECT_FALSE(plat::IsVisible(NoteEditorWnd));
+  EXPECT_TRUE(plat::IsVisible(NoteView));
+  EXPECT_EQ(ViewText(), "In the beginning\r\nsecond line");
+  EXPECT_EQ(StoredNote(0, 0), "In the beginning\r\nsecond line");
+  EXPECT_EQ(StoredNote(0, 1), "");
+  plat::UpdateNow(PassageWnd);
+  plat::testing::PumpEvents();
+  EXPECT_EQ(plat::TabText(NotesTabs, 0), "\xBB My Notes");
+}
+
+TEST_F(NotesTest, EditingStartsFromTheNoteAndCancelKeepsIt) {
+  MakeSetFiles("My Notes", {{2, "kept"}});
+  Start();
+  Command(CmdNextNote);
+  ASSERT_EQ(NoteSetTable.noteVerse, 2);
+  Command(CmdEditNote);
+  EXPECT_TRUE(plat::IsVisible(NoteEditorWnd));
+  EXPECT_FALSE(plat::IsVisible(NotesTabs));
+  EXPECT_EQ(plat::RichText(NoteEditor), "kept");
+  EXPECT_EQ(plat::FocusedWindow(), NoteEditor);
+  plat::RichSetText(NoteEditor, "changed");
+  PressEditorButton(CancelButton);
+  EXPECT_FALSE(NoteEditing);
+  EXPECT_EQ(ViewText(), "kept");
+  EXPECT_EQ(StoredNote(0, 2), "kept");
+  // A verse without a note starts with an empty editor, not the no-note text.
+  Command(CmdNextNote);
+  ASSERT_EQ(NoteSetTable.noteVerse, 3);  // the only note: stepping moves one verse
+  Command(CmdEditNote);
+  EXPECT_EQ(plat::RichText(NoteEditor), "");
+  PressEditorButton(CancelButton);
+}
+
+TEST_F(NotesTest, TheEditorCaptionNamesTheSetAndTheVerse) {
+  MakeSetFiles("My Notes", {{23145, "Matthew"}});  // Matthew 1:1
+  Start();
+  Command(CmdNextNote);
+  plat::testing::StartRecording();
+  Command(CmdEditNote);
+  plat::UpdateNow(NoteEditorWnd);
+  plat::testing::StopRecording();
+  bool drawn = false;
+  for (const auto& t : plat::testing::RecordedTexts()) {
+    if (t.text == "Editing note \"My Notes\" for Matthew 1:1") drawn = t.x == 2 && t.y == 3;
+  }
+  EXPECT_TRUE(drawn);
+  const plat::Size size = plat::ClientSize(NoteEditorWnd);
+  const plat::Rect save = PlaceOf(plat::ChildById(NoteEditorWnd, SaveButton));
+  EXPECT_EQ(save.left, size.width - 180);
+  EXPECT_EQ(save.Width(), 60);
+  EXPECT_EQ(PlaceOf(NoteEditor).top, 21);
+  PressEditorButton(CancelButton);
+}
+
+TEST_F(NotesTest, SavingAnEmptyEditorEmptiesTheNote) {
+  MakeSetFiles("My Notes", {{0, "old"}, {5, "five"}});
+  Start();
+  WriteNote("");
+  EXPECT_EQ(StoredNote(0, 0), "");
+  EXPECT_EQ(StoredNote(0, 5), "five");
+  EXPECT_EQ(ViewText(), "");  // not the no-note text
+  EXPECT_FALSE(HasNote(0));
+}
+
+bool FailWrites(plat::testing::FileCall call) {
+  return call != plat::testing::FileCall::Write;
+}
+
+// A full disk: the user is told why, the editor stays open with the typed text, and
+// once there is room again the same Save stores it.
+TEST_F(NotesTest, AFailedSaveKeepsTheEditorOpenWithTheText) {
+  MakeSetFiles("My Notes", {{0, "old"}});
+  Start();
+  Command(CmdEditNote);
+  plat::RichSetText(NoteEditor, "typed with care");
+  plat::testing::SetFileCallFilter(FailWrites);
+  PressEditorButton(SaveButton);
+  plat::testing::SetFileCallFilter(nullptr);
+  ASSERT_EQ(ShownMessages().size(), 1u);
+  EXPECT_EQ(ShownMessages()[0].text, "Failure writing. Disk may be full!");
+  EXPECT_EQ(ShownMessages()[0].icon, plat::MessageIcon::Stop);
+  EXPECT_TRUE(NoteEditing);
+  EXPECT_TRUE(plat::IsVisible(NoteEditorWnd));
+  EXPECT_EQ(plat::RichText(NoteEditor), "typed with care");
+  EXPECT_EQ(StoredNote(0, 0), "old");
+  EXPECT_EQ(ViewText(), "old");
+  PressEditorButton(SaveButton);
+  EXPECT_FALSE(NoteEditing);
+  EXPECT_EQ(StoredNote(0, 0), "typed with care");
+}
+
+TEST_F(NotesTest, WhileEditingTheSetAndVerseCommandsAreGreyed) {
+  Start();
+  Command(CmdEditNote);
+  for (int id : {CmdFontNotes, CmdGoToNote, CmdPreviousNote, CmdNextNote, CmdPreviousNoteSet,
+                 CmdNextNoteSet, CmdNoteForPassage, CmdNoteForVerseList, CmdEditNote,
+                 CmdSearchNotes, CmdCreateNoteSet, CmdDeleteNoteSet, CmdRenameNoteSet}) {
+    EXPECT_TRUE(IsCommandGreyed(id)) << id;
+  }
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdEditNote), plat::ToolIndeterminate);
+  // The accelerator of a greyed item does nothing.
+  plat::testing::SendKey(NoteEditor, plat::KeyDown, plat::ModAlt);
+  EXPECT_EQ(NoteSetTable.noteVerse, 0);
+  PressEditorButton(CancelButton);
+  for (int id :
+       {CmdFontNotes, CmdGoToNote, CmdNextNote, CmdEditNote, CmdSearchNotes, CmdDeleteNoteSet}) {
+    EXPECT_FALSE(IsCommandGreyed(id)) << id;
+  }
+  EXPECT_TRUE(IsCommandGreyed(CmdNoteForVerseList));  // the verse list is empty
+}
+
+// Moving the bound passage while a note is edited must not move the editor's note
+// verse, or Save would write the text over another verse's note.
+TEST_F(NotesTest, TheBoundPassageMovingUnderTheEditorLeavesItsVerse) {
+  MakeSetFiles("My Notes", {{10, "ten"}});
+  Start();
+  Command(CmdEditNote);
+  plat::RichSetText(NoteEditor, "for Genesis 1:1");
+  SetCurrentVerse(10);
+  EXPECT_EQ(NoteSetTable.noteVerse, 0);
+  PressEditorButton(SaveButton);
+  EXPECT_EQ(StoredNote(0, 0), "for Genesis 1:1");
+  EXPECT_EQ(StoredNote(0, 10), "ten");
+}
+
+TEST_F(NotesTest, StepsThroughNotesAndSetsWrapping) {
+  MakeSetFiles("My Notes", {{3, "a"}, {31101, "last"}});
+  MakeSetFiles("Second", {{7, "b"}});
+  Start();
+  ASSERT_EQ(plat::TabCount(NotesTabs), 2);
+  struct Step {
+    int command;
+    int set;
+    int verse;
+    const char* shown;
+  };
+  const Step steps[] = {
+      {CmdNextNote, 0, 3, "a"},
+      {CmdNextNote, 0, 31101, "last"},
+      {CmdNextNote, 0, 3, "a"},  // wraps from Revelation 22:21
+      {CmdPreviousNote, 0, 31101, "last"},
+      {CmdNextNoteSet, 1, 31101, "No note for Re 22:21."},
+      {CmdNextNote, 1, 7, "b"},
+      {CmdNextNote, 1, 8, "No note for Ge 1:9."},     // the only note: its neighbour
+      {CmdNextNoteSet, 0, 8, "No note for Ge 1:9."},  // wraps to the first set
+      {CmdPreviousNoteSet, 1, 8, "No note for Ge 1:9."},
+  };
+  for (const Step& s : steps) {
+    Command(s.command);
+    EXPECT_EQ(NoteSetTable.currentSet, s.set) << s.command;
+    EXPECT_EQ(NoteSetTable.noteVerse, s.verse) << s.command;
+    EXPECT_EQ(ViewText(), s.shown) << s.command;
+    EXPECT_EQ(plat::TabSelected(NotesTabs), s.set) << s.command;
+  }
+}
+
+TEST_F(NotesTest, EveryTabMarksTheNotesOfThePassageVerse) {
+  MakeSetFiles("A set", {{4, "a"}});
+  MakeSetFiles("B set", {{4, "b"}, {5, "b"}});
+  Start();
+  SetCurrentVerse(4);
+  plat::UpdateNow(PassageWnd);
+  EXPECT_EQ(plat::TabText(NotesTabs, 0), "\xBB A set");
+  EXPECT_EQ(plat::TabText(NotesTabs, 1), "\xBB B set");
+  SetCurrentVerse(5);
+  plat::UpdateNow(PassageWnd);
+  EXPECT_EQ(plat::TabText(NotesTabs, 0), "A set");
+  EXPECT_EQ(plat::TabText(NotesTabs, 1), "\xBB B set");
+}
+
+TEST_F(NotesTest, ClickingATabSwitchesTheSet) {
+  MakeSetFiles("A set", {{0, "from a"}});
+  MakeSetFiles("B set", {{0, "from b"}});
+  Start();
+  EXPECT_EQ(ViewText(), "from a");
+  plat::TabClick(NotesTabs, 1);
+  plat::testing::PumpEvents();
+  EXPECT_EQ(NoteSetTable.currentSet, 1);
+  EXPECT_EQ(ViewText(), "from b");
+}
+
+TEST_F(NotesTest, BindingShowsThePassageVerseAndVerseForNoteMovesThePassage) {
+  MakeSetFiles("My Notes", {{20, "twenty"}});
+  BindNotes = 0;
+  Start();
+  SetCurrentVerse(20);
+  EXPECT_EQ(NoteSetTable.noteVerse, 0);
+  Command(CmdBindNotes);
+  EXPECT_TRUE(BindNotes);
+  EXPECT_TRUE(IsCommandChecked(CmdBindNotes));
+  EXPECT_EQ(ViewText(), "twenty");
+  Command(CmdBindNotes);
+  EXPECT_FALSE(BindNotes);
+  EXPECT_FALSE(IsCommandChecked(CmdBindNotes));
+  Command(CmdNextNote);  // the only note: on to verse 21
+  SetCurrentVerse(0);
+  Command(CmdVerseForNote);
+  EXPECT_EQ(CurrentVerse, 21);
+}
+
+TEST_F(NotesTest, AnUnreadableNotesFileIsReportedAndTheViewKeepsItsNote) {
+  MakeSetFiles("My Notes", {{0, "first"}, {9, "nine"}});
+  Start();
+  std::remove("My Notes.nmd");
+  Command(CmdNextNote);
+  ASSERT_FALSE(ShownMessages().empty());
+  EXPECT_EQ(ShownMessages().back().text, "Error reading note file");
+  EXPECT_EQ(ShownMessages().back().caption, "Error");
+  EXPECT_EQ(NoteSetTable.noteVerse, 0);
+  EXPECT_EQ(ViewText(), "first");
+}
+
+}  // namespace
