@@ -50,8 +50,8 @@ const CommandRow Rows[] = {
     {CmdCopyRange, CopyRangeCommand},
     {CmdCopyVerseList, CopyVerseListCommand},
     {CmdCopyVerseReferences, CopyVerseReferencesCommand},
-    {CmdSaveRange, nullptr},      // Save Range dialog
-    {CmdSaveVerseList, nullptr},  // Save Verse List
+    {CmdSaveRange, SaveRangeCommand},
+    {CmdSaveVerseList, SaveVerseListCommand},
     {CmdFontVerseList, nullptr},  // verse list font
     {CmdFontPassage, nullptr},    // passage font
     {CmdFontNotes, nullptr},      // notes font

@@ -3,10 +3,12 @@
 
 #include "output/clipboard_copy.h"
 #include "output/copy_dialogs.h"
+#include "output/file_save.h"
 #include "output/format_dialog.h"
 #include "output/output_links.h"
 #include "output/print_dialog.h"
 #include "output/print_output.h"
+#include "output/save_dialog.h"
 #include "platform/printing.h"
 #include "res/output_dialogs.h"
 #include "search/search_state.h"
@@ -55,4 +57,20 @@ void PrintRangeCommand(int) {
 // File, Print Verse List: the verse list, one empty page when it has no entries.
 void PrintVerseListCommand(int) {
   PrintVerseList();
+}
+
+// File, Save Range: the Save Range dialog.
+void SaveRangeCommand(int) {
+  plat::RunModalDialog(SaveRangeTemplate, OutputLinks.mainWindow, SaveRangeProc);
+}
+
+// File, Save Verse List: a file name, starting empty, then the results with their
+// references, when there are any.
+void SaveVerseListCommand(int) {
+  if (VerseListCount == 0) return;
+  std::string name;
+  if (!AskSaveFileName(&name, OutputLinks.mainWindow)) return;
+  BeginBusy();
+  SaveVerseList(name.c_str());
+  EndBusy();
 }

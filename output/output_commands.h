@@ -7,6 +7,8 @@ void CopyRangeCommand(int id);
 void CopyVerseListCommand(int id);
 void CopyVerseReferencesCommand(int id);
 void FormatCommand(int id);
+void SaveRangeCommand(int id);
+void SaveVerseListCommand(int id);
 void PageSetupCommand(int id);
 void PrintRangeCommand(int id);
 void PrintVerseListCommand(int id);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "notes/note_sets.h"
 #include "output/format_dialog.h"
 #include "output/output_links.h"
 #include "output/print_output.h"
@@ -15,8 +16,11 @@ constexpr int PrintRangeChars = 98;
 
 // OK: an empty field closes; a range that parses is printed; anything else is
 // told and the dialog stays. The dialog is put away before the job starts, so
-// that it does not hold the input that the abort box needs.
+// that it does not hold the input that the abort box needs. The chosen set is the
+// current one while it prints; the note view is shown again afterwards, because
+// printing reused the note buffer.
 void OnPrintOk(plat::Window dialog) {
+  int set = ChosenNoteSet(dialog);
   int first = -1;
   int last = -1;
   std::string text;
@@ -25,7 +29,11 @@ void OnPrintOk(plat::Window dialog) {
   plat::EndDialog(dialog, DialogOk);
   if (entry == RangeEntry::Empty) return;
   BeginBusy();
-  PrintVerseRange(first, last);
+  int current = NoteSetTable.currentSet;
+  NoteSetTable.currentSet = set;
+  PrintVerseRange(first, last, set);
+  NoteSetTable.currentSet = current;
+  if (OutputLinks.showNote) OutputLinks.showNote(NoteSetTable.noteVerse);
   EndBusy();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "notes/note_sets.h"
 #include "output/output_links.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
@@ -79,11 +80,23 @@ int CellHeight(plat::Dc dc, plat::Font f) {
 
 }  // namespace
 
-bool StartPrintJob(const char* docName, PrintJob* job) {
+// The notes file is opened before the document starts, so that a set that cannot
+// be read leaves no empty printout behind.
+bool StartPrintJob(const char* docName, int notesSet, PrintJob* job) {
   *job = PrintJob{};
   plat::Printer* choice = OutputLinks.pageSetup ? &OutputLinks.pageSetup->printer : nullptr;
   job->dc = plat::ChoosePrinter(OutputLinks.mainWindow, choice);
   if (job->dc == nullptr) return false;
+  job->notesSet = notesSet;
+  if (notesSet >= 0) {
+    job->notesFile = OpenSetNotes(notesSet, plat::FileHint::Sequential);
+    if (job->notesFile == plat::NoFile) {
+      PrintError("Could not open notes file");
+      plat::ReleaseDc(job->dc);
+      job->dc = nullptr;
+      return false;
+    }
+  }
   PrintContinue = true;
   plat::SetAbortProc(job->dc, PrintAbortProc);
   AbortBox = plat::OpenModelessDialog(AbortTemplate, OutputLinks.mainWindow, AbortBoxProc);
@@ -94,6 +107,8 @@ bool StartPrintJob(const char* docName, PrintJob* job) {
     job->dc = nullptr;
     CloseAbortBox();
     SetMainEnabled(true);
+    if (job->notesFile != plat::NoFile) plat::CloseFile(job->notesFile);
+    job->notesFile = plat::NoFile;
     return false;
   }
   SetPageBox(job);
@@ -144,4 +159,6 @@ void EndPrintJob(PrintJob* job) {
   CloseAbortBox();
   plat::ReleaseDc(job->dc);
   job->dc = nullptr;
+  if (job->notesFile != plat::NoFile) plat::CloseFile(job->notesFile);
+  job->notesFile = plat::NoFile;
 }

@@ -3,6 +3,7 @@
 // its pages, the page box from the page-setup margins, and the print fonts. Every
 // position is in printer pixels of the printable area.
 #include "platform/dc.h"
+#include "platform/files.h"
 #include "views/view_options.h"
 
 struct PrintJob {
@@ -14,17 +15,21 @@ struct PrintJob {
   int x = 0, y = 0;         // where the next piece is drawn
   bool italicRun = false;   // between a "[" and its "]" in italic mode
   bool failed = false;      // a page could not be started; the job stops
+  int notesSet = -1;        // the set whose notes follow their verses, or -1
+  plat::FileHandle notesFile = plat::NoFile;
 };
 
 // Cleared by the abort box; the print loops stop when it is clear. Set when a job
 // starts.
 extern bool PrintContinue;
 
-// Shows the print dialog (Cancel: false, nothing said), then installs the abort
-// procedure, opens the abort box, disables the main window and starts the
-// document called docName. A document that cannot start is told ("StartDoc
-// failure") and undone; false. On true the page box is set from the margins.
-bool StartPrintJob(const char* docName, PrintJob* job);
+// Shows the print dialog (Cancel: false, nothing said); with notesSet not -1 opens
+// that set's notes file (one that cannot be opened is told, "Could not open notes
+// file", before anything is printed; false); then installs the abort procedure,
+// opens the abort box, disables the main window and starts the document called
+// docName. A document that cannot start is told ("StartDoc failure") and undone;
+// false. On true the page box is set from the margins.
+bool StartPrintJob(const char* docName, int notesSet, PrintJob* job);
 // Makes the normal, bold and italic fonts from textFont and the notes font from
 // notesFont (when not null), in the printer's size, and starts the first page. A
 // page that cannot start is told and the job ended; false.
@@ -33,7 +38,7 @@ bool StartPrintFonts(PrintJob* job, const ViewFont& textFont, const ViewFont* no
 // cannot start is told ("StartPage failure") and marks the job failed; false.
 bool NextPrintPage(PrintJob* job);
 // Releases the fonts, ends the page and the document, enables the main window,
-// destroys the abort box and releases the printer context.
+// destroys the abort box, releases the printer context and closes the notes file.
 void EndPrintJob(PrintJob* job);
 // True while the job goes on: not cancelled and no page failed.
 bool PrintGoesOn(const PrintJob& job);

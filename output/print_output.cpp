@@ -4,9 +4,12 @@
 
 #include <cstdio>
 
+#include "notes/note_messages.h"
+#include "notes/note_sets.h"
 #include "output/format_options.h"
 #include "output/output_links.h"
 #include "output/print_layout.h"
+#include "platform/dialog.h"
 #include "search/search_state.h"
 #include "text/verse_records.h"
 #include "text/verse_text.h"
@@ -32,8 +35,9 @@ void FormatPrintLabel(int v, bool isFirst, int* lastBook, char* out, size_t size
   }
 }
 
-// One verse of a range: its label in bold, its text, and a new line when line
-// breaks are on.
+// One verse of a range: its label in bold, its text, a new line when line breaks
+// are on or a note follows, and the note after an empty line. A note that cannot
+// be read is told and ends the job; the pages laid out so far are printed.
 void PrintRangeVerse(PrintJob* job, int v, bool isFirst, int* lastBook) {
   const char* text = VerseText(v);
   if (IsParagraphStart(v) && !ParagraphMarks) ++text;
@@ -41,7 +45,19 @@ void PrintRangeVerse(PrintJob* job, int v, bool isFirst, int* lastBook) {
   FormatPrintLabel(v, isFirst, lastBook, label, sizeof label);
   PlaceBoldWord(job, label, job->left);
   PlaceVerseText(job, text, job->left);
-  if (LineBreaks) NewPrintLine(job, job->left, job->lineHeight);
+  bool noted = job->notesSet >= 0 && SetHasNote(job->notesSet, v);
+  if (LineBreaks || noted) NewPrintLine(job, job->left, job->lineHeight);
+  if (!noted || job->failed) return;
+  job->y += job->lineHeight;
+  char* note = NoteSetTable.noteBuffer;
+  note[0] = '\0';
+  if (!ReadSetNote(job->notesSet, v, job->notesFile, note, NoteBufferSize)) {
+    plat::ShowMessage(OutputLinks.mainWindow, note_messages::ReadFailed, "Print Error",
+                      plat::MessageIcon::Stop, plat::MessageButtons::Ok);
+    job->failed = true;
+    return;
+  }
+  PlaceNote(job, note);
 }
 
 // One entry of the verse list: "%s %d:%d " in bold at the left edge, then the
@@ -66,14 +82,16 @@ bool IsVerseIndex(int v) {
 
 }  // namespace
 
-// Prints first..last (clamped to the text) in the passage font, stopping at the
+// Prints first..last (clamped to the text) in the passage font, the notes in
+// the notes font, stopping at the
 // next verse once the job is cancelled; what was laid out by then is printed.
-bool PrintVerseRange(int first, int last) {
+bool PrintVerseRange(int first, int last, int set) {
   if (first < FirstVerse) first = FirstVerse;
   if (last > LastVerse) last = LastVerse;
   PrintJob job;
-  if (!StartPrintJob("Range of Verses", &job)) return false;
-  if (!StartPrintFonts(&job, ReadWindowFont, nullptr)) return false;
+  if (!StartPrintJob("Range of Verses", set, &job)) return false;
+  const ViewFont& notesFont = OutputLinks.notesFont ? *OutputLinks.notesFont : ReadWindowFont;
+  if (!StartPrintFonts(&job, ReadWindowFont, set >= 0 ? &notesFont : nullptr)) return false;
   int lastBook = IsVerseIndex(first) ? VerseBook(first) : 0;
   for (int v = first; v <= last && PrintGoesOn(job); ++v) {
     PrintRangeVerse(&job, v, v == first, &lastBook);
@@ -87,7 +105,7 @@ bool PrintVerseRange(int first, int last) {
 // entries prints one empty page.
 bool PrintVerseList() {
   PrintJob job;
-  if (!StartPrintJob("Verse List", &job)) return false;
+  if (!StartPrintJob("Verse List", -1, &job)) return false;
   const ViewFont& font = OutputLinks.verseListFont ? *OutputLinks.verseListFont : ReadWindowFont;
   if (!StartPrintFonts(&job, font, nullptr)) return false;
   for (int i = 0; i < VerseListCount && PrintGoesOn(job); ++i) {

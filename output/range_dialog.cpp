@@ -1,6 +1,7 @@
 // The range field and the note-set list of Save Range and Print Range.
 #include "output/range_dialog.h"
 
+#include "notes/note_sets.h"
 #include "output/output_links.h"
 #include "platform/controls.h"
 #include "res/output_dialogs.h"
@@ -14,6 +15,9 @@ void InitNotesRangeDialog(plat::Window dialog) {
   FormatRangeStart(CurrentVerse, start, sizeof start);
   plat::SetItemText(dialog, RangeField, start);
   plat::CheckItem(dialog, RangeIncludeNotes, false);
+  plat::Window list = plat::DialogItemWindow(dialog, RangeNoteSets);
+  for (int set = 0; set < NoteSetTable.setCount; ++set) plat::ListAdd(list, SetName(set));
+  plat::ListSelect(list, NoteSetTable.currentSet);
 }
 
 int ChosenNoteSet(plat::Window dialog) {

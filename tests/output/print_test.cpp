@@ -7,13 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../notes/note_folder.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
+#include "notes/note_discovery.h"
+#include "notes/note_sets.h"
 #include "output/format_options.h"
 #include "output/print_job.h"
 #include "output_fixture.h"
@@ -98,10 +102,16 @@ class PrintTest : public OutputTest {
   // Runs a print command with the print dialog answered by a PDF file; with a
   // range, the Print Range dialog gets it and OK.
   Printout Print(int command, const std::string& range = "") {
+    if (!range.empty()) AnswerRangeDialog(range, DialogOk);
+    return PrintNow(command);
+  }
+
+ public:
+  // Runs a print command whose dialogs are already driven.
+  Printout PrintNow(int command) {
     Printout out;
     out.pdf = folders->work() + "/printout" + std::to_string(++printouts) + ".pdf";
     pt::ScriptPrintAnswer(out.pdf);
-    if (!range.empty()) AnswerRangeDialog(range, DialogOk);
     pt::ClearRecording();
     pt::StartRecording();
     SendCommand(command);
@@ -111,6 +121,8 @@ class PrintTest : public OutputTest {
     }
     return out;
   }
+
+ protected:
   static void SetMargins(int m) {
     PageSetup.marginLeft = PageSetup.marginTop = PageSetup.marginRight = PageSetup.marginBottom = m;
   }
@@ -392,6 +404,74 @@ TEST_F(PrintTest, DialogCancelsFailuresAndPageSetup) {
   ASSERT_FALSE(p.texts.empty());
   EXPECT_EQ(p.texts[0].x, PrinterDpi / 2);
   EXPECT_EQ(p.texts[0].y, PrinterDpi * 3 / 4);
+}
+
+// Prints Ge 1:6-1:9 through Print Range with "Include notes:" and a set.
+Printout PrintWithNotes(PrintTest* test, int set) {
+  pt::DriveNextDialog([set](plat::Window d) {
+    plat::SetItemText(d, RangeField, "Ge 1:6 - 1:9");
+    plat::CheckItem(d, RangeIncludeNotes, set >= 0);
+    plat::ListSelect(plat::DialogItemWindow(d, RangeNoteSets), set);
+    pt::PressButton(d, DialogOk);
+  });
+  return test->PrintNow(CmdPrintRange);
+}
+
+TEST_F(PrintTest, RangeWithNotes) {
+  pt::UseFixedMetrics(CharWidth, CellHeight, 40);
+  const std::string long250(250, 'w');
+  WriteNoteSet("Empty", {});
+  WriteNoteSet("Study", {{6, "Two words\r\nnext line"}, {7, "a " + long250 + " end"}});
+  DiscoverNoteSets();
+  const int empty = 0;  // sets come in name order
+  const int study = 1;
+  ASSERT_EQ(SetName(study), "Study");
+  LineBreaks = 0;
+  Printout plain = PrintWithNotes(this, -1);
+  Printout none = PrintWithNotes(this, empty);
+  Printout noted = PrintWithNotes(this, study);
+  // A set without a note in the range prints the same pages as no set.
+  ASSERT_EQ(none.texts.size(), plain.texts.size());
+  for (size_t i = 0; i < plain.texts.size(); ++i) {
+    EXPECT_EQ(none.texts[i].text, plain.texts[i].text);
+    EXPECT_EQ(none.texts[i].x, plain.texts[i].x);
+    EXPECT_EQ(none.texts[i].y, plain.texts[i].y);
+  }
+  // The notes: after their verse and an empty line, at the left edge, in words;
+  // the 250 characters in pieces of 100, 100 and 50; the last word printed too.
+  std::vector<std::string> noteTexts;
+  int firstNoteY = -1;
+  int verseLineY = -1;
+  for (const pt::DrawnText& t : noted.texts) {
+    bool inNote = t.text == "Two" || t.text == "words" || t.text == "next" || t.text == "line" ||
+                  t.text == "a" || t.text == "end" ||
+                  t.text.find_first_not_of('w') == std::string::npos;
+    if (!inNote) {
+      if (firstNoteY < 0) verseLineY = t.y;
+      continue;
+    }
+    if (firstNoteY < 0) {
+      firstNoteY = t.y;
+      EXPECT_EQ(t.x, PrinterDpi);
+    }
+    noteTexts.push_back(t.text);
+  }
+  EXPECT_EQ(noteTexts,
+            (std::vector<std::string>{"Two", "words", "next", "line", "a", std::string(100, 'w'),
+                                      std::string(100, 'w'), std::string(50, 'w'), "end"}));
+  EXPECT_EQ(firstNoteY, verseLineY + 2 * CellHeight);
+  EXPECT_EQ(NoteSetTable.currentSet, 0);
+  EXPECT_EQ(LastMessage(), "");
+  // A notes file that cannot be opened: told, and nothing printed at all.
+  std::filesystem::remove("Study.nmd");
+  Printout failed = PrintWithNotes(this, study);
+  EXPECT_EQ(LastMessage(), "Could not open notes file");
+  EXPECT_EQ(pt::ShownMessages().back().caption, "Print Error");
+  EXPECT_TRUE(failed.texts.empty());
+  EXPECT_FALSE(std::filesystem::exists(failed.pdf));
+  EXPECT_EQ(AbortBox, nullptr);
+  EXPECT_TRUE(plat::IsEnabled(MainWindow));
+  ReleaseNoteSets();
 }
 
 }  // namespace

@@ -1,0 +1,275 @@
+// Save Range and Save Verse List in the running program: the bytes of each file
+// against its golden file (UTF-8, notes after their verses), the save-file dialog,
+// and every failure with the old file kept.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../notes/note_folder.h"
+#include "app/shell.h"
+#include "notes/note_discovery.h"
+#include "notes/note_sets.h"
+#include "output/file_save.h"
+#include "output/format_options.h"
+#include "output_fixture.h"
+#include "platform/dialog.h"
+#include "platform/file_faults.h"
+#include "res/commands.h"
+#include "res/output_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace pt = plat::testing;
+using testsupport::ReadFile;
+
+// Notes that test the way out: several lines, an empty line, a line that looks
+// like a reference list, the paragraph mark and letters beyond ASCII; on
+// Genesis 1:7 and 1:8.
+const std::vector<PlacedNote> StudyNotes = {
+    {6, "Firmament: \xB6 the expanse.\r\n\r\n# Ps 19:1\r\nCaf\xE9 \x80 5"},
+    {7, "One line"},
+};
+
+class SaveTest : public OutputTest {
+ protected:
+  void SetUp() override {
+    OutputTest::SetUp();
+    WriteNoteSet("Study", StudyNotes);
+    WriteNoteSet("Empty", {});
+    DiscoverNoteSets();
+  }
+  void TearDown() override {
+    pt::SetFileCallFilter(nullptr);
+    ReleaseNoteSets();
+    OutputTest::TearDown();
+  }
+  static int SetIndex(const std::string& name) {
+    for (int set = 0; set < NoteSetTable.setCount; ++set) {
+      if (SetName(set) == name) return set;
+    }
+    return -1;
+  }
+  // Answers Save Range: the range, "Include notes:" with a set (or none), OK, and
+  // the file name.
+  static void AnswerSaveRange(const std::string& range, const std::string& set,
+                              const std::string& file) {
+    pt::DriveNextDialog([range, set](plat::Window d) {
+      plat::SetItemText(d, RangeField, range);
+      if (!set.empty()) {
+        plat::CheckItem(d, RangeIncludeNotes, true);
+        plat::ListSelect(plat::DialogItemWindow(d, RangeNoteSets), SetIndex(set));
+      }
+      pt::PressButton(d, DialogOk);
+    });
+    pt::ScriptSaveFileAnswer(file);
+  }
+};
+
+struct Format {
+  int first, subsequent, location, lineBreaks, marks, brackets;
+};
+
+void Use(const Format& f) {
+  FirstVerseStyle = static_cast<uint8_t>(f.first);
+  SubsequentVerseStyle = static_cast<uint8_t>(f.subsequent);
+  Location = static_cast<uint8_t>(f.location);
+  LineBreaks = f.lineBreaks;
+  ParagraphMarks = f.marks;
+  Brackets = f.brackets;
+}
+
+TEST_F(SaveTest, SavedRangesMatchTheirGoldenFiles) {
+  const struct {
+    const char* range;
+    const char* set;
+    Format format;
+    const char* golden;
+  } rows[] = {
+      {"Ge 1:1 - 1:3", "", {0, 1, 0, 1, 1, 0}, "save_range_brackets_kept.txt"},
+      {"Ge 1:6 - 1:9", "Study", {0, 1, 0, 1, 1, 0}, "save_range_notes.txt"},
+      {"Ge 1:6 - 1:9", "Study", {0, 1, 1, 0, 0, 0}, "save_range_notes_run_on.txt"},
+      {"Ge 1:6 - 1:9", "Empty", {0, 1, 0, 1, 1, 0}, "save_range_no_notes_in_set.txt"},
+      {"Ge 50:26 - Ex 1:1", "", {2, 1, 1, 1, 1, 1}, "save_range_after.txt"},
+  };
+  const int current = NoteSetTable.currentSet;
+  for (const auto& r : rows) {
+    Use(r.format);
+    AnswerSaveRange(r.range, r.set, "out.txt");
+    SendCommand(CmdSaveRange);
+    ExpectGolden(r.golden, ReadFile("out.txt"));
+    EXPECT_EQ(NoteSetTable.currentSet, current) << r.golden;
+    EXPECT_EQ(pt::RunDialogNames().back(), "SaveRange");
+  }
+  EXPECT_EQ(LastMessage(), "");
+  EXPECT_EQ(FolderFiles(),
+            (std::vector<std::string>{"Empty.nmd", "Empty.nmi", "Study.nmd", "Study.nmi",
+                                      "_avtext.dat", "_avvidx.dat", "_avwidx.dat", "_avwptr.dat",
+                                      "_avwrds.dat", "out.txt", "quill97.hlp"}));
+}
+
+TEST_F(SaveTest, SavedVerseList) {
+  SetVerseList({V(1, 1, 6), V(1, 1, 2), V(66, 22, 21)});
+  ParagraphMarks = 0;
+  pt::ScriptSaveFileAnswer("list.txt");
+  SendCommand(CmdSaveVerseList);
+  ExpectGolden("save_verse_list.txt", ReadFile("list.txt"));
+  ASSERT_EQ(pt::ShownCommonDialogs().size(), 1u);
+  EXPECT_EQ(pt::ShownCommonDialogs()[0], pt::CommonDialog::SaveFile);
+  // Without results nothing is asked and nothing written.
+  SetVerseList({});
+  SendCommand(CmdSaveVerseList);
+  EXPECT_EQ(pt::ShownCommonDialogs().size(), 1u);
+}
+
+TEST_F(SaveTest, TheDialogStartsClosesAndStays) {
+  std::vector<std::string> sets;
+  std::string field;
+  int selected = -2;
+  bool checked = true;
+  pt::DriveNextDialog([&](plat::Window d) {
+    field = plat::ItemText(d, RangeField, 100);
+    plat::Window list = plat::DialogItemWindow(d, RangeNoteSets);
+    for (int i = 0; i < plat::ListCount(list); ++i) sets.push_back(plat::ListItem(list, i));
+    selected = plat::ListSelection(list);
+    checked = plat::IsItemChecked(d, RangeIncludeNotes);
+    plat::SetItemText(d, RangeField, "Ge 1:1");
+    pt::PressButton(d, DialogOk);
+  });
+  pt::ScriptSaveFileAnswer(std::nullopt);  // the save-file dialog cancelled
+  SendCommand(CmdSaveRange);
+  EXPECT_EQ(field, "Ge 1:1 - ");
+  EXPECT_EQ(sets, (std::vector<std::string>{"Empty", "Study"}));
+  EXPECT_EQ(selected, NoteSetTable.currentSet);
+  EXPECT_FALSE(checked);
+  EXPECT_FALSE(std::filesystem::exists("Ge 1:1"));
+  EXPECT_EQ(pt::ShownCommonDialogs().size(), 1u);
+  // An empty field closes at once; a bad range is told and the dialog stays.
+  AnswerRangeDialog("", DialogOk);
+  SendCommand(CmdSaveRange);
+  bool stayed = false;
+  pt::DriveNextDialog([&](plat::Window d) {
+    plat::SetItemText(d, RangeField, "Zz 1:1");
+    pt::PressButton(d, DialogOk);
+    stayed = plat::IsWindowAlive(d);
+  });
+  SendCommand(CmdSaveRange);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(LastMessage(), "Unrecognized Refrence");
+  EXPECT_EQ(pt::ShownCommonDialogs().size(), 1u);
+  // Without "Include notes:" no notes file is opened, even when none is there.
+  std::filesystem::remove("Study.nmd");
+  AnswerSaveRange("Ge 1:7", "", "plain.txt");
+  SendCommand(CmdSaveRange);
+  EXPECT_EQ(ReadFile("plain.txt"),
+            std::string(" Ge 1:7 And God made the firmament, and divided the waters which "
+                        "[were] under the firmament from the waters which [were] above the "
+                        "firmament: and it was so.\r\n") +
+                std::string(1, '\0'));
+}
+
+// Fails one kind of file call while a save runs.
+pt::FileCall FailingCall;
+bool FailOneKind(pt::FileCall call) {
+  return call != FailingCall;
+}
+
+// Each failure the user can meet: its message, and the old file kept as it was
+// with no new or temporary file left beside it.
+TEST_F(SaveTest, FailuresKeepTheOldFile) {
+  SetVerseList({V(1, 1, 1)});
+  const struct {
+    const char* what;
+    bool list;
+    std::string set;
+    const char* name;
+    bool failing;
+    pt::FileCall call;
+    const char* message;
+  } rows[] = {
+      {"range, no folder",
+       false,
+       "",
+       "missing/out.txt",
+       false,
+       {},
+       "Could not open file for writing"},
+      {"list, no folder",
+       true,
+       "",
+       "missing/out.txt",
+       false,
+       {},
+       "Could not open file for writing"},
+      {"range, cannot create", false, "", "old.txt", true, pt::FileCall::Open,
+       "Could not open file for writing"},
+      {"range, notes file gone", false, "Study", "old.txt", false, {}, "Could not open notes file"},
+      {"range, disk full", false, "", "old.txt", true, pt::FileCall::Write,
+       "Error in writing to file"},
+      {"range, notes, disk full", false, "Study", "old.txt", true, pt::FileCall::Write,
+       "Error in writing to file"},
+      {"list, disk full", true, "", "old.txt", true, pt::FileCall::Write,
+       "Error in writing to file"},
+      {"range, not flushed", false, "", "old.txt", true, pt::FileCall::Flush,
+       "Error in writing to file"},
+      {"list, not renamed", true, "", "old.txt", true, pt::FileCall::Rename,
+       "Could not open file for writing"},
+  };
+  for (const auto& r : rows) {
+    testsupport::WriteFile("old.txt", "the user's old file");
+    std::string notes = ReadFile("Study.nmd");
+    if (std::string(r.message) == "Could not open notes file") std::filesystem::remove("Study.nmd");
+    FailingCall = r.call;
+    if (r.failing) pt::SetFileCallFilter(FailOneKind);
+    size_t shown = pt::ShownMessages().size();
+    bool saved = r.list ? SaveVerseList(r.name)
+                        : WriteRangeToFile(0, 2, r.name, r.set.empty() ? -1 : SetIndex(r.set));
+    pt::SetFileCallFilter(nullptr);
+    testsupport::WriteFile("Study.nmd", notes);
+    EXPECT_FALSE(saved) << r.what;
+    ASSERT_EQ(pt::ShownMessages().size(), shown + 1) << r.what;
+    const pt::ShownMessage& box = pt::ShownMessages().back();
+    EXPECT_EQ(box.text, r.message) << r.what;
+    EXPECT_EQ(box.caption, "Save Error") << r.what;
+    EXPECT_EQ(box.icon, plat::MessageIcon::Stop) << r.what;
+    EXPECT_TRUE(box.hadOwner) << r.what;
+    EXPECT_EQ(ReadFile("old.txt"), "the user's old file") << r.what;
+    EXPECT_FALSE(std::filesystem::exists("old.txt.temp")) << r.what;
+  }
+}
+
+// A save that fails at any one of its file calls leaves the old file or the whole
+// new one, never a part.
+int CallsSeen = 0;
+int FailAt = 0;
+bool FailNth(pt::FileCall) {
+  return ++CallsSeen != FailAt;
+}
+
+TEST_F(SaveTest, AFailureAtAnyFileCallLeavesOldOrNew) {
+  const int study = SetIndex("Study");
+  ASSERT_TRUE(WriteRangeToFile(V(1, 1, 1), V(1, 2, 25), "new.txt", study));
+  const std::string fresh = ReadFile("new.txt");
+  CallsSeen = 0;
+  FailAt = 0;
+  pt::SetFileCallFilter(FailNth);
+  ASSERT_TRUE(WriteRangeToFile(V(1, 1, 1), V(1, 2, 25), "old.txt", study));
+  const int calls = CallsSeen;
+  ASSERT_GT(calls, 3);
+  for (FailAt = 1; FailAt <= calls; ++FailAt) {
+    pt::SetFileCallFilter(nullptr);
+    testsupport::WriteFile("old.txt", "old");
+    CallsSeen = 0;
+    size_t shown = pt::ShownMessages().size();
+    pt::SetFileCallFilter(FailNth);
+    bool saved = WriteRangeToFile(V(1, 1, 1), V(1, 2, 25), "old.txt", study);
+    pt::SetFileCallFilter(nullptr);
+    EXPECT_EQ(ReadFile("old.txt"), saved ? fresh : "old") << "call " << FailAt;
+    EXPECT_EQ(pt::ShownMessages().size(), shown + (saved ? 0 : 1)) << "call " << FailAt;
+    EXPECT_FALSE(std::filesystem::exists("old.txt.temp")) << "call " << FailAt;
+  }
+}
+
+}  // namespace
