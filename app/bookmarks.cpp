@@ -97,6 +97,8 @@ void RepaintVerseList() {
 void LinkPassageWindow() {
   PassageLinks.mainWindow = MainWindow;
   PassageLinks.verseList = VerseListWnd;
+  PassageLinks.verseListTabs = VerseListTabs;
+  PassageLinks.referenceList = ReferenceListBox;
   PassageLinks.setStatusText = SetPassageStatus;
   PassageLinks.setCommandEnabled = SetCommandEnabled;
   PassageLinks.setCommandChecked = SetCommandChecked;

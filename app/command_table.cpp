@@ -11,7 +11,9 @@
 #include "notes/note_commands.h"
 #include "output/output_commands.h"
 #include "res/commands.h"
+#include "search/search_dialogs.h"
 #include "views/passage_commands.h"
+#include "views/verse_list_window.h"
 
 namespace {
 
@@ -27,21 +29,21 @@ const CommandRow Rows[] = {
     {CmdAbout, AboutCommand},
     {CmdExit, ExitCommand},
     {CmdHelpTopics, HelpContentsCommand},
-    {CmdWordSearch, nullptr},                      // Word Search dialog
-    {CmdPhraseSearch, nullptr},                    // Phrase Search dialog
-    {CmdReadContext, nullptr},                     // Read Context
+    {CmdWordSearch, WordSearchCommand},            // Word Search dialog
+    {CmdPhraseSearch, PhraseSearchCommand},        // Phrase Search dialog
+    {CmdReadContext, ReadContextCommand},          // Read Context
     {CmdParagraphFormat, ParagraphFormatCommand},  // Paragraph Format
     {CmdItalicsItalic, ItalicsCommand},            // italics in italic text
     {CmdItalicsBrackets, ItalicsCommand},          // italics in brackets
     {CmdItalicsNormal, ItalicsCommand},            // italics in normal text
     {CmdFocusVerseList, FocusVerseListCommand},
     {CmdFocusPassage, FocusPassageCommand},
-    {CmdGoToVerse, GoToVerseCommand},          // Go To Verse dialog
-    {CmdPreviousChapter, ChapterStepCommand},  // previous chapter
-    {CmdNextChapter, ChapterStepCommand},      // next chapter
-    {CmdPreviousBook, ChapterStepCommand},     // previous book
-    {CmdNextBook, ChapterStepCommand},         // next book
-    {CmdWordListSearch, nullptr},              // Word List Search dialog
+    {CmdGoToVerse, GoToVerseCommand},            // Go To Verse dialog
+    {CmdPreviousChapter, ChapterStepCommand},    // previous chapter
+    {CmdNextChapter, ChapterStepCommand},        // next chapter
+    {CmdPreviousBook, ChapterStepCommand},       // previous book
+    {CmdNextBook, ChapterStepCommand},           // next book
+    {CmdWordListSearch, WordListSearchCommand},  // Word List Search dialog
     {CmdViewVerseList, TogglePaneCommand},
     {CmdViewPassage, TogglePaneCommand},
     {CmdViewNotes, TogglePaneCommand},
@@ -61,7 +63,7 @@ const CommandRow Rows[] = {
     {CmdCopy, CopySelectionCommand},
     {CmdPaste, PasteCommand},
     {CmdContextMenuKey, ContextMenuKeyCommand},
-    {CmdSetRange, nullptr},  // Set Search Range dialog
+    {CmdSetRange, SetRangeCommand},  // Set Search Range dialog
     {CmdHelpRange, HelpTopicCommand},
     {CmdHelpPreface, HelpTopicCommand},
     {CmdGoToNote, GoToNoteCommand},

@@ -17,6 +17,8 @@
 #include "res/resources.h"
 #include "search/search_state.h"
 #include "text/data_files.h"
+#include "views/verse_list_options.h"
+#include "views/verse_list_window.h"
 
 namespace {
 
@@ -125,6 +127,7 @@ bool OnMainCreate(plat::Window w) {
   std::fill(std::begin(VerseList), std::end(VerseList), NoVerse);
   VerseListCount = 0;
   VerseListPage = 0;
+  InitVerseListOptions();
   if (!MakeBarsAndTabs(w)) return false;
   if (!MakePaneWindows()) return false;
   if (!MakeNoteEditor(w)) return false;
@@ -137,6 +140,7 @@ bool OnMainCreate(plat::Window w) {
   LinkNotesPane();
   StartNotesPane();
   SetUpDevotionalMenu();
+  FilterVerseListTabs(VerseListTabs);
   RefreshBookmarkMenuTexts();
   StartupComplete = true;
   UpdateStatusParts();

@@ -5,6 +5,7 @@
 #include "notes/notes_pane.h"
 #include "platform/window.h"
 #include "views/passage_window.h"
+#include "views/verse_list_window.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ plat::WindowProc PassageProcedure() {
 
 // The procedure of class VERSELIST.
 plat::WindowProc VerseListProcedure() {
-  return StandInProc;
+  return VerseListWindowProc;
 }
 
 // The procedure of class NOTEWND.

@@ -4,6 +4,7 @@
 #include "search/search_state.h"
 #include "views/passage_window.h"
 #include "views/selection.h"
+#include "views/verse_list_window.h"
 
 // The passage window's own rule: the anchor of a selection shown in the window, else
 // the current verse.
@@ -11,14 +12,10 @@ int PassageTargetVerse() {
   return PassageSelectionTarget();
 }
 
-// The verse list keeps no top entry of its own yet: its target is the first entry,
-// or the entry at the anchor of a verse-list selection.
+// The verse list's own rule: the anchor entry of a selection shown in the window, else
+// the top entry.
 int VerseListTargetVerse() {
-  int entry = 0;
-  if (SelectionOwner == SelectVerseList && SelectionAnchor.verse >= 0 &&
-      SelectionAnchor.verse < VerseListCount) {
-    entry = SelectionAnchor.verse;
-  }
-  const int v = VerseList[entry];
+  const int entry = VerseListTargetEntry();
+  const int v = entry >= 0 && entry < VerseListCount ? VerseList[entry] : NoVerse;
   return (v >= FirstVerse && v <= LastVerse) ? v : FirstVerse;
 }

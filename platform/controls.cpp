@@ -89,6 +89,8 @@ QWidget* MakeComboWidget(Window w, ControlKind kind, QWidget* parent) {
     AliasWidget(SimpleComboEdit(simple), w);
     QObject::connect(SimpleComboList(simple), &QListWidget::currentRowChanged, simple,
                      [w] { SendCommand(w, CommandCode::SelectionChange); });
+    QObject::connect(SimpleComboList(simple), &QListWidget::itemDoubleClicked, simple,
+                     [w] { SendCommand(w, CommandCode::DoubleClick); });
     QObject::connect(SimpleComboEdit(simple), &QLineEdit::textEdited, simple,
                      [w] { SendCommand(w, CommandCode::EditChange); });
     return simple;
@@ -333,6 +335,33 @@ int ListAdd(Window list, std::string_view cp1252) {
   if (!l) return -1;
   l->addItem(ToQt(cp1252));
   return l->count() - 1;
+}
+
+// Long lists (the Reference List, the word list) go in as one insertion, which the
+// list and the screen readers see as one change.
+void ListAddItems(Window list, std::span<const char* const> cp1252Items) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(cp1252Items.size()));
+  for (const char* item : cp1252Items) texts.append(ToQt(item ? item : ""));
+  if (QComboBox* combo = ComboOf(list)) {
+    bool wasEmpty = combo->count() == 0;
+    combo->addItems(texts);
+    if (combo->isEditable() && wasEmpty && combo->count() > 0) combo->setCurrentIndex(-1);
+  } else if (QListWidget* l = ListOf(list)) {
+    l->addItems(texts);
+  }
+}
+
+bool ListDelete(Window list, int index) {
+  if (QComboBox* combo = ComboOf(list)) {
+    if (index < 0 || index >= combo->count()) return false;
+    combo->removeItem(index);
+    return true;
+  }
+  QListWidget* l = ListOf(list);
+  if (!l || index < 0 || index >= l->count()) return false;
+  delete l->takeItem(index);
+  return true;
 }
 
 // An editable combo keeps its edit text when its list is emptied.

@@ -2,6 +2,7 @@
 // The standard controls as windows: buttons, check and radio buttons, static texts
 // and pictures, edit fields, combo boxes and list boxes, and the progress bar.
 // Controls send Command(PackWords(id, CommandCode), control) to their parent.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ void SelectAllText(Window edit);
 
 // List boxes and combo boxes: items are cp1252 texts, indexes from 0.
 int ListAdd(Window list, std::string_view cp1252);  // index of the new item
+// Appends zero-terminated cp1252 texts in one batch, as one change of the list.
+void ListAddItems(Window list, std::span<const char* const> cp1252Items);
+// Removes one item; false when the index is out of range.
+bool ListDelete(Window list, int index);
 void ListClear(Window list);
 int ListCount(Window list);
 std::string ListItem(Window list, int index);  // empty when out of range

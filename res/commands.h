@@ -62,6 +62,7 @@ enum CommandId : int {
   CmdPageSetup = 184,
   CmdPrintRange = 185,
   CmdPrintVerseList = 186,
+  CmdDeleteFromList = 187,       // verse list context menu and its Delete key
   CmdWordSearchSelection = 188,  // note view context menu
   CmdPhraseSearchSelection = 189,
   CmdNoteSearchSelection = 190,

@@ -121,26 +121,53 @@ void GatherResults() {
 
 // Clears the results after a search that found nothing: an empty VerseList, no
 // occurrences and an empty Reference List, so that no stale entry is offered.
-static void ClearResults() {
+void ClearResults() {
   VerseListCount = 0;
   OccurrenceCount = 0;
   VerseList[0] = NoVerse;
   ReferenceListCount = 0;
 }
 
-// Runs one engine over SearchText and, when it found verses and the text held at
-// least one word, sets PhraseMarking (a phrase of two or more words) and gathers
-// the results. Returns true with results, false after clearing them. The windows
-// (focus, scroll range, status bar, menus, message box) are the caller's part.
-bool RunSearchAndGather(SearchEngine engine) {
+// Runs one engine over SearchText, OccurrenceCount starting at 0. Returns true when
+// it found verses and the text held at least one word.
+bool RunSearchEngine(SearchEngine engine) {
   OccurrenceCount = 0;
   bool found = engine == PhraseSearchEngine ? RunPhraseSearch() : RunWordSearch();
-  if (!found || SearchWordCount == 0) {
+  return found && SearchWordCount != 0;
+}
+
+// Sets PhraseMarking for results of this engine: on for a phrase of two or more
+// words, off for a single word and for the word searches.
+void SetPhraseMarking(SearchEngine engine) {
+  PhraseMarking = engine == PhraseSearchEngine && SearchWordCount >= 2;
+}
+
+// Runs one engine and, when it found verses, sets PhraseMarking and gathers the
+// results. Returns true with results, false after clearing them. The windows
+// (focus, scroll range, status bar, menus, message box) are the caller's part.
+bool RunSearchAndGather(SearchEngine engine) {
+  if (!RunSearchEngine(engine)) {
     ClearResults();
     return false;
   }
-  PhraseMarking = engine == PhraseSearchEngine && SearchWordCount >= 2;
+  SetPhraseMarking(engine);
   GatherResults();
+  return true;
+}
+
+// Removes entry position from VerseList, the -1 end mark moving up with the later
+// entries, and its row from the Reference List; VerseListCount falls by one.
+// Returns false, changing nothing, for a position outside the list.
+bool RemoveResult(int position) {
+  if (position < 0 || position >= VerseListCount) return false;
+  std::memmove(VerseList + position, VerseList + position + 1,
+               sizeof VerseList[0] * static_cast<size_t>(VerseListCount - position));
+  if (position < ReferenceListCount) {
+    std::memmove(ReferenceList[position], ReferenceList[position + 1],
+                 ReferenceTextSize * static_cast<size_t>(ReferenceListCount - position - 1));
+    --ReferenceListCount;
+  }
+  --VerseListCount;
   return true;
 }
 

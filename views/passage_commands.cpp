@@ -8,6 +8,7 @@
 #include "views/goto_verse_dialog.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
+#include "views/verse_list_window.h"
 #include "views/view_options.h"
 
 namespace {
@@ -77,10 +78,11 @@ void ItalicsCommand(int id) {
   if (PassageLinks.repaintVerseList) PassageLinks.repaintVerseList();
 }
 
-// Copy for a passage selection goes to the passage window, which writes the
+// Copy for a passage or verse-list selection goes to that window, which writes the
 // clipboard. The other panes' selections are theirs to copy.
 void CopyCommand(int) {
-  if (SelectionOwner == SelectPassage && PassageWindow) {
-    plat::SendTo(PassageWindow, plat::Message::Command, plat::PackWords(CmdCopy, 0), 0);
-  }
+  plat::Window owner = SelectionOwner == SelectPassage     ? PassageWindow
+                       : SelectionOwner == SelectVerseList ? VerseListView
+                                                           : nullptr;
+  if (owner) plat::SendTo(owner, plat::Message::Command, plat::PackWords(CmdCopy, 0), 0);
 }

@@ -1,14 +1,16 @@
 #pragma once
-// What the passage window needs of the rest of the program that views/ cannot
-// reach itself: the shell's windows, its status bar and menu state, the notes, the
-// note search text and the help. Defined in passage_links.cpp, all empty; the shell
-// fills the entries it has at start-up (OnMainCreate) and clears them at shutdown.
+// What the passage window, the verse list and the search dialogs need of the rest of
+// the program that they cannot reach themselves: the shell's windows, its status bar
+// and menu state, the notes, the note search text and the help. Defined in passage_links.cpp, all
+// empty; the shell fills the entries it has at start-up (OnMainCreate) and clears them at shutdown.
 // An empty entry means that part is not there: no note, no status text, and so on.
 #include "platform/messages.h"
 
 struct PassageLinkTable {
-  plat::Window mainWindow = nullptr;  // commands are sent and dialogs owned here
-  plat::Window verseList = nullptr;   // Left arrow moves the focus here
+  plat::Window mainWindow = nullptr;     // commands are sent and dialogs owned here
+  plat::Window verseList = nullptr;      // Left arrow moves the focus here
+  plat::Window verseListTabs = nullptr;  // tab control 1: "Verse List", "Reference List"
+  plat::Window referenceList = nullptr;  // the Reference List box, its second page
   void (*setStatusText)(int part, const char* text) = nullptr;
   void (*setCommandEnabled)(int id, bool enabled) = nullptr;  // menu item and button
   void (*setCommandChecked)(int id, bool checked) = nullptr;

@@ -17,12 +17,12 @@
 #include "views/passage_links.h"
 #include "views/passage_text.h"
 #include "views/passage_window.h"
+#include "views/selection_search.h"
 #include "views/view_options.h"
 
 namespace {
 
 constexpr int BookmarkCount = CmdLastGoToBookmark - CmdFirstGoToBookmark + 1;
-constexpr int NoteSearchScan = 149;  // letters of the selection kept for the note search
 
 bool Selected() {
   return SelectionOwner == SelectPassage;
@@ -114,21 +114,11 @@ void CopySelection() {
   std::free(text);
 }
 
-// The searches with the selected text: its letters and spaces go into the search
-// text (the first 199 bytes) or the note search text (the first 149), then the
-// command goes on to the main window, which opens the search dialog.
+// The searches with the selected text, from its copy.
 void SearchWithSelection(int id) {
   char* text = BuildPassageSelectionText();
   if (!text) return;
-  if (id == CmdSearchNotes) {
-    if (PassageLinks.noteSearchText && PassageLinks.noteSearchSize > 0) {
-      int scan = std::min(NoteSearchScan, PassageLinks.noteSearchSize - 1);
-      KeepSearchLetters(text, scan, PassageLinks.noteSearchText);
-    }
-  } else {
-    KeepSearchLetters(text, SearchTextSize - 1, SearchText);
-  }
-  SendToMain(id);
+  SearchWithSelectedText(id, text);
   std::free(text);
 }
 

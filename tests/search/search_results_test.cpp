@@ -31,6 +31,27 @@ TEST(SearchResults, SummaryText) {
   }
 }
 
+// Removing a result moves the later entries and the -1 end mark up, in VerseList and
+// the Reference List alike; a position outside the list changes nothing.
+TEST(SearchResults, RemovingAResultKeepsTheListsInStep) {
+  ResetSearchSettings();
+  SetSearchText("charity");
+  ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
+  const int count = VerseListCount, second = VerseList[2];
+  std::string third = ReferenceList[2];
+  ASSERT_TRUE(RemoveResult(1));
+  EXPECT_EQ(VerseListCount, count - 1);
+  EXPECT_EQ(ReferenceListCount, count - 1);
+  EXPECT_EQ(VerseList[1], second);
+  EXPECT_EQ(ReferenceList[1], third);
+  EXPECT_EQ(VerseList[count - 1], NoVerse);
+  EXPECT_FALSE(RemoveResult(count - 1));
+  EXPECT_FALSE(RemoveResult(-1));
+  while (VerseListCount > 0) ASSERT_TRUE(RemoveResult(VerseListCount - 1));
+  EXPECT_EQ(VerseList[0], NoVerse);
+  EXPECT_EQ(ReferenceListCount, 0);
+}
+
 TEST(SearchResults, HistoryPushesAndCutsTheText) {
   for (auto& entry : SearchHistory) entry[0] = '\0';
   SetSearchText("faith");

@@ -1,0 +1,41 @@
+#pragma once
+// The search dialogs (Word Search, Word List Search, Phrase Search, Set Search
+// Range), the flow their OK buttons share, and the commands that open them.
+#include "platform/messages.h"
+#include "search/search_results.h"
+
+// How a dialog's OK differs: its options, whether the verse list takes the focus
+// before the results are gathered, and whether the summary is written also when
+// nothing was found.
+struct SearchDialogKind {
+  SearchEngine engine;
+  void (*readOptions)(plat::Window dialog);
+  bool focusFirst;
+  bool summaryAlways;
+};
+
+// The common flow of the OK buttons (search_dialog_flow.cpp).
+void RunSearchDialogOK(plat::Window dialog, const SearchDialogKind& kind);
+// Opening a search dialog: centred, the text field holds SearchText with the history
+// below it, limited to 199 characters.
+void InitSearchTextField(plat::Window dialog);
+// The Range... and Help buttons of the search dialogs.
+void OpenRangeOver(plat::Window dialog);
+void ShowSearchHelp(const char* topic);
+
+plat::Result WordSearchProc(plat::Window dialog, plat::Message m, plat::Param first,
+                            plat::Param second);
+plat::Result WordListSearchProc(plat::Window dialog, plat::Message m, plat::Param first,
+                                plat::Param second);
+plat::Result PhraseSearchProc(plat::Window dialog, plat::Message m, plat::Param first,
+                              plat::Param second);
+plat::Result SetRangeProc(plat::Window dialog, plat::Message m, plat::Param first,
+                          plat::Param second);
+// Writes the search range into status-bar part 4.
+void ShowSearchRange();
+
+// The commands that open them, as the shell's command table calls them.
+void WordSearchCommand(int id);      // 105
+void PhraseSearchCommand(int id);    // 106
+void WordListSearchCommand(int id);  // 123
+void SetRangeCommand(int id);        // 165

@@ -1,0 +1,203 @@
+// The search dialogs in the running shell, driven as a user drives them: typed text
+// and options, OK, and what the verse list, the Reference List, the status bar, the
+// menus and the history show afterwards; the window and the companion must agree.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../cli/run_cli.h"
+#include "app/shell_state.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/help.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+#include "res/commands.h"
+#include "search/search_state.h"
+#include "search_window_fixture.h"
+#include "text/verse_records.h"
+#include "views/verse_list_window.h"
+
+namespace {
+
+namespace pt = plat::testing;
+using SearchDialogs = SearchWindowTest;
+
+constexpr int ListCommands[] = {CmdPrintVerseList, CmdCopyVerseList,    CmdCopyVerseReferences,
+                                CmdSaveVerseList,  CmdNoteForVerseList, CmdReadContext};
+
+TEST_F(SearchDialogs, WordSearchFillsTheListFocusesItAndKeepsTheHistory) {
+  for (int id : ListCommands) EXPECT_TRUE(Greyed(id)) << id;
+  Search(CmdWordSearch, {"faith hope", 12});
+  EXPECT_EQ(pt::RunDialogNames().back(), "WordSearch");
+  EXPECT_EQ(BooleanType, BooleanAny);
+  EXPECT_EQ(VerseListCount, 344);
+  EXPECT_EQ(plat::ListCount(ReferenceListBox), 344);
+  EXPECT_EQ(plat::ListItem(ReferenceListBox, 0), "Deuteronomy 32:20");
+  EXPECT_EQ(Status(0), "344 verses, 377 occurrences");
+  EXPECT_EQ(plat::FocusedWindow(), VerseListWnd);
+  EXPECT_EQ(VerseListTop, 0);
+  for (int id : ListCommands) EXPECT_FALSE(Greyed(id)) << id;
+  EXPECT_STREQ(SearchHistory[0], "faith hope");
+  // The next dialog shows the text and lists the history below it.
+  Search(CmdWordSearch, {"faith hope", 12});
+  std::string field, first;
+  int listed = 0;
+  Drive(CmdWordSearch, [&](plat::Window d) {
+    field = plat::ItemText(d, 10, 200);
+    listed = plat::ListCount(plat::DialogItemWindow(d, 10));
+    first = plat::ListItem(plat::DialogItemWindow(d, 10), 0);
+    EXPECT_TRUE(plat::IsItemChecked(d, 12));
+  });
+  EXPECT_EQ(field, "faith hope");
+  EXPECT_EQ(listed, 2);  // pushed twice, duplicates kept
+  EXPECT_EQ(first, "faith hope");
+  EXPECT_EQ(VerseListCount, 344);  // a cancelled dialog changes nothing
+}
+
+// For each query the window's Reference List and summary are what the companion
+// prints for it, so that the two cannot drift apart.
+TEST_F(SearchDialogs, ReferenceListAndSummaryEqualTheCompanions) {
+  struct Row {
+    int command;
+    Query query;
+    const char* range;
+    const char* cli;
+  };
+  const Row rows[] = {
+      {CmdWordSearch, {"faith hope charity"}, "", "search faith hope charity"},
+      {CmdWordSearch, {"faith hope", 13}, "", "search --mode one faith hope"},
+      {CmdWordSearch, {"LORD Jesus", 12, true}, "", "search --mode any --case LORD Jesus"},
+      {CmdWordSearch, {"love", 13, false, true}, "", "search --mode one --substring love"},
+      {CmdWordListSearch, {"grace peace", 11}, "Ro - Re", "search --range 'Ro - Re' grace peace"},
+      {CmdPhraseSearch, {"in the beginning"}, "", "phrase 'in the beginning'"},
+      {CmdPhraseSearch, {"the LORD", 11, true}, "Ps", "phrase --case --range Ps 'the LORD'"},
+      {CmdPhraseSearch, {"holy"}, "", "phrase holy"},
+  };
+  for (const Row& r : rows) {
+    SetRange(r.range[0] ? r.range : "Ge - Re");
+    Search(r.command, r.query);
+    clitest::Outcome cli = clitest::Run("--data '" QUILL_TEST_DATA "' " + std::string(r.cli));
+    EXPECT_EQ(ReferenceLines() + Status(0) + "\n", cli.out) << r.cli;
+  }
+}
+
+TEST_F(SearchDialogs, NoMatchesEmptiesEverythingAndEachDialogWritesItsSummary) {
+  struct Row {
+    int command;
+    const char* text;
+    const char* range;
+    const char* status;
+  };
+  const Row rows[] = {
+      {CmdWordSearch, "zzyzx", "Ge - Re", "No Matches"},
+      {CmdWordSearch, "3 16", "Ge - Re", "No Matches"},
+      {CmdWordSearch, "Abraham", "Mt 1:18 - Mt 1:25", "No Matches"},
+      {CmdWordSearch, "Melchizedek", "Mt - Re", "No Matches"},
+      {CmdWordListSearch, "zzyzx", "Ge - Re", "0 verses, 0 occurrences"},
+      {CmdPhraseSearch, "beginning the in", "Ge - Re", "0 verses, 0 occurrences"},
+      {CmdPhraseSearch, ", ; .", "Ge - Re", "0 verses, 0 occurrences"},
+  };
+  for (const Row& r : rows) {
+    SetRange("Ge - Re");
+    Search(CmdWordSearch, {"faith"});
+    ASSERT_GT(VerseListCount, 0);
+    SetRange(r.range);
+    size_t shown = pt::ShownMessages().size();
+    Search(r.command, {r.text});
+    ASSERT_EQ(pt::ShownMessages().size(), shown + 1) << r.text;
+    const pt::ShownMessage& box = pt::ShownMessages().back();
+    EXPECT_EQ(box.text, "No verses matching search criteria.");
+    EXPECT_EQ(box.caption, "Search Results");
+    EXPECT_EQ(box.icon, plat::MessageIcon::Information);
+    EXPECT_EQ(Status(0), r.status) << r.text;
+    EXPECT_EQ(Status(1), "");
+    EXPECT_EQ(VerseListCount, 0);
+    EXPECT_EQ(VerseList[0], NoVerse);
+    EXPECT_EQ(plat::ListCount(ReferenceListBox), 0);
+    for (int id : ListCommands) EXPECT_TRUE(Greyed(id)) << id;
+  }
+}
+
+TEST_F(SearchDialogs, SetRangeParsesOrRefusesAndShowsTheRange) {
+  SetRange("Re 1:1 - Mt 1:1");
+  EXPECT_EQ(StartVerse, FindVerse(40, 1, 1));
+  EXPECT_EQ(EndVerse, FindVerse(66, 1, 1));
+  EXPECT_EQ(Status(4), "Mt 1:1 - Re 1:1");
+  std::string shown, afterOt;
+  bool openAfterBadText = false;
+  Drive(CmdSetRange, [&](plat::Window d) {
+    shown = plat::ItemText(d, 20, 100);
+    pt::PressButton(d, 101);
+    afterOt = plat::ItemText(d, 20, 100);
+    plat::SetItemText(d, 20, "Nowhere 99");
+    pt::PressButton(d, 1);
+    openAfterBadText = plat::IsWindowAlive(d);
+  });
+  EXPECT_EQ(shown, "Mt 1:1 - Re 1:1");
+  EXPECT_EQ(afterOt, "Ge - Mal");
+  EXPECT_TRUE(openAfterBadText);
+  EXPECT_EQ(pt::ShownMessages().back().text, "Unrecognized Refrence");
+  EXPECT_EQ(pt::ShownMessages().back().icon, plat::MessageIcon::Stop);
+  EXPECT_EQ(StartVerse, FindVerse(40, 1, 1));  // the old range stays
+  SetRange("");
+  EXPECT_EQ(EndVerse, FindVerse(66, 1, 1));
+}
+
+TEST_F(SearchDialogs, RangeButtonOpensTheRangeOverTheSearchDialog) {
+  bool stillOpen = false;
+  Drive(CmdPhraseSearch, [&](plat::Window d) {
+    pt::DriveNextDialog([](plat::Window range) {
+      plat::SetItemText(range, 20, "Joh");
+      pt::PressButton(range, 1);
+    });
+    pt::PressButton(d, 20);
+    stillOpen = plat::IsWindowAlive(d);
+    plat::SetItemText(d, 10, "the truth");
+    pt::PressButton(d, 1);
+  });
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(StartVerse, FindVerse(43, 1, 1));
+  ASSERT_GT(VerseListCount, 0);
+  EXPECT_EQ(VerseBook(VerseList[0]), 43);
+  EXPECT_EQ(VerseBook(VerseList[VerseListCount - 1]), 43);
+}
+
+TEST_F(SearchDialogs, WordListAddsPickedWordsAndCutsTheText) {
+  std::string added, full;
+  int words = 0;
+  Drive(CmdWordListSearch, [&](plat::Window d) {
+    words = plat::ListCount(plat::DialogItemWindow(d, 19));
+    plat::SetItemText(d, 19, "charity");
+    pt::PressButton(d, 18);
+    plat::SetItemText(d, 19, "hope");
+    pt::PressButton(d, 18);
+    added = plat::ItemText(d, 10, 200);
+    plat::SetItemText(d, 10, std::string(195, 'a'));
+    pt::PressButton(d, 18);
+    full = plat::ItemText(d, 10, 300);
+  });
+  EXPECT_GT(words, 12000);
+  EXPECT_EQ(added, "charity hope");
+  EXPECT_EQ(full, std::string(195, 'a') + " hop");
+}
+
+TEST_F(SearchDialogs, HelpButtonsOpenTheirTopicsAndTheDialogsStayOpen) {
+  const std::pair<int, const char*> dialogs[] = {{CmdWordSearch, "ID_Search_Word"},
+                                                 {CmdWordListSearch, "ID_Search_WordList"},
+                                                 {CmdPhraseSearch, "ID_Search_Phrase"},
+                                                 {CmdSetRange, "ID_Search_SetRange"}};
+  for (const auto& [command, topic] : dialogs) {
+    bool open = false;
+    std::string shown;
+    Drive(command, [&](plat::Window d) {
+      pt::PressButton(d, 9);
+      shown = plat::ShownHelpTopic();
+      open = plat::IsWindowAlive(d);
+    });
+    EXPECT_EQ(shown, topic);
+    EXPECT_TRUE(open) << topic;
+  }
+}
+
+}  // namespace

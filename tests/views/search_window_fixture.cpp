@@ -1,0 +1,105 @@
+// The search window fixture.
+#include "search_window_fixture.h"
+
+#include <cstring>
+
+#include "app/shell_state.h"
+#include "platform/bars.h"
+#include "platform/clipboard.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "res/commands.h"
+#include "search/search_state.h"
+#include "views/passage_window.h"
+#include "views/verse_list_window.h"
+#include "views/view_options.h"
+
+namespace pt = plat::testing;
+
+// Fixed metrics, the search settings and history of a first start, the whole text as
+// the range, and the shell over the real data.
+void SearchWindowTest::SetUp() {
+  ShellTest::SetUp();
+  pt::UseFixedMetrics(CharWidth, LineHeight, 4);
+  SearchText[0] = '\0';
+  for (auto& entry : SearchHistory) entry[0] = '\0';
+  BooleanType = BooleanAll;
+  CaseSensitive = SubString = 0;
+  StartVerse = FirstVerse;
+  EndVerse = LastVerse;
+  PhraseMarking = false;
+  VerseListTop = 0;
+  CurrentVerse = 0;
+  Italics = 0;
+  ASSERT_NE(StartWithData(), nullptr);
+}
+
+void SearchWindowTest::Search(int id, const Query& q) {
+  Drive(id, [q](plat::Window d) {
+    plat::SetItemText(d, 10, q.text);
+    if (plat::DialogItemWindow(d, q.mode)) plat::CheckItem(d, q.mode, true);
+    plat::CheckItem(d, 14, q.caseSensitive);
+    if (plat::DialogItemWindow(d, 15)) plat::CheckItem(d, 15, q.substring);
+    pt::PressButton(d, 1);
+  });
+}
+
+void SearchWindowTest::Drive(int id, const std::function<void(plat::Window)>& driver) {
+  pt::DriveNextDialog(driver);
+  Command(id);
+}
+
+void SearchWindowTest::SetRange(const std::string& range) {
+  Drive(CmdSetRange, [range](plat::Window d) {
+    plat::SetItemText(d, 20, range);
+    pt::PressButton(d, 1);
+  });
+}
+
+void SearchWindowTest::Command(int id) {
+  plat::SendTo(MainWindow, plat::Message::Command, plat::PackWords(id, 0), 0);
+  pt::PumpEvents();
+}
+
+void SearchWindowTest::Key(int key, int modifiers) {
+  pt::SendKey(plat::FocusedWindow(), key, modifiers);
+  pt::PumpEvents();
+}
+
+void SearchWindowTest::FocusList() {
+  plat::SetFocusTo(VerseListWnd);
+  pt::PumpEvents();
+}
+
+std::vector<pt::DrawnText> SearchWindowTest::PaintList() {
+  pt::StartRecording();
+  pt::ClearRecording();
+  plat::Invalidate(VerseListWnd, true);
+  plat::UpdateNow(VerseListWnd);
+  pt::StopRecording();
+  return pt::RecordedTexts();
+}
+
+std::string SearchWindowTest::ReferenceLines() {
+  std::string lines;
+  for (int i = 0; i < plat::ListCount(ReferenceListBox); ++i) {
+    lines += plat::ListItem(ReferenceListBox, i) + "\n";
+  }
+  return lines;
+}
+
+std::string SearchWindowTest::Status(int part) {
+  return plat::StatusText(StatusBarWnd, part);
+}
+
+bool SearchWindowTest::Greyed(int id) {
+  return (plat::ItemState(MainMenu, id) & plat::MenuGreyed) != 0;
+}
+
+std::string SearchWindowTest::Clipboard() {
+  std::string text;
+  plat::ClipboardGetText(text);
+  return text;
+}

@@ -1,0 +1,213 @@
+// The verse list window in the running shell after real searches: what it paints,
+// the keys, Delete from list, Read Context from both pages, mouse selection with
+// Copy, and its context menu.
+#include "views/verse_list_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/shell_state.h"
+#include "platform/bars.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+#include "res/commands.h"
+#include "search/search_state.h"
+#include "search_window_fixture.h"
+#include "text/verse_records.h"
+#include "views/passage_window.h"
+#include "views/verse_list_options.h"
+#include "views/verse_list_text.h"
+
+namespace {
+
+namespace pt = plat::testing;
+using VerseListWindowTest = SearchWindowTest;
+
+TEST_F(VerseListWindowTest, PaintsLabelsAndKeyWordsInTheHighlightColour) {
+  Search(CmdWordSearch, {"faith"});
+  std::vector<pt::DrawnText> drawn = PaintList();
+  ASSERT_GE(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].text, "De 32:20 ");
+  EXPECT_EQ(drawn[0].font.weight, 700);
+  EXPECT_EQ(drawn[0].x, 1);
+  EXPECT_EQ(drawn[0].y, 0);
+  int keys = 0;
+  for (const pt::DrawnText& d : drawn) {
+    if (d.text != "faith") continue;
+    ++keys;
+    EXPECT_EQ(d.textColour, KeyHighlightColor);
+    EXPECT_EQ(d.font.weight, 700);
+  }
+  EXPECT_GT(keys, 1);
+  EXPECT_EQ(Status(1), "Deuteronomy 32:20");
+  EXPECT_EQ(plat::ScrollPosition(VerseListWnd), 0);
+  EXPECT_EQ(VerseListLineHeight, LineHeight);
+}
+
+TEST_F(VerseListWindowTest, PageDownWithOneEntryKeepsItAtTheTop) {
+  Search(CmdWordSearch, {"faith hope charity"});
+  ASSERT_EQ(VerseListCount, 1);
+  PaintList();
+  for (int key : {plat::KeyPageDown, plat::KeyDown, plat::KeyEnd, plat::KeyPageUp}) {
+    Key(key);
+    EXPECT_EQ(VerseListTop, 0) << key;
+  }
+}
+
+TEST_F(VerseListWindowTest, KeysScrollByEntryAndEnterReadsTheContext) {
+  Search(CmdWordSearch, {"charity"});
+  ASSERT_GT(VerseListCount, 20);
+  PaintList();
+  Key(plat::KeyDown);
+  EXPECT_EQ(VerseListTop, 1);
+  Key(plat::KeyUp);
+  Key(plat::KeyUp);
+  EXPECT_EQ(VerseListTop, 0);
+  int last = LastVisibleListItem;
+  Key(plat::KeyPageDown);
+  EXPECT_EQ(VerseListTop, last);
+  PaintList();
+  Key(plat::KeyPageUp);
+  EXPECT_EQ(VerseListTop, 0);
+  Key(plat::KeyEnd);
+  EXPECT_EQ(VerseListTop, VerseListCount - 1);
+  Key(plat::KeyHome);
+  EXPECT_EQ(VerseListTop, 0);
+  Key(plat::KeyDown);
+  Key(plat::KeyEnter);
+  EXPECT_EQ(CurrentVerse, VerseList[1]);
+  EXPECT_EQ(VerseListTop, 1);
+  Key(plat::KeyRight);
+  EXPECT_EQ(plat::FocusedWindow(), PassageWnd);
+  Key(plat::KeyLeft);
+  EXPECT_EQ(plat::FocusedWindow(), VerseListWnd);
+}
+
+TEST_F(VerseListWindowTest, DeleteTheTopEntryThatIsLastThenTheOnlyOne) {
+  Search(CmdWordSearch, {"charity"});
+  const int count = VerseListCount;
+  const std::string before = plat::ListItem(ReferenceListBox, count - 2);
+  Key(plat::KeyEnd);
+  Key(plat::KeyDelete);
+  EXPECT_EQ(VerseListCount, count - 1);
+  EXPECT_EQ(VerseListTop, count - 2);  // the top was the last entry: it moves up one
+  EXPECT_EQ(VerseList[count - 1], NoVerse);
+  EXPECT_EQ(plat::ListCount(ReferenceListBox), count - 1);
+  EXPECT_EQ(plat::ListItem(ReferenceListBox, count - 2), before);
+  EXPECT_EQ(Status(0), "");
+  EXPECT_FALSE(Greyed(CmdCopyVerseList));
+  Search(CmdWordSearch, {"faith hope charity"});
+  Key(plat::KeyDelete);
+  EXPECT_EQ(VerseListCount, 0);
+  EXPECT_EQ(VerseList[0], NoVerse);
+  EXPECT_EQ(plat::ListCount(ReferenceListBox), 0);
+  EXPECT_EQ(Status(0), "");
+  EXPECT_EQ(Status(1), "");
+  for (int id : {CmdPrintVerseList, CmdCopyVerseList, CmdCopyVerseReferences, CmdSaveVerseList,
+                 CmdNoteForVerseList, CmdReadContext}) {
+    EXPECT_TRUE(Greyed(id)) << id;
+  }
+  Key(plat::KeyDelete);  // nothing left to delete
+  EXPECT_EQ(VerseListCount, 0);
+}
+
+TEST_F(VerseListWindowTest, ReadContextFromTheReferenceListGoesTo1JohnNotJohn) {
+  Search(CmdWordSearch, {"propitiation"});
+  ASSERT_EQ(ReferenceLines(), "Romans 3:25\n1 John 2:2\n1 John 4:10\n");
+  plat::TabClick(VerseListTabs, 1);
+  pt::PumpEvents();
+  EXPECT_FALSE(plat::IsVisible(VerseListWnd));
+  plat::ListSelect(ReferenceListBox, 1);
+  // The double click as the list box reports it to the tab control.
+  plat::SendTo(VerseListTabs, plat::Message::Command,
+               plat::PackWords(5, static_cast<int>(plat::CommandCode::DoubleClick)),
+               reinterpret_cast<plat::Param>(ReferenceListBox));
+  EXPECT_EQ(CurrentVerse, FindVerse(62, 2, 2));
+  plat::ListSelect(ReferenceListBox, 2);
+  Command(CmdReadContext);
+  EXPECT_EQ(CurrentVerse, FindVerse(62, 4, 10));
+  plat::TabClick(VerseListTabs, 0);
+  pt::PumpEvents();
+  Command(CmdReadContext);
+  EXPECT_EQ(CurrentVerse, FindVerse(45, 3, 25));
+}
+
+TEST_F(VerseListWindowTest, ReferenceListLinesReadBackIntoVerses) {
+  const std::pair<const char*, int> rows[] = {
+      {"John 3:16", FindVerse(43, 3, 16)},
+      {"1 John 3:16", FindVerse(62, 3, 16)},
+      {"3 John 1:14", FindVerse(64, 1, 14)},
+      {"Song of Solomon 2:1", FindVerse(22, 2, 1)},
+      {"Jude 1:3", FindVerse(65, 1, 3)},
+      {"Judges 1:3", FindVerse(7, 1, 3)},
+      {"Nowhere 1:1", NoVerse},
+  };
+  for (const auto& [line, verse] : rows) EXPECT_EQ(ParseReferenceListLine(line), verse) << line;
+}
+
+TEST_F(VerseListWindowTest, DragSelectsAndCopyWritesOneLinePerEntry) {
+  plat::PlaceWindow(VerseListWnd, 0, 0, 8000, 300);  // every entry on one line
+  Search(CmdWordSearch, {"propitiation"});
+  PaintList();
+  ASSERT_EQ(plat::FocusedWindow(), VerseListWnd);
+  plat::SendTo(VerseListWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 5));
+  EXPECT_EQ(SelectionOwner, SelectVerseList);
+  EXPECT_FALSE(Greyed(CmdCopy));
+  plat::SendTo(VerseListWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(5, 25));
+  plat::SendTo(VerseListWnd, plat::Message::LeftUp, 0, plat::PackWords(5, 25));
+  Key('C', plat::ModControl);
+  std::string copy = Clipboard();
+  EXPECT_EQ(copy.rfind(" Ro 3:25 Whom God hath set forth", 0), 0u) << copy;
+  ASSERT_GT(copy.size(), 20u);
+  EXPECT_EQ(copy.substr(copy.size() - 19), "of God; \r\n 1Jo 2:2 ") << copy;
+  // A click below the entries clears the selection.
+  pt::Click(VerseListWnd, 5, 250);
+  pt::PumpEvents();
+  EXPECT_EQ(SelectionOwner, SelectNone);
+  EXPECT_TRUE(Greyed(CmdCopy));
+}
+
+TEST_F(VerseListWindowTest, ContextMenuNamesTheTargetAndSearchesTheSelection) {
+  plat::PlaceWindow(VerseListWnd, 0, 0, 8000, 300);
+  Search(CmdWordSearch, {"propitiation"});
+  FocusList();
+  pt::ScriptPopupChoice(0);
+  pt::Click(VerseListWnd, 5, 5, pt::Button::Right);
+  pt::PumpEvents();
+  std::string rows;
+  for (const pt::PopupRow& r : pt::LastPopupRows()) {
+    rows += (r.greyed ? "-" : "") + r.text + "|";
+  }
+  EXPECT_EQ(rows,
+            "-Copy Selected Text\tCtrl+C|Copy Verse List\tF7|Save Verse List...|"
+            "Print Verse List...||Read Context of Ro 3:25\tEnter||Delete Ro 3:25 From "
+            "List\tDelete||Go to Note (Ro 3:25)\tF10||-Word Search with Selected Text...|"
+            "-Phrase Search with Selected Text...|-Search Notes with Selected Text...|");
+  // Select "Whom God hath" of the second entry and search it.
+  TextPosition start = NoPosition, end = NoPosition;
+  ASSERT_TRUE(HitTestVerseList(100, 25, &start));
+  plat::SendTo(VerseListWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(100, 25));
+  plat::SendTo(VerseListWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(160, 25));
+  ASSERT_TRUE(HitTestVerseList(160, 25, &end));
+  std::string field;
+  pt::DriveNextDialog([&](plat::Window d) { field = plat::ItemText(d, 10, 200); });
+  pt::ScriptPopupChoice(CmdWordSearch);
+  pt::Click(VerseListWnd, 100, 25, pt::Button::Right);
+  pt::PumpEvents();
+  EXPECT_EQ(pt::RunDialogNames().back(), "WordSearch");
+  char* selected = BuildVerseListSelectionText();
+  ASSERT_NE(selected, nullptr);
+  std::string letters;
+  for (const char* p = selected; *p; ++p) {
+    if ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') || *p == ' ') letters += *p;
+  }
+  std::free(selected);
+  EXPECT_EQ(field, letters);
+  EXPECT_FALSE(field.empty());
+}
+
+}  // namespace
