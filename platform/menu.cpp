@@ -312,11 +312,16 @@ void FreeAllMenus() {
 
 namespace plat::testing {
 
+// Pop-ups of windows that are gone or going (deleted later) are skipped: their menu
+// bar's window is no longer shown.
 int FillUnopenedPopups() {
   int filled = 0;
   for (size_t i = 0; i < g_fills.size(); ++i) {
     PendingFill* p = g_fills[i].get();
     if (p->done || !p->menu) continue;
+    QWidget* top = p->menu.data();
+    while (top->parentWidget()) top = top->parentWidget();
+    if (!top->isVisible()) continue;
     RunFill(p);
     ++filled;
   }

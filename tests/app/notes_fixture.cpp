@@ -12,11 +12,14 @@
 #include "platform/window.h"
 #include "res/commands.h"
 #include "support/temp_folder.h"
+#include "views/passage_window.h"
 #include "views/view_options.h"
 
 void NotesTest::SetUp() {
   ShellTest::SetUp();
+  // What a first start without a settings file holds.
   BindNotes = 1;
+  CurrentVerse = 0;
   NoteSearchText[0] = '\0';
 }
 
