@@ -422,6 +422,9 @@ TEST_F(PrintTest, RangeWithNotes) {
   const std::string long250(250, 'w');
   WriteNoteSet("Empty", {});
   WriteNoteSet("Study", {{6, "Two words\r\nnext line"}, {7, "a " + long250 + " end"}});
+  // Start-up made the default set; these tests work with their own sets alone.
+  std::remove("My Notes.nmd");
+  std::remove("My Notes.nmi");
   DiscoverNoteSets();
   const int empty = 0;  // sets come in name order
   const int study = 1;

@@ -3,6 +3,7 @@
 // and every failure with the old file kept.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ class SaveTest : public OutputTest {
     OutputTest::SetUp();
     WriteNoteSet("Study", StudyNotes);
     WriteNoteSet("Empty", {});
+    // Start-up made the default set; these tests work with their own sets alone.
+    std::remove("My Notes.nmd");
+    std::remove("My Notes.nmi");
     DiscoverNoteSets();
   }
   void TearDown() override {
