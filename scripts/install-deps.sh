@@ -11,6 +11,7 @@ PACKAGES=(
   libxkbcommon-dev fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils poppler-utils imagemagick
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool xclip
+  libx11-dev hyperfine bible-kjv diatheke
 )
 
 missing=()

@@ -1,0 +1,169 @@
+// bench_window_timer: how long a program takes from its start to its window being
+// mapped on the X display, and how much memory it then holds.
+//
+//   bench_window_timer RUNS TITLE PROGRAM [ARGS...] [-- TITLE PROGRAM [ARGS...]]...
+//
+// Starts each program RUNS times in the current folder, the programs taking turns,
+// and every 2 ms looks for a viewable top-level window whose name is its TITLE.
+// Half a second after it appears the program's resident memory is read and the
+// program is ended. Prints one line per program: the median and lowest times to
+// the mapped window in milliseconds, the median resident memory in megabytes, and
+// the title.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+double NowMs() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+void SleepMs(double ms) {
+  timespec t{static_cast<time_t>(ms / 1e3), static_cast<long>(ms * 1e6) % 1000000000L};
+  nanosleep(&t, nullptr);
+}
+
+// Windows come and go while the tree is read; an error about one that is gone
+// already is no reason to stop.
+int IgnoreErrors(Display*, XErrorEvent*) {
+  return 0;
+}
+
+// True when a viewable child of the root window is named title.
+bool TitleIsMapped(Display* display, const char* title) {
+  Window root = DefaultRootWindow(display);
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return false;
+  bool found = false;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
+    char* name = nullptr;
+    if (XFetchName(display, children[i], &name) && name) {
+      found = std::strcmp(name, title) == 0;
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// Resident memory of a process in kilobytes, or 0.
+long ResidentKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return 0;
+}
+
+// One start: the milliseconds to the mapped window (negative when it did not come
+// within ten seconds) and the resident memory half a second later.
+double TimeOneStart(Display* display, const char* title, char** argv, long* kb) {
+  double start = NowMs();
+  pid_t pid = fork();
+  if (pid == 0) {
+    int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, 1);
+    dup2(quiet, 2);
+    execvp(argv[0], argv);
+    _exit(127);
+  }
+  double mapped = -1;
+  while (NowMs() - start < 10000) {
+    if (TitleIsMapped(display, title)) {
+      mapped = NowMs() - start;
+      break;
+    }
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return -1;
+    SleepMs(2);
+  }
+  SleepMs(500);
+  *kb = ResidentKb(pid);
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  // Let the server drop the window before the next start looks for one.
+  while (TitleIsMapped(display, title)) SleepMs(2);
+  return mapped;
+}
+
+// One program to time: the window name to wait for and the command line.
+struct Subject {
+  const char* title;
+  std::vector<char*> argv;
+  std::vector<double> times;
+  std::vector<long> memory;
+};
+
+// Splits TITLE PROGRAM [ARGS...] [-- TITLE PROGRAM [ARGS...]]... into subjects.
+std::vector<Subject> ReadSubjects(int argc, char** argv) {
+  std::vector<Subject> subjects;
+  for (int i = 0; i < argc;) {
+    Subject s{argv[i++], {}, {}, {}};
+    while (i < argc && std::strcmp(argv[i], "--") != 0) s.argv.push_back(argv[i++]);
+    if (i < argc) ++i;
+    if (s.argv.empty()) return {};
+    s.argv.push_back(nullptr);
+    subjects.push_back(std::move(s));
+  }
+  return subjects;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<Subject> subjects =
+      argc >= 4 ? ReadSubjects(argc - 2, argv + 2) : std::vector<Subject>{};
+  if (subjects.empty()) {
+    std::fprintf(stderr,
+                 "usage: bench_window_timer RUNS TITLE PROGRAM [ARGS...] [-- TITLE PROGRAM "
+                 "[ARGS...]]...\n");
+    return 2;
+  }
+  int runs = std::max(1, std::atoi(argv[1]));
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "bench_window_timer: no X display\n");
+    return 1;
+  }
+  XSetErrorHandler(IgnoreErrors);
+  // The programs take turns, so that a change of the machine's load meets them all.
+  for (int r = 0; r < runs; ++r) {
+    for (Subject& s : subjects) {
+      long kb = 0;
+      double ms = TimeOneStart(display, s.title, s.argv.data(), &kb);
+      if (ms < 0) {
+        std::fprintf(stderr, "bench_window_timer: %s showed no window named %s\n", s.argv[0],
+                     s.title);
+        return 1;
+      }
+      s.times.push_back(ms);
+      s.memory.push_back(kb);
+    }
+  }
+  for (Subject& s : subjects) {
+    std::sort(s.times.begin(), s.times.end());
+    std::sort(s.memory.begin(), s.memory.end());
+    std::printf("%.1f %.1f %.1f %s\n", s.times[s.times.size() / 2], s.times[0],
+                s.memory[s.memory.size() / 2] / 1024.0, s.title);
+  }
+  XCloseDisplay(display);
+  return 0;
+}
