@@ -39,6 +39,14 @@ struct Walker {
   bool sharesIndex = false;   // the pending word is the rest of a two-piece word
   bool selected = false;
   bool deferredOff = false;
+  // Page up's shared record (PageTail): whether the verse just started began a
+  // line whatever came before it, and while this walk records, the y of that
+  // verse's label line, the verse, the last visible verse before it and the steps.
+  bool synced = false;
+  int tailY = -1;
+  int tailVerse = -1;
+  int lastBefore = 0;
+  std::vector<PageTailStep> recorded;
 
   Walker(const PassageWalk& walk, PassageSurface& s) : in(walk), surface(s) {}
   bool Painting() const { return in.pass == WalkPass::Paint; }
@@ -244,8 +252,11 @@ void PlaceHeading(Walker& w) {
 // feed of its format, and its label, with the hit rules of a label.
 void PlaceLaterLabel(Walker& w) {
   int v = w.verse;
-  if (VerseBook(v) != VerseBook(v - 1) || VerseChapter(v) != VerseChapter(v - 1)) PlaceHeading(w);
-  if (w.in.paragraphFormat == 0 || IsParagraphStart(v)) NewLine(w);
+  bool heading = VerseBook(v) != VerseBook(v - 1) || VerseChapter(v) != VerseChapter(v - 1);
+  if (heading) PlaceHeading(w);
+  bool lineFeed = w.in.paragraphFormat == 0 || IsParagraphStart(v);
+  if (lineFeed) NewLine(w);
+  w.synced = heading || lineFeed;
   char label[LabelCapacity];
   if (FormatVerseLabel(v, false, w.in.paragraphFormat, HasNote(w, v), label, sizeof label)) ++w.p;
   int n = static_cast<int>(std::strlen(label));
@@ -305,6 +316,60 @@ void PlaceTopLabel(Walker& w) {
   }
 }
 
+// The last visible verse of a page whose walk reached the tail's verse with its
+// label line at y, lastBefore being the last visible verse until then: the steps of
+// the tail that lie above the page's bottom, up to the first past stopPastVerse.
+int LastFromTail(const PageTail& tail, int y, int lastBefore, const PassageWalk& walk) {
+  int last = lastBefore;
+  for (const PageTailStep& step : tail.steps) {
+    if (y + step.y >= walk.height) break;
+    last = step.verse;
+    if (walk.stopPastVerse >= 0 && last > walk.stopPastVerse) break;
+  }
+  return last;
+}
+
+// Ends a recording walk: its steps, and those of the tail it reached (if any)
+// moved down to its own place, become the tail, complete for a whole page below
+// its verse; the walk's own last visible verse comes from it.
+void FinishTail(Walker& w, bool reachedOld) {
+  PageTail& tail = *w.in.tail;
+  if (reachedOld) {
+    int shift = w.y - w.tailY;
+    for (const PageTailStep& step : tail.steps) {
+      if (shift + step.y >= w.in.height) break;
+      w.recorded.push_back({shift + step.y, step.verse});
+    }
+  }
+  tail.verse = w.tailVerse;
+  tail.steps = std::move(w.recorded);
+  w.out.lastVisibleVerse = LastFromTail(tail, w.tailY, w.lastBefore, w.in);
+  w.tailY = -1;
+}
+
+// Called at a verse that began a line whatever came before it, with the walk
+// sharing a tail. Returns true when the walk's page end is known: the tail starts
+// at this verse (and a recording walk has appended it). Otherwise a walk that does
+// not record yet starts recording here, for walks from earlier tops, and goes on
+// to a whole page below this verse.
+bool ReachTail(Walker& w) {
+  PageTail& tail = *w.in.tail;
+  if (w.verse == tail.verse) {
+    if (w.tailY >= 0) {
+      FinishTail(w, true);
+    } else {
+      w.out.lastVisibleVerse = LastFromTail(tail, w.y, w.out.lastVisibleVerse, w.in);
+    }
+    return true;
+  }
+  if (w.tailY < 0 && (tail.verse < 0 || w.verse < tail.verse)) {
+    w.tailY = w.y;
+    w.tailVerse = w.verse;
+    w.lastBefore = w.out.lastVisibleVerse;
+  }
+  return false;
+}
+
 }  // namespace
 
 // Runs the layout walk from the top verse (clamped to 0..31101) over a client area
@@ -324,15 +389,21 @@ PassageWalkResult WalkPassage(const PassageWalk& walk, PassageSurface& surface) 
   w.p = VerseText(top);
   w.end = TextBase + TextSize;
   PlaceTopLabel(w);
-  while (!w.done && w.y < walk.height) {
-    if (w.pending && !w.moved) w.out.lastVisibleVerse = w.verse;
+  // A recording walk goes on to a whole page below the tail's verse.
+  while (!w.done && w.y < (w.tailY >= 0 ? w.tailY + walk.height : walk.height)) {
+    if (w.pending && !w.moved) {
+      w.out.lastVisibleVerse = w.verse;
+      if (w.tailY >= 0) w.recorded.push_back({w.y - w.tailY, w.verse});
+    }
     if (walk.stopPastVerse >= 0 && w.out.lastVisibleVerse > walk.stopPastVerse) break;
     PlaceWord(w);
     if (w.done) break;
     if (w.moved && !StartNextVerse(w)) break;
     if (w.done) break;
+    if (walk.tail && w.synced && ReachTail(w)) break;
     ReadWord(w);
   }
+  if (w.tailY >= 0) FinishTail(w, false);
   if (w.out.lastVisibleVerse == top) w.out.lastVisibleVerse = std::min(top + 1, LastVerse);
   return w.out;
 }

@@ -3,6 +3,8 @@
 // top verse serves painting, measuring a page (to find its last visible verse) and
 // hit testing a point, through a small measuring and drawing seam, so that the
 // three passes cannot drift apart and tests can run it with fixed metrics.
+#include <vector>
+
 #include "views/selection.h"
 
 enum class RunFont { Regular, Bold, Italic };
@@ -22,6 +24,21 @@ class PassageSurface {
 
 enum class WalkPass { Paint, Measure, HitTest };
 
+// What the measuring walks of one page-up search share (FindPageUpTop). From a
+// verse that begins a line whatever came before it (a new chapter, a paragraph,
+// or any verse with one verse per line), the layout no longer depends on the top
+// verse, only its place on the page does. The first walk that reaches such a verse
+// records the rest of its page from there; a walk from an earlier top that reaches
+// the same verse takes its page's end from the record instead of laying it out.
+struct PageTailStep {
+  int y;      // the walk's line top, from the line of the tail verse's label
+  int verse;  // the verse that became the last visible one there
+};
+struct PageTail {
+  int verse = -1;  // the verse the record starts at; -1 before one is recorded
+  std::vector<PageTailStep> steps;
+};
+
 struct PassageWalk {
   WalkPass pass = WalkPass::Measure;
   int topVerse = 0;
@@ -39,6 +56,8 @@ struct PassageWalk {
   // past this one, since the search only asks whether the page ends before, at or
   // after it. -1 walks the whole page.
   int stopPastVerse = -1;
+  // Measuring for page up: the record the search's walks share, or null.
+  PageTail* tail = nullptr;
 };
 
 struct PassageWalkResult {

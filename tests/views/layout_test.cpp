@@ -9,6 +9,8 @@
 #include "fake_text.h"
 #include "fixed_surface.h"
 #include "support/golden.h"
+#include "support/temp_folder.h"
+#include "text/data_files.h"
 #include "text/verse_text.h"
 #include "views/passage_layout.h"
 
@@ -251,6 +253,29 @@ TEST(PassageLayout, PageUpFindsTheTopWhosePageEndsAtTheOldTop) {
 // The page-up search stops its measuring walks once a page reaches past the old
 // top; it must still choose what the search gives with whole-page walks, for every
 // old top, in both formats and in windows of several sizes.
+// Checks FindPageUpTop from the page of old against the search's own steps with
+// whole-page walks: the same new top and the same last visible verse.
+void ExpectPageUpAsWholePages(const PassageWalk& page, int old, FixedSurface& s) {
+  auto whole = [&](int top) {
+    PassageWalk p = page;
+    p.topVerse = top;
+    return WalkPassage(p, s).lastVisibleVerse;
+  };
+  int lastVisible = whole(old), top = old, last = lastVisible;
+  while (top > 0 && old < last) last = whole(--top);
+  int best = top, bestLast = last;
+  while (top >= 0 && last == old) {
+    best = top;
+    bestLast = last;
+    if (--top >= 0) last = whole(top);
+  }
+  if (best == old) bestLast = lastVisible;
+  int gotLast = -1;
+  int got = FindPageUpTop(old, lastVisible, page, s, &gotLast);
+  EXPECT_EQ(got, std::max(best, 0)) << "old top " << old << " format " << page.paragraphFormat;
+  EXPECT_EQ(gotLast, bestLast) << "old top " << old << " format " << page.paragraphFormat;
+}
+
 TEST(PassageLayout, PageUpWithShortenedWalksMatchesWholePageWalks) {
   std::vector<FakeVerse> verses;
   const char* texts[] = {"One.", "Two words here.",
@@ -263,30 +288,26 @@ TEST(PassageLayout, PageUpWithShortenedWalksMatchesWholePageWalks) {
   const int sizes[][2] = {{200, 60}, {300, 100}, {120, 200}, {1000, 40}};
   for (int paragraph : {0, 1}) {
     for (const auto& size : sizes) {
-      for (int old = 0; old < 40; ++old) {
-        PassageWalk page = Page(WalkPass::Measure, old, size[0], size[1], paragraph);
-        auto whole = [&](int top) {
-          PassageWalk p = page;
-          p.topVerse = top;
-          return WalkPassage(p, s).lastVisibleVerse;
-        };
-        // The search's own steps, with whole pages.
-        int lastVisible = whole(old), top = old, last = lastVisible;
-        while (top > 0 && old < last) last = whole(--top);
-        int best = top, bestLast = last;
-        while (top >= 0 && last == old) {
-          best = top;
-          bestLast = last;
-          if (--top >= 0) last = whole(top);
-        }
-        if (best == old) bestLast = lastVisible;
-        int gotLast = -1;
-        int got = FindPageUpTop(old, lastVisible, page, s, &gotLast);
-        EXPECT_EQ(got, std::max(best, 0)) << "old top " << old << " format " << paragraph;
-        EXPECT_EQ(gotLast, bestLast) << "old top " << old << " format " << paragraph;
-      }
+      for (int old = 0; old < 40; ++old)
+        ExpectPageUpAsWholePages(Page(WalkPass::Measure, old, size[0], size[1], paragraph), old, s);
     }
   }
+}
+
+TEST(PassageLayout, PageUpOverTheRealTextMatchesWholePageWalks) {
+  {
+    testsupport::ChangeFolder in(QUILL_TEST_DATA);
+    if (!LoadDataFiles(nullptr)) GTEST_SKIP() << "the build's data files are not there";
+  }
+  FixedSurface s;
+  const int sizes[][2] = {{640, 400}, {1900, 980}};
+  for (int paragraph : {0, 1}) {
+    for (const auto& size : sizes) {
+      for (int old = 0; old < VerseCount; old += 1999)
+        ExpectPageUpAsWholePages(Page(WalkPass::Measure, old, size[0], size[1], paragraph), old, s);
+    }
+  }
+  ReleaseDataFiles();
 }
 
 }  // namespace
