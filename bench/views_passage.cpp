@@ -1,7 +1,7 @@
 // One paint of a full passage page (a maximized window's worth, 16-pixel Times New
-// Roman) with one verse per line and in paragraph format, and one page-up step,
-// both through the layer's device context, as the window runs them: fonts made and
-// deleted by every pass.
+// Roman) with one verse per line and in paragraph format, and one page-up step with
+// a paint of the page it shows, all through the layer's device context, as the
+// window runs them: fonts made and deleted by every pass.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -68,6 +68,26 @@ void BM_PageUp(benchmark::State& state) {
   plat::ReleaseDc(dc);
 }
 BENCHMARK(BM_PageUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One paint of the page that page up from Romans 8:1 shows: the floor the page-up
+// step is measured against. Argument: the paragraph format.
+void BM_PaintPageAbove(benchmark::State& state) {
+  if (!LoadOnce()) return state.SkipWithError("no data files");
+  plat::Dc dc = plat::ImageDc(PageWidth, PageHeight);
+  const int top = 28117;
+  const int paragraph = static_cast<int>(state.range(0));
+  PassageWalk measure = Page(WalkPass::Measure, top, paragraph);
+  DcSurface measuring(dc, false);
+  int last = WalkPassage(measure, measuring).lastVisibleVerse;
+  PassageWalk walk =
+      Page(WalkPass::Paint, FindPageUpTop(top, last, measure, measuring, &last), paragraph);
+  for (auto _ : state) {
+    DcSurface surface(dc, true);
+    benchmark::DoNotOptimize(WalkPassage(walk, surface).lastVisibleVerse);
+  }
+  plat::ReleaseDc(dc);
+}
+BENCHMARK(BM_PaintPageAbove)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
