@@ -65,7 +65,10 @@ bool MakePaneWindows() {
   ReferenceListBox =
       plat::MakeControl(VerseListTabs, plat::ControlKind::ListBox, 5, "", plat::Rect{},
                         paneStyle | plat::ControlNotify | plat::ControlMultiSelect);
-  if (ReferenceListBox != nullptr) plat::ShowWindow(ReferenceListBox, plat::ShowMode::Hide);
+  if (ReferenceListBox != nullptr) {
+    plat::ShowWindow(ReferenceListBox, plat::ShowMode::Hide);
+    plat::SetAccessibleName(ReferenceListBox, "Reference List");
+  }
   NotesWnd = MakePane("NOTEWND", NotesTabs, 8, StyleChild);
   if (NotesWnd != nullptr) {
     NoteView = plat::MakeRichEdit(

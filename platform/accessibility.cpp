@@ -7,10 +7,12 @@
 // the text; lines end at '\n'.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <string>
 
+#include "platform/bars.h"
 #include "platform/native.h"
 #include "platform/window.h"
 
@@ -131,15 +133,54 @@ class PaintedText : public QAccessibleWidget, public QAccessibleTextInterface {
   int selStart_ = 0, selEnd_ = 0;  // equal: nothing selected
 };
 
+// A toolbar button, named by the tip its toolbar's owner gives for its command,
+// asked each time it is read, because some tips name the verse a command acts on.
+class ToolButtonFace : public QAccessibleWidget {
+ public:
+  explicit ToolButtonFace(QToolButton* b)
+      : QAccessibleWidget(b, b->isCheckable() ? QAccessible::CheckBox : QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name && t != QAccessible::Description) return QAccessibleWidget::text(t);
+    Window toolbar = HandleOfWidget(widget()->parentWidget());
+    QString tip = ToQt(ToolTipOf(toolbar, widget()->property(ToolCommandProperty).toInt()));
+    return tip.isEmpty() ? QAccessibleWidget::text(t) : tip;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (Button()->isCheckable()) {
+      s.checkable = true;
+      s.checked = Button()->isChecked();
+    }
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != pressAction()) return QAccessibleWidget::doAction(action);
+    if (Button()->isEnabled()) Button()->click();
+  }
+
+ private:
+  QToolButton* Button() const { return static_cast<QToolButton*>(widget()); }
+};
+
 // Makes ours for the client widget of a live class window, and the dialog role
 // (named by the title, as Qt names windows) for the frame of a dialog; null for any
 // other object, so Qt's own interfaces serve those.
 QAccessibleInterface* MakeOurFace(const QString&, QObject* object) {
   auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+  auto* tool = qobject_cast<QToolButton*>(widget);
+  if (tool && tool->property(ToolCommandProperty).isValid()) return new ToolButtonFace(tool);
   Window w = widget ? HandleOfWidget(widget) : nullptr;
   if (!w) return nullptr;
   if (w->kind == WindowKind::Dialog && w->outer == widget) {
     return new QAccessibleWidget(widget, QAccessible::Dialog);
+  }
+  // Its parts are label children of its own, read left to right.
+  if (w->kind == WindowKind::StatusBar && w->client == widget) {
+    return new QAccessibleWidget(widget, QAccessible::StatusBar);
   }
   if (w->client != widget || w->kind != WindowKind::ClassWindow) return nullptr;
   return new PaintedText(widget);
@@ -185,7 +226,25 @@ void AdoptAccessibleClient(Window w) {
     DropEarlyFace(w->outer, QAccessible::Dialog);
     return;
   }
+  if (w && w->kind == WindowKind::StatusBar && w->client) {
+    DropEarlyFace(w->client, QAccessible::StatusBar);
+    return;
+  }
   PaintedTextOf(w);
+}
+
+// Gives a toolbar button (marked with its command) our interface, dropping one
+// that Qt may have made while the button was being built.
+void AdoptToolButton(QWidget* button) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+  if (face && !dynamic_cast<ToolButtonFace*>(face)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+  }
+}
+
+// Names a control for screen readers, beside the label that may already name it.
+void SetAccessibleName(Window w, std::string_view cp1252) {
+  if (QWidget* client = ClientOf(w)) client->setAccessibleName(ToQt(cp1252));
 }
 
 // Hands the bridge the window's drawn text and name; with the text unchanged

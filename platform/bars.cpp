@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionFrame>
@@ -84,6 +85,8 @@ void AddToolButton(Window w, QToolBar* bar, const QPixmap& strip, int imageSize,
   });
   if (QWidget* button = bar->widgetForAction(a)) {
     button->installEventFilter(new TipFilter(w, command, button));
+    button->setProperty(ToolCommandProperty, command);
+    AdoptToolButton(button);
   }
 }
 
@@ -97,24 +100,52 @@ class StatusWidget : public QWidget {
 
   QSize sizeHint() const override { return {200, fontMetrics().height() + 8}; }
 
+  // One label per part shows its text, so that screen readers hear the parts as
+  // the status bar's children, left to right, and hear each change.
+  void Relabel() {
+    while (labels_.size() < texts.size()) {
+      auto* label = new QLabel(this);
+      label->setTextFormat(Qt::PlainText);
+      label->show();
+      labels_.push_back(label);
+    }
+    while (labels_.size() > texts.size()) {
+      delete labels_.back();
+      labels_.pop_back();
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (labels_[i]->text() != texts[i]) labels_[i]->setText(texts[i]);
+    }
+    PlaceLabels();
+  }
+
  protected:
   // Each part is a sunken panel from the previous edge to its own.
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    int left = 0;
     for (size_t i = 0; i < edges.size(); ++i) {
-      int right = edges[i] < 0 ? width() : std::min(edges[i], width());
-      QRect cell(left, 2, std::max(0, right - left - 2), height() - 3);
       QStyleOptionFrame frame;
       frame.initFrom(this);
-      frame.rect = cell;
+      frame.rect = Cell(i);
       frame.state |= QStyle::State_Sunken;
       frame.lineWidth = 1;
       style()->drawPrimitive(QStyle::PE_Frame, &frame, &p, this);
-      p.drawText(cell.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, texts[i]);
-      left = right;
     }
   }
+  void resizeEvent(QResizeEvent*) override { PlaceLabels(); }
+
+ private:
+  QRect Cell(size_t i) const {
+    int left = i == 0 ? 0 : Right(i - 1);
+    return QRect(left, 2, std::max(0, Right(i) - left - 2), height() - 3);
+  }
+  int Right(size_t i) const { return edges[i] < 0 ? width() : std::min(edges[i], width()); }
+  void PlaceLabels() {
+    for (size_t i = 0; i < labels_.size() && i < edges.size(); ++i) {
+      labels_[i]->setGeometry(Cell(i).adjusted(3, 1, -2, -1));
+    }
+  }
+  std::vector<QLabel*> labels_;
 };
 
 StatusWidget* StatusOf(Window w) {
@@ -196,6 +227,8 @@ Window MakeStatusBar(Window parent, int id) {
   Window w = NewHandle(WindowKind::StatusBar, parent, id);
   auto* bar = new StatusWidget(parentClient);
   BindWidgets(w, bar, bar);
+  AdoptAccessibleClient(w);
+  bar->Relabel();
   bar->show();
   AutoPlaceBar(w);
   return w;
@@ -207,6 +240,7 @@ void SetStatusParts(Window bar, std::span<const int> rightEdges) {
   if (!s || rightEdges.empty()) return;
   s->edges.assign(rightEdges.begin(), rightEdges.end());
   s->texts.resize(s->edges.size());
+  s->Relabel();
   s->update();
 }
 
@@ -220,7 +254,7 @@ void SetStatusText(Window bar, int part, std::string_view cp1252) {
   StatusWidget* s = StatusOf(bar);
   if (!s || part < 0 || part >= static_cast<int>(s->texts.size())) return;
   s->texts[part] = ToQt(cp1252);
-  s->update();
+  s->Relabel();
 }
 
 std::string StatusText(Window bar, int part) {

@@ -50,8 +50,9 @@ QWidget* MakeButtonWidget(Window w, ControlKind kind, const QString& text, QWidg
   if (kind == ControlKind::CheckBox) {
     b = new QCheckBox(text, parent);
   } else if (kind == ControlKind::RadioButton) {
+    // A button group keeps the radios exclusive; auto-exclusivity stays on all the
+    // same, because screen readers are told "radio button" only for such buttons.
     auto* radio = new QRadioButton(text, parent);
-    radio->setAutoExclusive(false);
     QButtonGroup*& group = g_radioGroups[parent];
     if (!group || (style & ControlGroupStart)) {
       group = new QButtonGroup(parent);

@@ -4,6 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 set(quill_gui_dir ${CMAKE_CURRENT_LIST_DIR})
 add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/accessibility.cpp
+  ${quill_gui_dir}/accessibility_testing.cpp
   ${quill_gui_dir}/application.cpp
   ${quill_gui_dir}/bars.cpp
   ${quill_gui_dir}/caret_cursor.cpp

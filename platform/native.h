@@ -97,6 +97,10 @@ QWidget* PaintingWidget();
 // per process, and a window's own interface as soon as its widgets are bound.
 void InstallAccessibleFactory();
 void AdoptAccessibleClient(Window w);
+// Toolbar buttons carry their command in this property; AdoptToolButton gives them
+// the interface that names them by their tips.
+constexpr const char* ToolCommandProperty = "quillCommand";
+void AdoptToolButton(QWidget* button);
 
 }  // namespace plat
 

@@ -126,4 +126,17 @@ bool GrabToPng(Window w, const std::string& path);
 // Chooses a menu item of a window's menu bar as a click would: a greyed item does nothing.
 bool ChooseMenuItem(Window w, int id);
 
+// --- Screen readers: what the accessibility interface of a window's widget reports,
+// with its children, as a reader walks it (accessibility_testing.cpp).
+struct AccessibleNode {
+  std::string role;  // "status bar", "label", "push button", "check box", "text", "list",
+                     // "list item", "separator", or the role's number
+  std::string name;  // cp1252
+  std::string text;  // the text interface's whole text, when it has one
+  int selStart = 0, selEnd = 0;  // its selection; equal when none
+  bool checked = false;
+  std::vector<AccessibleNode> children;
+};
+AccessibleNode AccessibleTreeOf(Window w);
+
 }  // namespace plat::testing

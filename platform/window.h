@@ -128,5 +128,7 @@ void EndWaitCursor();
 void SetAccessibleText(Window w, std::string_view cp1252, std::string_view name);
 // The selected part [start, end) of that text, in its bytes; start == end for none.
 void SetAccessibleSelection(Window w, int start, int end);
+// The name screen readers give a control that has no label of its own.
+void SetAccessibleName(Window w, std::string_view cp1252);
 
 }  // namespace plat

@@ -210,4 +210,54 @@ TEST_F(VerseListWindowTest, ContextMenuNamesTheTargetAndSearchesTheSelection) {
   EXPECT_FALSE(field.empty());
 }
 
+// A screen reader hears the status bar's parts, each toolbar button by its tooltip,
+// the entries the verse list drew with its selection, and the Reference List lines.
+TEST_F(VerseListWindowTest, ScreenReadersHearTheStatusBarToolbarAndResults) {
+  plat::PlaceWindow(VerseListWnd, 0, 0, 8000, 300);
+  Search(CmdWordSearch, {"propitiation"});
+  PaintList();
+  pt::AccessibleNode bar = pt::AccessibleTreeOf(StatusBarWnd);
+  EXPECT_EQ(bar.role, "status bar");
+  ASSERT_EQ(bar.children.size(), 5u);
+  const std::string parts[] = {"3 verses, 3 occurrences", "Romans 3:25", "", "Genesis 1:1",
+                               "Ge 1:1 - Re 22:21"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(bar.children[i].role, "label") << i;
+    if (i == 2) continue;  // the notes pane's verse
+    EXPECT_EQ(bar.children[i].name, parts[i]) << i;
+  }
+  Key(plat::KeyDown);
+  PaintList();
+  EXPECT_EQ(pt::AccessibleTreeOf(StatusBarWnd).children[1].name, "1 John 2:2");
+
+  int buttons = 0;
+  for (const pt::AccessibleNode& b : pt::AccessibleTreeOf(ToolbarWnd).children) {
+    if (b.role != "push button" && b.role != "check box") continue;
+    ++buttons;
+    EXPECT_FALSE(b.name.empty()) << b.role;
+  }
+  EXPECT_EQ(buttons, 22);
+  bool named = false;
+  for (const pt::AccessibleNode& b : pt::AccessibleTreeOf(ToolbarWnd).children) {
+    named |= b.name == "Read Context of 1Jo 2:2 (F12)";
+  }
+  EXPECT_TRUE(named);
+
+  plat::SendTo(VerseListWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 5));
+  PaintList();
+  pt::AccessibleNode list = pt::AccessibleTreeOf(VerseListWnd);
+  EXPECT_EQ(list.name, "Verse List");
+  EXPECT_EQ(list.text.rfind("1Jo 2:2 And he is the propitiation for our sins", 0), 0u) << list.text;
+  EXPECT_NE(list.text.find("\n1Jo 4:10 Herein is love"), std::string::npos) << list.text;
+  EXPECT_EQ(list.text.substr(list.selStart, list.selEnd - list.selStart), "1Jo 2:2 ");
+
+  pt::AccessibleNode references = pt::AccessibleTreeOf(ReferenceListBox);
+  EXPECT_EQ(references.name, "Reference List");
+  std::string items;
+  for (const pt::AccessibleNode& item : references.children) {
+    if (item.role == "list item") items += item.name + "|";
+  }
+  EXPECT_EQ(items, "Romans 3:25|1 John 2:2|1 John 4:10|");
+}
+
 }  // namespace
