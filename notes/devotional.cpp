@@ -3,6 +3,11 @@
 
 #include "notes/note_sets.h"
 
+int DevotionalDaysInMonth(int month) {
+  if (month == 2) return 29;
+  return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
 // Months of 31 days, two readings a day, in one table of 744 entries.
 int DevotionalSlot(int month, int day, int reading) {
   return ((month - 1) * 31 + (day - 1)) * 2 + reading;

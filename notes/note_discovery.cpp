@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "notes/devotional.h"
 #include "notes/note_files.h"
 #include "notes/note_set_files.h"
 #include "notes/note_sets.h"
@@ -18,12 +19,6 @@ std::vector<std::string> FindIndexFiles() {
     std::sort(names.begin(), names.end());
   }
   return names;
-}
-
-// Days a month has, February with its 29th.
-int DaysInMonth(int month) {
-  if (month == 2) return 29;
-  return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
 }
 
 // Reads name.dti into devotionalTable when it can be opened; entries the file does
@@ -42,9 +37,9 @@ bool ReadDevotionalTable(const std::string& name, bool* outOfRange) {
     NoteSetTable.devotionalTable[i] = UINT32_MAX;
   *outOfRange = false;
   for (int month = 1; month <= 12; ++month)
-    for (int day = 1; day <= DaysInMonth(month); ++day)
+    for (int day = 1; day <= DevotionalDaysInMonth(month); ++day)
       for (int reading = 0; reading < 2; ++reading) {
-        uint32_t v = NoteSetTable.devotionalTable[((month - 1) * 31 + day - 1) * 2 + reading];
+        uint32_t v = NoteSetTable.devotionalTable[DevotionalSlot(month, day, reading)];
         if (v > uint32_t(LastVerse)) *outOfRange = true;
       }
   return true;

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libsword-dev sword-text-kjv
+  libsword-dev sword-text-kjv sword-comm-mhcc
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libxkbcommon-dev fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils poppler-utils imagemagick

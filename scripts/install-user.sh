@@ -11,3 +11,15 @@ done
 if [ -f "$build/data/quill97.hlp" ]; then
   cp "$build/data/quill97.hlp" "$folder/"
 fi
+# The devotional set goes in beside "My Notes" only when no file of that set is
+# there yet: the user's own notes in it are never replaced.
+set_name="Readings Through the Year"
+if [ -f "$build/data/$set_name.nmd" ] && [ ! -e "$folder/$set_name.nmd" ] &&
+   [ ! -e "$folder/$set_name.nmi" ] && [ ! -e "$folder/$set_name.dti" ]; then
+  for ext in nmd nmi dti; do
+    cp "$build/data/$set_name.$ext" "$folder/$set_name.$ext.temp"
+  done
+  for ext in nmd nmi dti; do
+    mv "$folder/$set_name.$ext.temp" "$folder/$set_name.$ext"
+  done
+fi
