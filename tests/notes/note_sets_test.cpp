@@ -175,15 +175,28 @@ TEST_F(NoteSetsTest, CreateFailuresLeaveTheTableAndOtherFilesAlone) {
     const char* name;
     NoteSetChange result;
   } rows[] = {
-      {"My Notes", NoteSetChange::CreateFailed}, {"Taken", NoteSetChange::CreateFailed},
-      {"../Outside", NoteSetChange::BadName},    {"sub/set", NoteSetChange::BadName},
+      {"My Notes", NoteSetChange::CreateFailed},
+      {"Taken", NoteSetChange::CreateFailed},
+      {"../Outside", NoteSetChange::BadName},
+      {"sub/set", NoteSetChange::BadName},
       {"/tmp/x", NoteSetChange::BadName},
+      {"a name of ninety-nine characters..................................................."
+       ".............end",
+       NoteSetChange::BadName},
   };
   for (const Row& row : rows) EXPECT_EQ(CreateNoteSet(row.name), row.result) << row.name;
   EXPECT_EQ(Names(), "My Notes");
   EXPECT_EQ(ReadFile("Taken.nmi"), "keep");
   EXPECT_EQ(ReadFile("Taken.nmd"), "");  // made before its index was refused
   EXPECT_FALSE(plat::FileExists("../Outside.nmd"));
+}
+
+TEST_F(NoteSetsTest, AnEmptyNameMakesHiddenFilesThatStartUpFindsAgain) {
+  DiscoverNoteSets();
+  ASSERT_EQ(CreateNoteSet(""), NoteSetChange::Done);
+  EXPECT_TRUE(plat::FileExists(".nmd"));
+  DiscoverNoteSets();
+  EXPECT_EQ(Names(), "|My Notes");
 }
 
 TEST_F(NoteSetsTest, AFailedWriteInCreateRemovesBothNewFiles) {
