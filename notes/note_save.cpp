@@ -47,32 +47,46 @@ NoteSaveResult ImplyEmptyNotes(const NoteSetEntry& entry, OldNotes* old) {
   return NoteSaveResult::Saved;
 }
 
-// Writes the old notes with the note of verse replaced by text and its NUL; the
-// offsets after verse move by the change in length.
-bool WriteNewNotes(plat::FileHandle file, const OldNotes& old, int verse, const char* text,
-                   size_t length, std::vector<uint32_t>* offsets) {
-  size_t start = old.offsets[verse];
-  size_t end = verse < LastVerse ? old.offsets[verse + 1] : old.size;
+// The bytes of note verse in the old file: from its offset to the next one's.
+size_t OldEnd(const OldNotes& old, int verse) {
+  return verse < LastVerse ? old.offsets[verse + 1] : old.size;
+}
+
+// Writes the old notes with the changed ones replaced by their texts and NULs;
+// every offset moves by the change in length of the notes before it.
+bool WriteNewNotes(plat::FileHandle file, const OldNotes& old, const NoteChange* changes,
+                   size_t count, std::vector<uint32_t>* offsets) {
   const char nul = 0;
-  if (!plat::WriteExact(file, old.bytes.get(), start) || !plat::WriteExact(file, text, length) ||
-      !plat::WriteExact(file, &nul, 1) ||
-      !plat::WriteExact(file, old.bytes.get() + end, old.size - end))
-    return false;
-  *offsets = old.offsets;
-  int64_t shift = int64_t(length + 1) - int64_t(end - start);
-  for (int v = verse + 1; v < VerseCount; ++v) (*offsets)[v] = uint32_t((*offsets)[v] + shift);
+  size_t from = 0;
+  for (size_t k = 0; k < count; ++k) {
+    const NoteChange& c = changes[k];
+    size_t start = old.offsets[c.verse];
+    if (!plat::WriteExact(file, old.bytes.get() + from, start - from) ||
+        !plat::WriteExact(file, c.text, c.length) || !plat::WriteExact(file, &nul, 1))
+      return false;
+    from = OldEnd(old, c.verse);
+  }
+  if (!plat::WriteExact(file, old.bytes.get() + from, old.size - from)) return false;
+  offsets->resize(VerseCount);
+  int64_t shift = 0;
+  for (int v = 0, k = 0; v < VerseCount; ++v) {
+    (*offsets)[v] = uint32_t(old.offsets[v] + shift);
+    if (size_t(k) < count && changes[k].verse == v) {
+      shift += int64_t(changes[k].length + 1) - int64_t(OldEnd(old, v) - old.offsets[v]);
+      ++k;
+    }
+  }
   return true;
 }
 
 // Writes the new notes and then the new index, each to its temporary file, and
 // flushes both. *stamp receives the new notes file's stamp.
 NoteSaveResult WriteTemporaries(const NoteSetEntry& entry, const std::string& indexFile,
-                                const OldNotes& old, int verse, const char* text, size_t length,
+                                const OldNotes& old, const NoteChange* changes, size_t count,
                                 Replacement* notes, Replacement* index,
                                 std::vector<uint32_t>* offsets, plat::FileStamp* stamp) {
   if (!BeginReplacement(entry.notesFile, notes)) return NoteSaveResult::CreateFailed;
-  if (!WriteNewNotes(notes->file, old, verse, text, length, offsets))
-    return NoteSaveResult::WriteFailed;
+  if (!WriteNewNotes(notes->file, old, changes, count, offsets)) return NoteSaveResult::WriteFailed;
   *stamp = plat::StampOf(notes->file);
   if (!FinishReplacement(notes)) return NoteSaveResult::WriteFailed;
   if (!BeginReplacement(indexFile, index)) return NoteSaveResult::CreateFailed;
@@ -86,11 +100,11 @@ NoteSaveResult WriteTemporaries(const NoteSetEntry& entry, const std::string& in
 // stop between the two renames leaves the new notes with the old index, which the
 // next load rebuilds from the notes.
 NoteSaveResult ReplacePair(const NoteSetEntry& entry, const std::string& indexFile,
-                           const OldNotes& old, int verse, const char* text, size_t length,
+                           const OldNotes& old, const NoteChange* changes, size_t count,
                            std::vector<uint32_t>* offsets, plat::FileStamp* stamp) {
   Replacement notes, index;
   NoteSaveResult result =
-      WriteTemporaries(entry, indexFile, old, verse, text, length, &notes, &index, offsets, stamp);
+      WriteTemporaries(entry, indexFile, old, changes, count, &notes, &index, offsets, stamp);
   if (result == NoteSaveResult::Saved && !PutReplacementInPlace(&notes))
     result = NoteSaveResult::ReplaceFailed;
   if (result != NoteSaveResult::Saved) {
@@ -104,16 +118,26 @@ NoteSaveResult ReplacePair(const NoteSetEntry& entry, const std::string& indexFi
   return NoteSaveResult::Saved;
 }
 
+// True when the changes name verses in increasing order, each at most once.
+bool InVerseOrder(const NoteChange* changes, size_t count) {
+  for (size_t k = 0; k < count; ++k) {
+    int v = changes[k].verse;
+    if (v < FirstVerse || v > LastVerse || (k > 0 && v <= changes[k - 1].verse)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-// The save of one note, under the folder's lock: the notes file is opened
-// exclusively, read whole and checked against the offsets, and the new pair
-// replaces the old one. The set's offsets change only once the new notes file is
-// in place; on any failure the old files, the offsets and the caller's text stay.
-NoteSaveResult SaveNote(int set, int verse, const char* text, size_t length) {
-  if (set < 0 || set >= NoteSetTable.setCount || verse < FirstVerse || verse > LastVerse)
+// The save, under the folder's lock: the notes file is opened exclusively, read
+// whole and its offsets taken from its NULs, and the new pair replaces the old one.
+// The set's offsets change only once the new notes file is in place; on any
+// failure the old files, the offsets and the caller's texts stay.
+NoteSaveResult SaveNotes(int set, const NoteChange* changes, size_t count) {
+  if (set < 0 || set >= NoteSetTable.setCount || !InVerseOrder(changes, count))
     return NoteSaveResult::SetDamaged;
-  length = strnlen(text, std::min<size_t>(length, MaxNoteLength));
+  std::vector<NoteChange> cut(changes, changes + count);
+  for (NoteChange& c : cut) c.length = strnlen(c.text, std::min<size_t>(c.length, MaxNoteLength));
   NoteSetEntry& entry = NoteSetTable.entries[set];
   plat::FileHandle lock = LockNoteFolder();
   if (lock == plat::NoFile) return NoteSaveResult::NotesBusy;
@@ -132,7 +156,7 @@ NoteSaveResult SaveNote(int set, int verse, const char* text, size_t length) {
     // What the file held is now what memory says it holds, whatever the save does.
     entry.offsets = old.offsets;
     entry.stamp = old.stamp;
-    result = ReplacePair(entry, SetFileName(set, IndexExtension), old, verse, text, length,
+    result = ReplacePair(entry, SetFileName(set, IndexExtension), old, cut.data(), cut.size(),
                          &offsets, &stamp);
   }
   plat::CloseFile(notes);
@@ -141,6 +165,12 @@ NoteSaveResult SaveNote(int set, int verse, const char* text, size_t length) {
   entry.offsets = std::move(offsets);
   entry.stamp = stamp;
   return NoteSaveResult::Saved;
+}
+
+// One note: text (length bytes, cut to 65,533 and at a NUL) on verse.
+NoteSaveResult SaveNote(int set, int verse, const char* text, size_t length) {
+  NoteChange change{verse, text, length};
+  return SaveNotes(set, &change, 1);
 }
 
 // The text the program shows for a failed save.

@@ -20,6 +20,15 @@ enum class NoteSaveResult {
 // but Saved the files and the offsets are as before, so the editor can stay open.
 NoteSaveResult SaveNote(int set, int verse, const char* text, size_t length);
 
+// Several notes in one save, as an import makes them: changes name verses in
+// increasing order, each once. SetDamaged also for changes out of that order.
+struct NoteChange {
+  int verse;
+  const char* text;
+  size_t length;
+};
+NoteSaveResult SaveNotes(int set, const NoteChange* changes, size_t count);
+
 // The message for a failed save, in the program's words (NotesBusy names set's
 // notes file); empty for Saved.
 std::string NoteSaveMessage(NoteSaveResult result, int set);

@@ -70,6 +70,25 @@ TEST_F(NoteSaveTest, EverythingAfterTheVerseMovesByTheChangeInLength) {
   for (int v = 11; v < VerseCount; ++v) ASSERT_EQ(after[v], before[v] + 4);
 }
 
+TEST_F(NoteSaveTest, SeveralNotesGoInOneSave) {
+  WriteNoteSet("Study", {{0, "first"}, {10, "ten"}, {LastVerse, "last"}});
+  DiscoverNoteSets();
+  NoteChange changes[] = {
+      {0, "", 0}, {5, "five", 4}, {10, "ten, longer", 11}, {LastVerse, "end", 3}};
+  ASSERT_EQ(SaveNotes(0, changes, 4), NoteSaveResult::Saved);
+  struct Row {
+    int verse;
+    const char* note;
+  } rows[] = {{0, ""}, {5, "five"}, {6, ""}, {10, "ten, longer"}, {LastVerse, "end"}};
+  for (const Row& r : rows) EXPECT_EQ(LoadedNote("Study", r.verse), r.note) << r.verse;
+  ExpectPairMatchesMemory();
+  NoteChange unordered[] = {{7, "b", 1}, {3, "a", 1}};
+  EXPECT_EQ(SaveNotes(0, unordered, 2), NoteSaveResult::SetDamaged);
+  NoteChange twice[] = {{3, "a", 1}, {3, "b", 1}};
+  EXPECT_EQ(SaveNotes(0, twice, 2), NoteSaveResult::SetDamaged);
+  EXPECT_EQ(LoadedNote("Study", 3), "");
+}
+
 // --- Faults and stops. Each runs the same save of verse 17 in a fresh set and
 // checks that the pair on disk then loads to the old note or the new one.
 
