@@ -16,6 +16,7 @@
 #include "search/search_state.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
+#include "views/verse_list_window.h"
 
 namespace {
 
@@ -33,24 +34,17 @@ void RepaintPanes() {
 }
 
 int ListTopVerse() {
-  return VerseListCount > 0 ? VerseList[0] : NoVerse;
+  return VerseListTop >= 0 && VerseListTop < VerseListCount ? VerseList[VerseListTop] : NoVerse;
 }
 
 int ListTargetVerse() {
   return VerseListCount > 0 ? VerseListTargetVerse() : NoVerse;
 }
 
-// The Reference List takes the new rows; the verse list shows the list from its top.
+// The Reference List takes the new rows in one batch; the verse list shows the list
+// from its first entry, whatever entry was at its top before.
 void VerseListFilled() {
-  if (ReferenceListBox) {
-    plat::ListClear(ReferenceListBox);
-    for (int i = 0; i < ReferenceListCount; ++i) plat::ListAdd(ReferenceListBox, ReferenceList[i]);
-  }
-  if (VerseListWnd) {
-    plat::SetScrollRange(VerseListWnd, 0, VerseListCount > 0 ? VerseListCount - 1 : 0);
-    plat::SetScrollPosition(VerseListWnd, 0);
-    plat::Invalidate(VerseListWnd, true);
-  }
+  ShowVerseListEntries();
 }
 
 bool NoteEditorOpen() {

@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/window.h"
 #include "res/search_dialogs.h"
 #include "search/search_dialogs.h"
 #include "search/search_state.h"
@@ -27,10 +28,12 @@ void OnWordInit(plat::Window dialog) {
 }
 
 // Word List Search also lists every word of the word list, in list order.
+// The list has no label of its own: screen readers get a name for it.
 void OnWordListInit(plat::Window dialog) {
   OnWordInit(dialog);
-  plat::ListAddItems(plat::DialogItemWindow(dialog, SearchWordList),
-                     std::span<const char* const>(WordTable, static_cast<size_t>(WordCount)));
+  plat::Window list = plat::DialogItemWindow(dialog, SearchWordList);
+  plat::ListAddItems(list, std::span<const char* const>(WordTable, static_cast<size_t>(WordCount)));
+  plat::SetAccessibleName(list, "Word list");
 }
 
 void ReadWordOptions(plat::Window dialog) {

@@ -27,6 +27,21 @@ items=$("$ATSPI" items list "Reference List" 2>/dev/null || true)
 e2e_expect_contains "the Reference List's lines" "1 Corinthians 13:13" "$items"
 e2e_check "back to the Verse List tab" "$ATSPI" click "page tab" "Verse List"
 
+"$ATSPI" key alt+l >/dev/null 2>&1
+e2e_check "Alt+L opens the Word List Search dialog" "$ATSPI" wait dialog "Word Search" 10
+e2e_check "its word list is named" "$ATSPI" find filler "Word list" --window "Word Search"
+"$ATSPI" key ctrl+a >/dev/null 2>&1
+"$ATSPI" type "hope" >/dev/null 2>&1
+"$ATSPI" key Tab Tab >/dev/null 2>&1
+"$ATSPI" type "charity" >/dev/null 2>&1
+"$ATSPI" key shift+Tab space >/dev/null 2>&1
+field=$("$ATSPI" text combo "Word(s):" --window "Word Search" 2>/dev/null || true)
+e2e_expect_eq "<< Add appends the word" "hope charity" "$field"
+"$ATSPI" key Return >/dev/null 2>&1
+e2e_check "OK closes it" "$ATSPI" wait dialog "Word Search" 10 --gone
+status=$("$ATSPI" statusbar 2>/dev/null || true)
+e2e_expect_contains "the word list search's summary" "1 verse, 3 occurrences" "$status"
+
 "$ATSPI" key alt+p >/dev/null 2>&1
 e2e_check "Alt+P opens the Phrase Search dialog" "$ATSPI" wait dialog "Phrase Search" 10
 e2e_check "its text field is labelled Phrase:" "$ATSPI" find combo "Phrase:" --window "Phrase Search"

@@ -28,7 +28,10 @@ constexpr int ListCommands[] = {CmdPrintVerseList, CmdCopyVerseList,    CmdCopyV
 
 TEST_F(SearchDialogs, WordSearchFillsTheListFocusesItAndKeepsTheHistory) {
   for (int id : ListCommands) EXPECT_TRUE(Greyed(id)) << id;
+  Command(CmdViewVerseList);  // a hidden verse list pane is shown by the search
+  ASSERT_EQ(VerseListWindow, 0);
   Search(CmdWordSearch, {"faith hope", 12});
+  EXPECT_EQ(VerseListWindow, 1);
   EXPECT_EQ(pt::RunDialogNames().back(), "WordSearch");
   EXPECT_EQ(BooleanType, BooleanAny);
   EXPECT_EQ(VerseListCount, 344);

@@ -9,12 +9,14 @@
 #include <string>
 
 #include "app/shell_state.h"
+#include "notes/notes_links.h"
 #include "platform/bars.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "search/search_results.h"
 #include "search/search_state.h"
 #include "search_window_fixture.h"
 #include "text/verse_records.h"
@@ -113,6 +115,26 @@ TEST_F(VerseListWindowTest, DeleteTheTopEntryThatIsLastThenTheOnlyOne) {
   }
   Key(plat::KeyDelete);  // nothing left to delete
   EXPECT_EQ(VerseListCount, 0);
+}
+
+// A list filled by other means (a note's cross-references) shows from its first entry
+// and refills the Reference List, whatever entry the last search had at the top.
+TEST_F(VerseListWindowTest, AListFilledByCrossReferencesShowsFromItsFirstEntry) {
+  Search(CmdWordSearch, {"charity"});
+  Key(plat::KeyEnd);
+  ASSERT_GT(VerseListTop, 2);
+  const int verses[] = {FindVerse(43, 3, 16), FindVerse(62, 4, 8)};
+  for (int i = 0; i < 2; ++i) {
+    VerseList[i] = verses[i];
+    FormatReferenceListEntry(verses[i], ReferenceList[i]);
+  }
+  VerseList[2] = NoVerse;
+  VerseListCount = ReferenceListCount = 2;
+  ASSERT_NE(NotesLinks.verseListFilled, nullptr);
+  NotesLinks.verseListFilled();
+  EXPECT_EQ(VerseListTop, 0);
+  EXPECT_EQ(ReferenceLines(), "John 3:16\n1 John 4:8\n");
+  EXPECT_EQ(PaintList().front().text, "Joh 3:16 ");
 }
 
 TEST_F(VerseListWindowTest, ReadContextFromTheReferenceListGoesTo1JohnNotJohn) {
