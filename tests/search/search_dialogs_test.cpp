@@ -97,6 +97,8 @@ TEST_F(SearchDialogs, NoMatchesEmptiesEverythingAndEachDialogWritesItsSummary) {
       {CmdWordSearch, "3 16", "Ge - Re", "No Matches"},
       {CmdWordSearch, "Abraham", "Mt 1:18 - Mt 1:25", "No Matches"},
       {CmdWordSearch, "Melchizedek", "Mt - Re", "No Matches"},
+      {CmdWordSearch, "abcdefghijklmnopqrstuvwxyzabcdefghijkl", "Ge - Re", "No Matches"},
+      {CmdWordSearch, "", "Ge - Re", "No Matches"},
       {CmdWordListSearch, "zzyzx", "Ge - Re", "0 verses, 0 occurrences"},
       {CmdPhraseSearch, "beginning the in", "Ge - Re", "0 verses, 0 occurrences"},
       {CmdPhraseSearch, ", ; .", "Ge - Re", "0 verses, 0 occurrences"},
@@ -120,6 +122,22 @@ TEST_F(SearchDialogs, NoMatchesEmptiesEverythingAndEachDialogWritesItsSummary) {
     EXPECT_EQ(plat::ListCount(ReferenceListBox), 0);
     for (int id : ListCommands) EXPECT_TRUE(Greyed(id)) << id;
   }
+}
+
+// A text longer than the field keeps its first 199 characters; a search that matches
+// every verse fills the whole list and the Reference List, with the end mark after it.
+TEST_F(SearchDialogs, LongTextsAndASearchThatMatchesEveryVerse) {
+  std::string text;
+  while (text.size() < 300) text += "faith ";
+  Search(CmdWordSearch, {text, 12});  // the cut leaves "f" last, which no verse holds
+  EXPECT_EQ(std::string(SearchText), text.substr(0, 199));
+  EXPECT_EQ(std::string(SearchHistory[0]), text.substr(0, 199));
+  EXPECT_GT(VerseListCount, 0);
+  Search(CmdWordSearch, {"a e i o u", 12, false, true});
+  EXPECT_EQ(VerseListCount, VerseCount);
+  EXPECT_EQ(VerseList[VerseCount], NoVerse);
+  EXPECT_EQ(plat::ListCount(ReferenceListBox), VerseCount);
+  EXPECT_EQ(plat::ListItem(ReferenceListBox, VerseCount - 1), "Revelation 22:21");
 }
 
 TEST_F(SearchDialogs, SetRangeParsesOrRefusesAndShowsTheRange) {

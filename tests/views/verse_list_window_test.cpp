@@ -102,6 +102,15 @@ TEST_F(VerseListWindowTest, DeleteTheTopEntryThatIsLastThenTheOnlyOne) {
   EXPECT_EQ(plat::ListItem(ReferenceListBox, count - 2), before);
   EXPECT_EQ(Status(0), "");
   EXPECT_FALSE(Greyed(CmdCopyVerseList));
+  // With a selection shown, Delete removes the entry at its anchor and drops it.
+  plat::SendTo(VerseListWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 5));
+  ASSERT_EQ(SelectionOwner, SelectVerseList);
+  const int anchorVerse = VerseList[SelectionAnchor.verse];
+  Key(plat::KeyDelete);
+  EXPECT_EQ(SelectionOwner, SelectNone);
+  EXPECT_TRUE(Greyed(CmdCopy));
+  EXPECT_NE(VerseList[VerseListTop], anchorVerse);
+  EXPECT_EQ(VerseListCount, count - 2);
   Search(CmdWordSearch, {"faith hope charity"});
   Key(plat::KeyDelete);
   EXPECT_EQ(VerseListCount, 0);
@@ -186,6 +195,11 @@ TEST_F(VerseListWindowTest, DragSelectsAndCopyWritesOneLinePerEntry) {
   EXPECT_EQ(copy.rfind(" Ro 3:25 Whom God hath set forth", 0), 0u) << copy;
   ASSERT_GT(copy.size(), 20u);
   EXPECT_EQ(copy.substr(copy.size() - 19), "of God; \r\n 1Jo 2:2 ") << copy;
+  pt::FailClipboard(true);
+  Key('C', plat::ModControl);
+  EXPECT_EQ(pt::ShownMessages().back().text, "Could not open Clipboard");
+  EXPECT_EQ(pt::ShownMessages().back().caption, "Copy Error");
+  pt::FailClipboard(false);
   // A click below the entries clears the selection.
   pt::Click(VerseListWnd, 5, 250);
   pt::PumpEvents();
