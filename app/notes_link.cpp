@@ -12,7 +12,6 @@
 #include "notes/notes_pane.h"
 #include "notes/notes_pane_state.h"
 #include "platform/bars.h"
-#include "platform/controls.h"
 #include "search/search_state.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
@@ -33,8 +32,10 @@ void RepaintPanes() {
   if (PassageWindow) plat::Invalidate(PassageWindow, true);
 }
 
+// The verse at the verse list's top entry; NoVerse while the list is empty.
 int ListTopVerse() {
-  return VerseListTop >= 0 && VerseListTop < VerseListCount ? VerseList[VerseListTop] : NoVerse;
+  if (VerseListTop < 0 || VerseListTop >= VerseListCount) return NoVerse;
+  return VerseList[VerseListTop];
 }
 
 int ListTargetVerse() {
@@ -42,9 +43,11 @@ int ListTargetVerse() {
 }
 
 // The Reference List takes the new rows in one batch; the verse list shows the list
-// from its first entry, whatever entry was at its top before.
+// from its first entry, whatever entry was at its top before, and the commands that
+// need entries follow whether it has any.
 void VerseListFilled() {
   ShowVerseListEntries();
+  EnableListCommands(VerseListCount > 0);
 }
 
 bool NoteEditorOpen() {

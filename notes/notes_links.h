@@ -27,7 +27,8 @@ struct NotesLinkTable {
   int (*verseListTopVerse)() = nullptr;
   int (*verseListTargetVerse)() = nullptr;
   // VerseList and the Reference List were refilled: the verse list window takes the
-  // new list (scroll range, the Reference List's rows) and shows it from entry 0.
+  // new list (scroll range, the Reference List's rows), shows it from entry 0, and
+  // the commands that need entries follow whether it has any.
   void (*verseListFilled)() = nullptr;
   // Takes the Devotional menu off the menu bar (its set was deleted).
   void (*removeDevotionalMenu)() = nullptr;

@@ -11,6 +11,7 @@
 #include "notes/notes_pane.h"
 #include "notes/notes_pane_state.h"
 #include "platform/dialog.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ void StartNotesPane() {
   TabMarksListVerse = TabMarksPassageVerse = NoVerse;
   RebuildNoteSetTabs();
   SubclassNoteView(NotesLinks.noteView);
+  plat::SetAccessibleName(NotesLinks.noteView, "Note");
+  plat::SetAccessibleName(NotesLinks.noteEditor, "Note text");
   ApplyNotesFont();
 }
 

@@ -12,14 +12,6 @@
 #include "search/search_results.h"
 #include "search/search_state.h"
 
-namespace {
-
-// The commands a verse list with entries allows, as after a successful search.
-constexpr int ListCommands[] = {CmdPrintVerseList,      CmdReadContext,   CmdNoteForVerseList,
-                                CmdCopyVerseReferences, CmdCopyVerseList, CmdSaveVerseList};
-
-}  // namespace
-
 // The list stops at VerseList's capacity: a line of long ranges can name more
 // verses than the list holds.
 void BuildCrossReferenceList() {
@@ -44,6 +36,5 @@ void PublishCrossReferences(int count) {
   std::snprintf(heading, sizeof heading, "x-refs for %s %d:%d", BookAbbreviations[VerseBook(v)],
                 VerseChapter(v), VerseNumber(v));
   SetNotesStatus(0, heading);
-  for (int id : ListCommands) EnableNotesCommand(id, count > 0);
   if (NotesLinks.verseListFilled) NotesLinks.verseListFilled();
 }

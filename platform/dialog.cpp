@@ -276,15 +276,15 @@ int ShowMessage(Window owner, std::string_view cp1252Text, const char* caption, 
     return ScriptedMessageAnswer(cp1252Text, title, icon, buttons, owner != nullptr);
   }
   // Owned, the box blocks only its owner's window and opens over it; the help
-  // window stays usable.
+  // window stays usable. Window modality is what blocks the owner: a box inside a
+  // disabled window would be disabled with it and could not be answered, so the
+  // owner is not disabled, and an owner that is disabled already (the main window
+  // under a modal dialog) gets a box of its own.
   QWidget* parent = OuterOf(owner) ? OuterOf(owner)->window() : nullptr;
+  if (parent && !parent->isEnabled()) parent = nullptr;
   QMessageBox box(IconOf(icon), ToQt(title), ToQt(cp1252Text), ButtonsOf(buttons), parent);
   if (parent) box.setWindowModality(Qt::WindowModal);
-  bool ownerWasEnabled = IsEnabled(owner);
-  if (owner) SetEnabled(owner, false);
-  int pressed = box.exec();
-  if (owner && ownerWasEnabled) SetEnabled(owner, true);
-  return AnswerOf(pressed);
+  return AnswerOf(box.exec());
 }
 
 }  // namespace plat

@@ -23,6 +23,7 @@
 #include "search/search_state.h"
 #include "support/temp_folder.h"
 #include "views/selection.h"
+#include "views/verse_list_window.h"
 
 namespace {
 
@@ -243,6 +244,10 @@ TEST_F(NotesTest, ADoubleClickOnAReferenceLineListsItsVerses) {
   EXPECT_STREQ(ReferenceList[3], "Exodus 3:5");
   EXPECT_EQ(plat::ListItem(ReferenceListBox, 2), "Genesis 2:4");
   EXPECT_EQ(plat::StatusText(StatusBarWnd, 0), "x-refs for Ge 1:1");
+  EXPECT_EQ(VerseListTop, 0);
+  // The verse list's top verse has this note: its tab carries the mark.
+  plat::UpdateNow(VerseListWnd);
+  EXPECT_EQ(plat::TabText(NotesTabs, 0), "\xAB \xBB My Notes");
   for (int id : {CmdPrintVerseList, CmdReadContext, CmdNoteForVerseList, CmdCopyVerseReferences,
                  CmdCopyVerseList}) {
     EXPECT_FALSE(IsCommandGreyed(id)) << id;
