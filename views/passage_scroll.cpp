@@ -6,6 +6,7 @@
 #include "views/passage_handlers.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
+#include "views/scroll_keys.h"
 #include "views/view_options.h"
 
 // Makes verse (clamped to 0..31101) the top of the passage and repaints it with
@@ -46,36 +47,10 @@ void OnPassageScroll(plat::ScrollRequest request, int thumb) {
   if (top != CurrentVerse) SetCurrentVerse(top);
 }
 
-namespace {
-
-void Scroll(plat::ScrollRequest request) {
-  plat::SendTo(PassageWindow, plat::Message::VerticalScroll,
-               plat::PackWords(static_cast<int>(request), 0), 0);
-}
-
-}  // namespace
-
 // The window's own keys: Page Up and Down and the arrows scroll (as scroll
 // messages), Left moves the focus to the verse list. Other keys do nothing here;
 // the chapter and book moves are the shell's accelerators.
 void OnPassageKey(int key) {
-  switch (key) {
-    case plat::KeyPageUp:
-      Scroll(plat::ScrollRequest::PageUp);
-      break;
-    case plat::KeyPageDown:
-      Scroll(plat::ScrollRequest::PageDown);
-      break;
-    case plat::KeyUp:
-      Scroll(plat::ScrollRequest::LineUp);
-      break;
-    case plat::KeyDown:
-      Scroll(plat::ScrollRequest::LineDown);
-      break;
-    case plat::KeyLeft:
-      if (PassageLinks.verseList) plat::SetFocusTo(PassageLinks.verseList);
-      break;
-    default:
-      break;
-  }
+  if (SendScrollKey(PassageWindow, key)) return;
+  if (key == plat::KeyLeft && PassageLinks.verseList) plat::SetFocusTo(PassageLinks.verseList);
 }

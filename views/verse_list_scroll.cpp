@@ -6,17 +6,9 @@
 #include "search/search_state.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
+#include "views/scroll_keys.h"
 #include "views/verse_list_handlers.h"
 #include "views/verse_list_window.h"
-
-namespace {
-
-void Scroll(plat::ScrollRequest request) {
-  plat::SendTo(VerseListView, plat::Message::VerticalScroll,
-               plat::PackWords(static_cast<int>(request), 0), 0);
-}
-
-}  // namespace
 
 // Makes position the top entry and repaints the whole window with erase. The caller
 // passes a valid position (or 0 for an empty list).
@@ -61,21 +53,10 @@ void OnVerseListScroll(plat::ScrollRequest request, int thumb) {
 // last entry, Right arrow moves the focus to the passage, Delete deletes the target
 // entry from the list.
 void OnVerseListKey(int key) {
+  if (SendScrollKey(VerseListView, key)) return;
   switch (key) {
     case plat::KeyEnter:
       if (VerseListCount > 0) ReadContext();
-      break;
-    case plat::KeyPageUp:
-      Scroll(plat::ScrollRequest::PageUp);
-      break;
-    case plat::KeyPageDown:
-      Scroll(plat::ScrollRequest::PageDown);
-      break;
-    case plat::KeyUp:
-      Scroll(plat::ScrollRequest::LineUp);
-      break;
-    case plat::KeyDown:
-      Scroll(plat::ScrollRequest::LineDown);
       break;
     case plat::KeyHome:
       if (VerseListCount > 0) SetVerseListTop(0);
