@@ -10,8 +10,15 @@ namespace clitest {
 
 Outcome Run(const std::string& args) {
   testsupport::TempFolder folder;
-  std::string command = "cd '" + folder.path() + "' && '" QUILL_BINARY_DIR "/quillmere-cli' " +
-                        args + " 2>'" + folder.file("err") + "'";
+  return RunIn(folder.path(), args);
+}
+
+// Standard error goes to a file beside the folder, so that the folder holds only
+// what the program made.
+Outcome RunIn(const std::string& folder, const std::string& args) {
+  testsupport::TempFolder errors;
+  std::string command = "cd '" + folder + "' && '" QUILL_BINARY_DIR "/quillmere-cli' " + args +
+                        " 2>'" + errors.file("err") + "'";
   Outcome outcome{-1, "", ""};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return outcome;
@@ -19,7 +26,7 @@ Outcome Run(const std::string& args) {
   for (size_t n; (n = fread(buffer, 1, sizeof(buffer), pipe)) > 0;) outcome.out.append(buffer, n);
   int status = pclose(pipe);
   outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  outcome.err = testsupport::ReadFile(folder.file("err"));
+  outcome.err = testsupport::ReadFile(errors.file("err"));
   return outcome;
 }
 

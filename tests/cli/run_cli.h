@@ -12,5 +12,7 @@ struct Outcome {
 
 // Runs quillmere-cli with the arguments (shell words) in a fresh empty folder.
 Outcome Run(const std::string& args);
+// The same in a folder of the caller's.
+Outcome RunIn(const std::string& folder, const std::string& args);
 
 }  // namespace clitest

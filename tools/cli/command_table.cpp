@@ -9,6 +9,7 @@ int RunRender(int argc, char** argv);
 int RunRefs(int argc, char** argv);
 int RunList(int argc, char** argv);
 int RunXrefs(int argc, char** argv);
+int RunNotes(int argc, char** argv);
 
 // The commands in the order the usage lists them.
 const CliCommand CliCommands[] = {
@@ -23,5 +24,6 @@ const CliCommand CliCommands[] = {
     {"refs", RunRefs, "refs INDEX..."},
     {"list", RunList, "list [--brackets] INDEX..."},
     {"xrefs", RunXrefs, "xrefs --note-verse INDEX [--at N] TEXT"},
+    {"notes", RunNotes, "notes export SET [FILE] | notes import SET FILE"},
 };
 const int CliCommandCount = sizeof(CliCommands) / sizeof(CliCommands[0]);

@@ -1,0 +1,168 @@
+// The companion's notes export and import, run as a user runs them: a round trip
+// of every troublesome note leaves the notes file byte for byte as it was, an edited
+// file comes back as edited, and a malformed file changes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../notes/note_folder.h"
+#include "run_cli.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using clitest::Outcome;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+const std::string Data = std::string("--data '") + QUILL_TEST_DATA + "' ";
+
+class CliNotes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(std::string(QUILL_TEST_DATA) + "/_avvidx.dat"))
+      GTEST_SKIP() << "the build's data files are not there";
+  }
+  Outcome Cli(const std::string& args) { return clitest::RunIn(folder.path(), Data + args); }
+  testsupport::TempFolder folder;
+  testsupport::ChangeFolder in{folder.path()};
+};
+
+// Every byte a note can hold, 1 to 255, lone CR and LF among them.
+std::string EveryByte() {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  return all;
+}
+
+// Notes that look like the format itself, or lean on its edges.
+const std::vector<PlacedNote> Troublesome() {
+  return {
+      {0, "## Genesis 1:2"},
+      {1, "| a bar\r\n\\ a backslash \\r\r\n|"},
+      {2, "\r\n\r\nblank lines around\r\n\r\n"},
+      {3, EveryByte()},
+      {4, "lone\rCR and lone\nLF\n\r"},
+      {5, "trailing   \r\n   leading\r\n\t tab"},
+      {6, "Quillmere notes 1"},
+      {7, " "},
+      {8, "\xB6 caf\xE9 \x80 \x81\x8D\x8F\x90\x9D \x93quoted\x94"},
+      {31101, std::string(65533, 'x')},
+  };
+}
+
+TEST_F(CliNotes, RoundTripKeepsTheNotesFileByteForByte) {
+  WriteNoteSet("Study", Troublesome());
+  const std::string before = ReadFile("Study.nmd");
+  Outcome exported = Cli("notes export Study study.txt");
+  ASSERT_EQ(exported.code, 0) << exported.err;
+  const std::string text = ReadFile("study.txt");
+  EXPECT_EQ(Cli("notes export Study").out, text);
+  EXPECT_EQ(text.rfind("Quillmere notes 1\n\n## Genesis 1:1\n| ## Genesis 1:2\n\n", 0), 0u);
+  EXPECT_NE(text.find("\n## Revelation 22:21\n"), std::string::npos);
+  EXPECT_NE(text.find("\xC2\xB6 caf\xC3\xA9 \xE2\x82\xAC"), std::string::npos);  // UTF-8
+  Outcome same = Cli("notes import Study study.txt");
+  ASSERT_EQ(same.code, 0) << same.err;
+  EXPECT_EQ(ReadFile("Study.nmd"), before);
+  Outcome copy = Cli("notes import Copy study.txt");  // made by the import
+  ASSERT_EQ(copy.code, 0) << copy.err;
+  EXPECT_EQ(ReadFile("Copy.nmd"), before);
+  EXPECT_EQ(ReadFile("Copy.nmi"), IndexBytes(before));
+  EXPECT_EQ(Cli("notes export Copy").out, text);
+}
+
+// As a text editor leaves it: a changed line, a note gone, a note added with an
+// abbreviated heading, CR LF line ends and a byte-order mark.
+TEST_F(CliNotes, AnEditedFileComesBackAsEdited) {
+  WriteNoteSet("Study", {{0, "first\r\nsecond"}, {5, "gone soon"}});
+  ASSERT_EQ(Cli("notes export Study study.txt").code, 0);
+  WriteFile("edited.txt",
+            "\xEF\xBB\xBFQuillmere notes 1\r\n\r\n## Genesis 1:1\r\n| first\r\n| changed\r\n\r\n"
+            "## Ex 3:4\r\n| Moses, Moses.\r\n|\r\n| \xE2\x80\x9CHere am I.\xE2\x80\x9D\r\n");
+  Outcome imported = Cli("notes import Study edited.txt");
+  ASSERT_EQ(imported.code, 0) << imported.err;
+  EXPECT_EQ(LoadedNote("Study", 0), "first\r\nchanged");
+  EXPECT_EQ(LoadedNote("Study", 5), "");
+  EXPECT_EQ(LoadedNote("Study", 1583), "Moses, Moses.\r\n\r\n\x93Here am I.\x94");
+}
+
+TEST_F(CliNotes, MalformedFilesAreRefusedByLineAndChangeNothing) {
+  const std::string head = "Quillmere notes 1\n";
+  const struct {
+    std::string text;
+    int line;
+    std::string message;
+  } rows[] = {
+      {"", 1, "not a notes file: the first line must be \"Quillmere notes 1\""},
+      {"Quillmere notes 2\n", 1, "not a notes file"},
+      {head + "| orphan\n", 2, "a note line comes before the first heading"},
+      {head + "## Genesis 1:1\n", 2, "the heading has no note lines under it"},
+      {head + "## Genesis 1:1\n## Genesis 1:2\n| x\n", 2, "the heading has no note lines"},
+      {head + "## Genesis 1\n| x\n", 2, "\"Genesis 1\" is not the reference of one verse"},
+      {head + "## Genesis 1:99\n| x\n", 2, "\"Genesis 1:99\" is not the reference"},
+      {head + "## Nowhere 1:1\n| x\n", 2, "\"Nowhere 1:1\" is not the reference"},
+      {head + "## Ge 1:1\n| x\n\n## Genesis 1:1\n| y\n", 5,
+       "Genesis 1:1 has a note already, on line 2"},
+      {head + "## Ge 1:1\n|x\n", 3, "the line is neither a heading"},
+      {head + "## Ge 1:1\nplain text\n", 3, "the line is neither a heading"},
+      {head + "## Ge 1:1\n\\ a\\tb\n", 3, "a backslash must be followed by"},
+      {head + "## Ge 1:1\n| \xE2\x86\x92\n", 3, "the character U+2192 cannot be kept in a note"},
+      {head + "## Ge 1:1\n| \xC3\n", 3, "the bytes are not UTF-8"},
+      {head + "## Ge 1:1\n| \xC0\xAF\n", 3, "the bytes are not UTF-8"},
+      {head + "## Ge 1:1\n\\ \\\n", 3, "a backslash must be followed by"},
+      {head + "## Ge 1:1\n| " + std::string(65534, 'x') + "\n", 3,
+       "the note is longer than a note can be"},
+      {head + "## Ge 1:1\n| " + std::string(65533, 'x') + "\n|\n", 4,
+       "the note is longer than a note can be"},
+  };
+  WriteNoteSet("Study", {{0, "kept"}});
+  const std::string notes = ReadFile("Study.nmd");
+  const std::string index = ReadFile("Study.nmi");
+  for (const auto& r : rows) {
+    WriteFile("bad.txt", r.text);
+    for (const char* set : {"Study", "Fresh"}) {
+      Outcome got = Cli(std::string("notes import ") + set + " bad.txt");
+      EXPECT_EQ(got.code, 1) << r.line << " " << r.message;
+      const std::string start =
+          "quillmere-cli: bad.txt:" + std::to_string(r.line) + ": " + r.message;
+      EXPECT_EQ(got.err.substr(0, start.size()), start) << got.err;
+      EXPECT_EQ(got.err.back(), '\n');
+    }
+    EXPECT_EQ(ReadFile("Study.nmd"), notes) << r.message;
+    EXPECT_EQ(ReadFile("Study.nmi"), index) << r.message;
+    EXPECT_FALSE(std::filesystem::exists("Fresh.nmd")) << r.message;
+  }
+}
+
+TEST_F(CliNotes, SetsThatAreNotThereAndBadArguments) {
+  const struct {
+    std::string args;
+    int code;
+    std::string err;
+  } rows[] = {
+      {"notes export Nothing", 1, "quillmere-cli: there is no note set \"Nothing\" here\n"},
+      {"notes import Study missing.txt", 1, "quillmere-cli: could not read missing.txt\n"},
+      {"notes import ../Outside ok.txt", 1,
+       "quillmere-cli: Error creating note files: \"../Outside\"\n"},
+      {"notes", 2,
+       "usage: quillmere-cli [--data DIR] [--cp1252] notes export SET [FILE] | notes import SET "
+       "FILE\n"},
+      {"notes import Study", 2,
+       "usage: quillmere-cli [--data DIR] [--cp1252] notes export SET [FILE] | notes import SET "
+       "FILE\n"},
+      {"notes erase Study", 2,
+       "usage: quillmere-cli [--data DIR] [--cp1252] notes export SET [FILE] | notes import SET "
+       "FILE\n"},
+  };
+  WriteFile("ok.txt", "Quillmere notes 1\n## Ge 1:1\n| x\n");
+  for (const auto& r : rows) {
+    Outcome got = Cli(r.args);
+    EXPECT_EQ(got.code, r.code) << r.args;
+    EXPECT_EQ(got.err, r.err) << r.args;
+  }
+  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"ok.txt"}));
+}
+
+}  // namespace

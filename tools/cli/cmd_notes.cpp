@@ -1,0 +1,141 @@
+// notes export and notes import: a note set of the current folder to and from the
+// notes text format.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "notes/note_discovery.h"
+#include "notes/note_files.h"
+#include "notes/note_messages.h"
+#include "notes/note_save.h"
+#include "notes/note_set_files.h"
+#include "notes/note_sets.h"
+#include "notes/note_text.h"
+#include "platform/files.h"
+#include "tools/cli/cli.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "quillmere-cli: %s\n", message.c_str());
+  return ExitFailure;
+}
+
+// The sets of the current folder, found as the program finds them; none are made
+// when there is none.
+void FindNoteSets() {
+  ReleaseNoteSets();
+  if (!plat::FindFiles("*.nmi").empty()) DiscoverNoteSets();
+}
+
+int FindSet(const char* name) {
+  for (int set = 0; set < NoteSetTable.setCount; ++set) {
+    if (SetName(set) == name) return set;
+  }
+  return -1;
+}
+
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const char* name, std::string* bytes) {
+  plat::FileHandle file =
+      plat::OpenFile(name, plat::FileAccess::Read, plat::FileShare::Read,
+                     plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
+  if (file == plat::NoFile) return false;
+  int64_t size = plat::FileSize(file);
+  bytes->resize(size > 0 ? size_t(size) : 0);
+  bool read = size >= 0 && (size == 0 || plat::ReadExact(file, bytes->data(), bytes->size()));
+  plat::CloseFile(file);
+  return read;
+}
+
+// Writes text to a file through a temporary file, or to standard output.
+bool WriteText(const char* name, const std::string& text) {
+  if (name == nullptr) return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  Replacement r;
+  if (!BeginReplacement(name, &r)) return false;
+  if (!plat::WriteExact(r.file, text.data(), text.size()) || !FinishReplacement(&r) ||
+      !PutReplacementInPlace(&r)) {
+    AbandonReplacement(&r);
+    return false;
+  }
+  return true;
+}
+
+// The text form of every non-empty note of set, in verse order.
+bool ExportText(int set, std::string* text) {
+  plat::FileHandle notes = OpenSetNotes(set, plat::FileHint::Sequential);
+  if (notes == plat::NoFile) return false;
+  *text = std::string(NotesTextHeader) + "\n\n";
+  std::vector<char> buffer(NoteBufferSize);
+  bool read = true;
+  for (int v = FirstVerse; v <= LastVerse && read; ++v) {
+    if (!SetHasNote(set, v)) continue;
+    read = ReadSetNote(set, v, notes, buffer.data(), buffer.size());
+    if (read) AppendNoteText(v, buffer.data(), text);
+  }
+  plat::CloseFile(notes);
+  return read;
+}
+
+// notes export SET [FILE]: the set's notes in the text format, to FILE or to
+// standard output. ExitFailure when there is no such set or it cannot be read.
+int ExportNotes(const char* name, const char* file) {
+  FindNoteSets();
+  int set = FindSet(name);
+  if (set < 0) return Fail(std::string("there is no note set \"") + name + "\" here");
+  std::string text;
+  if (!ExportText(set, &text)) return Fail(note_messages::ReadFailed);
+  if (!WriteText(file, text)) return Fail(std::string("could not write ") + file);
+  return 0;
+}
+
+// The set of that name, made when there is none.
+int FindOrCreateSet(const char* name) {
+  int set = FindSet(name);
+  if (set >= 0) return set;
+  if (!IsSafeSetName(name)) return -1;
+  if (CreateNoteSet(name) != NoteSetChange::Done) return -1;
+  return NoteSetTable.setCount - 1;
+}
+
+// notes import SET FILE: makes the set hold exactly the notes of FILE (every other
+// verse's note becomes empty), in one save through the notes' temporary files and
+// under their lock; the set is made when absent. A file not of the format is
+// refused with its line, and nothing changes.
+int ImportNotes(const char* name, const char* file) {
+  std::string bytes;
+  if (!ReadWholeFile(file, &bytes)) return Fail(std::string("could not read ") + file);
+  std::vector<TextNote> notes;
+  NotesTextError error;
+  if (!ParseNotesText(bytes, &notes, &error)) {
+    std::fprintf(stderr, "quillmere-cli: %s:%d: %s\n", file, error.line, error.message.c_str());
+    return ExitFailure;
+  }
+  FindNoteSets();
+  int set = FindOrCreateSet(name);
+  if (set < 0) return Fail(std::string(note_messages::CreateFailed) + ": \"" + name + "\"");
+  std::vector<NoteChange> changes(VerseCount);
+  for (int v = FirstVerse; v <= LastVerse; ++v) changes[v] = {v, "", 0};
+  for (const TextNote& note : notes) {
+    changes[note.verse] = {note.verse, note.text.c_str(), note.text.size()};
+  }
+  NoteSaveResult saved = SaveNotes(set, changes.data(), changes.size());
+  if (saved != NoteSaveResult::Saved) return Fail(NoteSaveMessage(saved, set));
+  return 0;
+}
+
+}  // namespace
+
+// notes export SET [FILE] | notes import SET FILE: reads the data files for the
+// references, and the note sets of the current folder.
+int RunNotes(int argc, char** argv) {
+  bool exporting = argc >= 2 && argc <= 3 && std::strcmp(argv[0], "export") == 0;
+  bool importing = argc == 3 && std::strcmp(argv[0], "import") == 0;
+  if (!exporting && !importing) return PrintUsage("notes");
+  if (!LoadCliData()) return ExitNoData;
+  int code = exporting ? ExportNotes(argv[1], argc == 3 ? argv[2] : nullptr)
+                       : ImportNotes(argv[1], argv[2]);
+  ReleaseNoteSets();
+  return code;
+}
