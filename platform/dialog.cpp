@@ -84,6 +84,12 @@ void AddItems(Window w, const DialogTemplate& t) {
     Window c = MakeControl(w, item.kind, item.id, item.text, px, item.style);
     if (!c) continue;
     if (item.picture) SetPicture(c, item.picture);
+    // A drop-down combo's height in a template counts its open list, as the
+    // platform's templates do; the closed field keeps its own height.
+    if (item.kind == ControlKind::ComboDropDown || item.kind == ControlKind::ComboDropList) {
+      QWidget* combo = ClientOf(c);
+      combo->resize(combo->width(), std::min(combo->height(), combo->sizeHint().height()));
+    }
     bool takesLabel = item.kind == ControlKind::Edit || item.kind == ControlKind::ComboDropDown ||
                       item.kind == ControlKind::ComboDropList ||
                       item.kind == ControlKind::ComboSimple || item.kind == ControlKind::ListBox;

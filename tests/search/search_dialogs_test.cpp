@@ -51,6 +51,8 @@ TEST_F(SearchDialogs, WordSearchFillsTheListFocusesItAndKeepsTheHistory) {
     listed = plat::ListCount(plat::DialogItemWindow(d, 10));
     first = plat::ListItem(plat::DialogItemWindow(d, 10), 0);
     EXPECT_TRUE(plat::IsItemChecked(d, 12));
+    // The template's height counts the open list; the closed field is one line.
+    EXPECT_LT(plat::OuterRect(plat::DialogItemWindow(d, 10)).Height(), 3 * LineHeight);
   });
   EXPECT_EQ(field, "faith hope");
   EXPECT_EQ(listed, 2);  // pushed twice, duplicates kept
