@@ -265,15 +265,22 @@ TEST_F(PassageTest, ShiftF10OpensTheContextMenu) {
 }
 
 TEST_F(PassageTest, WordSearchWithTheSelectedText) {
-  Focus();
   SetCurrentVerse(Gen3v19);
-  Paint();
-  plat::SendTo(PassageWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 8));
-  // y 8: below the 6-pixel band that would scroll the passage back.
-  plat::SendTo(PassageWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(125, 8));
-  pt::ScriptPopupChoice(CmdWordSearch);
-  Key(plat::KeyF1 + 9, plat::ModShift);
-  EXPECT_STREQ(SearchText, " Ge  In the ");
+  // The search dialogs open with the letters and spaces of the selection.
+  for (int id : {CmdWordSearch, CmdPhraseSearch}) {
+    Focus();
+    Paint();
+    plat::SendTo(PassageWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 8));
+    // y 8: below the 6-pixel band that would scroll the passage back.
+    plat::SendTo(PassageWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(125, 8));
+    std::string field;
+    pt::DriveNextDialog([&](plat::Window d) { field = plat::ItemText(d, 10, 200); });
+    pt::ScriptPopupChoice(id);
+    Key(plat::KeyF1 + 9, plat::ModShift);
+    EXPECT_STREQ(SearchText, " Ge  In the ");
+    EXPECT_EQ(field, " Ge  In the ");
+    EXPECT_EQ(pt::RunDialogNames().back(), id == CmdWordSearch ? "WordSearch" : "PhraseSearch");
+  }
 }
 
 TEST_F(PassageTest, GoToVerse) {
