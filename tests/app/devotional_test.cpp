@@ -1,7 +1,13 @@
 // The Devotional menu and its jumps, with a devotional set made in the test's folder:
 // the month pop-ups filled when first opened, the telling rows, This Morning and
 // This Evening, a damaged table entry, and the menu leaving with its set.
+#include "app/devotional.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/shell.h"
 #include "app/shell_state.h"
@@ -12,6 +18,7 @@
 #include "platform/menu.h"
 #include "platform/menu_testing.h"
 #include "res/commands.h"
+#include "res/reading_plan.h"
 #include "views/passage_window.h"
 
 namespace {
@@ -125,6 +132,78 @@ TEST_F(DevotionalTest, DeletingTheDevotionalSetWarnsAndRemovesTheMenu) {
   EXPECT_EQ(plat::TopLevelText(MainMenu, 6), "&Options");
   EXPECT_EQ(NoteSetTable.devotionalSet, -1);
   EXPECT_EQ(ViewText(), "No note for Ge 1:1.");
+}
+
+// The shipped set "Readings Through the Year", copied in beside the data files.
+class ShippedReadingsTest : public NotesTest {
+ protected:
+  void StartWithShippedSet() {
+    for (const char* ext : {".nmd", ".nmi", ".dti"}) {
+      const std::string name = std::string("Readings Through the Year") + ext;
+      std::filesystem::copy_file(std::string(QUILL_TEST_DATA "/") + name, name);
+    }
+    Start();
+  }
+  // The rows of one month's pop-up as it is filled when first opened.
+  static std::vector<plat::testing::PopupRow> MonthRows(int month) {
+    plat::Menu m = plat::MakePopupMenu();
+    FillDevotionalMonth(m, month);
+    plat::TrackPopup(m, 0, 0, MainWindow);
+    plat::DeleteMenu(m);
+    return plat::testing::LastPopupRows();
+  }
+};
+
+// Each row of the table: a day and the IDs of its Morning and Evening items.
+TEST_F(ShippedReadingsTest, TheTellingDaysCarryTheirReadings) {
+  StartWithShippedSet();
+  ASSERT_EQ(SetName(NoteSetTable.devotionalSet), "Readings Through the Year");
+  struct Row {
+    int month, day, morning, evening;
+  };
+  for (const Row& r : {Row{1, 1, 7946, 19541}, Row{1, 5, 2003, 2003}, Row{2, 29, 21694, 30406},
+                       Row{12, 31, 28365, 21173}}) {
+    const auto rows = MonthRows(r.month);
+    const std::string day = std::to_string(r.day);
+    size_t i = 0;
+    while (i < rows.size() && !(rows[i].depth == 0 && rows[i].text == day)) ++i;
+    ASSERT_LT(i + 2, rows.size()) << r.month << "/" << r.day;
+    EXPECT_EQ(rows[i + 1].text, "Morning");
+    EXPECT_EQ(rows[i + 1].id, r.morning) << r.month << "/" << r.day;
+    EXPECT_EQ(rows[i + 2].text, "Evening");
+    EXPECT_EQ(rows[i + 2].id, r.evening) << r.month << "/" << r.day;
+  }
+}
+
+// The menu is made from the shipped table, the table from the plan: every day of
+// every month offers the plan's two readings, and the months have their own days.
+TEST_F(ShippedReadingsTest, EveryDayItemIsThePlansReading) {
+  StartWithShippedSet();
+  const PlannedDay* planned = ReadingPlan;
+  for (int month = 1; month <= 12; ++month) {
+    std::vector<int> ids;
+    for (const auto& row : MonthRows(month)) {
+      if (row.depth == 1) ids.push_back(row.id);
+    }
+    std::vector<int> expected;
+    for (; planned != ReadingPlan + PlannedDayCount && planned->month == month; ++planned) {
+      expected.push_back(CmdFirstDayItem + planned->morning.first);
+      expected.push_back(CmdFirstDayItem + planned->evening.first);
+    }
+    EXPECT_EQ(ids, expected) << month;
+  }
+  EXPECT_EQ(planned, ReadingPlan + PlannedDayCount);
+}
+
+TEST_F(ShippedReadingsTest, TodaysReadingShowsItsCommentary) {
+  StartWithShippedSet();
+  static plat::LocalDate date{2024, 1, 1, 1};
+  plat::SetLocalDateForTest(&date);
+  Command(CmdThisMorning);
+  plat::SetLocalDateForTest(nullptr);
+  EXPECT_EQ(CurrentVerse, 5946);
+  EXPECT_EQ(NoteSetTable.currentSet, NoteSetTable.devotionalSet);
+  EXPECT_NE(ViewText().find('#'), std::string::npos);
 }
 
 }  // namespace
