@@ -116,6 +116,26 @@ void BM_BaselineWriteAndFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_BaselineWriteAndFlush)->Unit(benchmark::kMillisecond);
 
+// Start-up's discovery of the 1 MB set: its index read and checked against the
+// notes file, which is read whole. The baseline reads the two files alone.
+void BM_DiscoverNoteSets(benchmark::State& state) {
+  SetFolder set("/tmp");
+  for (auto _ : state) benchmark::DoNotOptimize(DiscoverNoteSets());
+}
+BENCHMARK(BM_DiscoverNoteSets)->Unit(benchmark::kMicrosecond);
+
+void BM_BaselineReadPair(benchmark::State& state) {
+  SetFolder set("/tmp");
+  std::vector<char> bytes(2 << 20);
+  for (auto _ : state)
+    for (const char* name : {"Bench.nmi", "Bench.nmd"}) {
+      FILE* in = std::fopen(name, "rb");
+      benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), in));
+      std::fclose(in);
+    }
+}
+BENCHMARK(BM_BaselineReadPair)->Unit(benchmark::kMicrosecond);
+
 // A note search that finds nothing, so every one of the 5,000 notes is opened,
 // read and searched.
 void BM_NoteSearch5000(benchmark::State& state) {
