@@ -56,6 +56,15 @@ sleep 0.5
 passage=$("$ATSPI" text text Passage 2>/dev/null || true)
 e2e_expect_contains "Read Context shows the verse in the passage" "Ps 23:1" "$passage"
 
+e2e_check "Search > Set Range... through the bus" "$ATSPI" menu 'Search>Set Range...' --click
+e2e_check "the Set Search Range dialog opens" "$ATSPI" wait dialog "Set Search Range" 10
+e2e_check "its field is labelled Range:" "$ATSPI" find text "Range:" --window "Set Search Range"
+"$ATSPI" type "Mt - Re" >/dev/null 2>&1
+"$ATSPI" key Return >/dev/null 2>&1
+e2e_check "OK closes it" "$ATSPI" wait dialog "Set Search Range" 10 --gone
+status=$("$ATSPI" statusbar 2>/dev/null || true)
+e2e_expect_contains "the new range in the status bar" "Mt 1:1 - Re 22:21" "$status"
+
 # The buttons shown in the main window are the toolbar's 22 (the toolbar's own hidden
 # overflow button and the pages' hidden buttons aside).
 names=$("$ATSPI" dump --window Quillmere97 2>/dev/null | grep -E '^ *(push button|check box) "' |
