@@ -298,6 +298,26 @@ TEST_F(NotesTest, TheContextMenuGreysWhatNeedsASelectionOrAList) {
   EXPECT_EQ(field, "hope");
 }
 
+// F9 takes the verse list's top entry; 188 puts the view's selection into the word
+// search's text and opens the Word Search dialog with it.
+TEST_F(NotesTest, TheVerseListsNoteAndAWordSearchWithTheSelection) {
+  MakeSetFiles("My Notes", {{0, "# Ex 3:5"}, {1050, "holy ground"}});
+  Start();
+  plat::RichSetSelection(NoteView, 0, 1);
+  plat::SendTo(NoteView, plat::Message::LeftDoubleClick, 0, 0);
+  ASSERT_EQ(VerseListCount, 1);
+  Command(CmdNoteForVerseList);
+  EXPECT_EQ(NoteSetTable.noteVerse, VerseList[0]);
+  plat::RichSetSelection(NoteView, 0, 4);
+  std::string field;
+  DriveNextDialog(
+      [&field](plat::Window d) { field = plat::WindowText(plat::DialogItemWindow(d, 10)); });
+  Command(CmdWordSearchSelection);
+  EXPECT_STREQ(SearchText, ViewText().substr(0, 4).c_str());
+  EXPECT_EQ(field, SearchText);
+  EXPECT_EQ(RunDialogNames().back(), "WordSearch");
+}
+
 TEST_F(NotesTest, CopyTakesTheViewsSelectionAndTheEditorCutsAndPastes) {
   MakeSetFiles("My Notes", {{0, "faith hope charity"}});
   Start();

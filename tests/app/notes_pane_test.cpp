@@ -12,6 +12,7 @@
 #include "notes_fixture.h"
 #include "platform/bars.h"
 #include "platform/file_faults.h"
+#include "platform/files.h"
 #include "platform/rich_edit.h"
 #include "platform/window.h"
 #include "res/commands.h"
@@ -131,6 +132,30 @@ TEST_F(NotesTest, AFailedSaveKeepsTheEditorOpenWithTheText) {
   EXPECT_EQ(StoredNote(0, 0), "typed with care");
 }
 
+// Another program holds the notes file: the user may retry, and Cancel keeps the
+// editor open; once the file is free the same Save stores the text.
+TEST_F(NotesTest, ABusyNotesFileAsksToRetryAndKeepsTheEditor) {
+  Start();
+  Command(CmdEditNote);
+  plat::RichSetText(NoteEditor, "waiting");
+  const plat::FileHandle held =
+      plat::OpenFile("My Notes.nmd", plat::FileAccess::Read, plat::FileShare::None,
+                     plat::FileCreate::OpenExisting, plat::FileHint::None);
+  ASSERT_NE(held, plat::NoFile);
+  plat::testing::ScriptMessageAnswers({plat::AnswerRetry, plat::AnswerCancel});
+  PressEditorButton(SaveButton);
+  plat::CloseFile(held);
+  ASSERT_EQ(ShownMessages().size(), 2u);
+  EXPECT_EQ(ShownMessages()[0].text,
+            "There was an error opening the file \"My Notes.nmd\". Please make sure this file "
+            "is not being used by any other program.");
+  EXPECT_EQ(ShownMessages()[0].buttons, plat::MessageButtons::RetryCancel);
+  EXPECT_TRUE(NoteEditing);
+  EXPECT_EQ(plat::RichText(NoteEditor), "waiting");
+  PressEditorButton(SaveButton);
+  EXPECT_EQ(StoredNote(0, 0), "waiting");
+}
+
 TEST_F(NotesTest, WhileEditingTheSetAndVerseCommandsAreGreyed) {
   Start();
   Command(CmdEditNote);
@@ -170,6 +195,9 @@ TEST_F(NotesTest, StepsThroughNotesAndSetsWrapping) {
   MakeSetFiles("Second", {{7, "b"}});
   Start();
   ASSERT_EQ(plat::TabCount(NotesTabs), 2);
+  // Stepping shows a hidden notes pane first.
+  Command(CmdViewNotes);
+  ASSERT_FALSE(plat::IsVisible(NoteView));
   struct Step {
     int command;
     int set;
@@ -193,6 +221,7 @@ TEST_F(NotesTest, StepsThroughNotesAndSetsWrapping) {
     EXPECT_EQ(NoteSetTable.noteVerse, s.verse) << s.command;
     EXPECT_EQ(ViewText(), s.shown) << s.command;
     EXPECT_EQ(plat::TabSelected(NotesTabs), s.set) << s.command;
+    EXPECT_TRUE(plat::IsVisible(NoteView)) << s.command;
   }
 }
 
