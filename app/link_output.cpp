@@ -2,7 +2,10 @@
 // and services at start-up, and empties it at shutdown.
 #include "app/shell.h"
 #include "app/shell_state.h"
+#include "notes/notes_pane.h"
+#include "notes/notes_pane_state.h"
 #include "output/output_links.h"
+#include "views/verse_list_options.h"
 
 namespace {
 
@@ -17,6 +20,9 @@ void LinkOutput() {
   OutputLinks.centerDialog = CenterOnMainWindow;
   OutputLinks.helpTopic = HelpTopic;
   OutputLinks.pageSetup = &PageSetup;
+  OutputLinks.showNote = ShowNote;
+  OutputLinks.verseListFont = &VerseListFont;
+  OutputLinks.notesFont = &NoteWindowFont;
 }
 
 void UnlinkOutput() {

@@ -79,6 +79,7 @@ class DialogKeys : public QObject {
 
 void AddItems(Window w, const DialogTemplate& t) {
   QLabel* pendingLabel = nullptr;
+  QString pendingCheck;
   for (const DialogItem& item : t.items) {
     Rect px = DialogUnitsToPixels(t, {item.x, item.y, item.x + item.width, item.y + item.height});
     Window c = MakeControl(w, item.kind, item.id, item.text, px, item.style);
@@ -94,7 +95,16 @@ void AddItems(Window w, const DialogTemplate& t) {
                       item.kind == ControlKind::ComboDropList ||
                       item.kind == ControlKind::ComboSimple || item.kind == ControlKind::ListBox;
     if (takesLabel && pendingLabel) pendingLabel->setBuddy(ClientOf(c));
+    // A list that follows a check box ("Include notes:") is named by the box; a
+    // combo box's name on this platform is its current item, so the description
+    // carries the box's text too.
+    if (takesLabel && !pendingLabel && !pendingCheck.isEmpty()) {
+      ClientOf(c)->setAccessibleName(pendingCheck);
+      ClientOf(c)->setAccessibleDescription(pendingCheck);
+    }
     pendingLabel = item.kind == ControlKind::Label ? qobject_cast<QLabel*>(ClientOf(c)) : nullptr;
+    pendingCheck =
+        item.kind == ControlKind::CheckBox ? ToQt(item.text).remove(QLatin1Char('&')) : QString();
   }
 }
 
