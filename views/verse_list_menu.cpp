@@ -85,13 +85,13 @@ bool PassedOn(int id) {
 
 // The entry at the selection's anchor when the verse list owns a selection that lies
 // within the entries shown (anchor at or after the top, end at or before the last
-// visible entry); otherwise the top entry.
+// visible entry); otherwise the top entry, kept inside the list whoever set the top.
 int VerseListTargetEntry() {
   if (SelectionOwner == SelectVerseList && SelectionAnchor.verse >= VerseListTop &&
       SelectionEnd.verse <= LastVisibleListItem && SelectionAnchor.verse < VerseListCount) {
     return SelectionAnchor.verse;
   }
-  return VerseListTop;
+  return std::clamp(VerseListTop, 0, std::max(0, VerseListCount - 1));
 }
 
 // Builds the copy text of the verse-list selection with the copy format's Brackets

@@ -11,6 +11,7 @@
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "res/search_dialogs.h"
 #include "search/search_state.h"
 #include "views/passage_window.h"
 #include "views/verse_list_window.h"
@@ -38,11 +39,13 @@ void SearchWindowTest::SetUp() {
 
 void SearchWindowTest::Search(int id, const Query& q) {
   Drive(id, [q](plat::Window d) {
-    plat::SetItemText(d, 10, q.text);
+    plat::SetItemText(d, SearchTextCombo, q.text);
     if (plat::DialogItemWindow(d, q.mode)) plat::CheckItem(d, q.mode, true);
-    plat::CheckItem(d, 14, q.caseSensitive);
-    if (plat::DialogItemWindow(d, 15)) plat::CheckItem(d, 15, q.substring);
-    pt::PressButton(d, 1);
+    plat::CheckItem(d, SearchCaseBox, q.caseSensitive);
+    if (plat::DialogItemWindow(d, SearchSubstringBox)) {
+      plat::CheckItem(d, SearchSubstringBox, q.substring);
+    }
+    pt::PressButton(d, plat::AnswerOk);
   });
 }
 
@@ -53,8 +56,8 @@ void SearchWindowTest::Drive(int id, const std::function<void(plat::Window)>& dr
 
 void SearchWindowTest::SetRange(const std::string& range) {
   Drive(CmdSetRange, [range](plat::Window d) {
-    plat::SetItemText(d, 20, range);
-    pt::PressButton(d, 1);
+    plat::SetItemText(d, RangeField, range);
+    pt::PressButton(d, plat::AnswerOk);
   });
 }
 
