@@ -95,12 +95,12 @@ bool MakeNoteEditor(plat::Window w) {
   return true;
 }
 
-// Zero-filled but for the margins, owned by the main window; the first call only
-// fetches the default printer, without showing anything.
+// Zero-filled but for the margins, owned by the main window. The default printer is
+// fetched when Page Setup or printing first needs it: making a printer costs
+// milliseconds that start-up does not spend on what no paint shows.
 void InitPageSetup(plat::Window w) {
   PageSetup = plat::PageSetupRecord{};
   PageSetup.owner = w;
-  plat::FetchDefaultPrinter(PageSetup);
 }
 
 // Clears every handle of the shell, so that nothing reaches a window that is gone.
