@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -202,7 +201,9 @@ void ReleaseDataFiles() {
   WordRunStarts = nullptr;
   WordListBase = nullptr;
   WordListSize = 0;
-  std::memset(WordTable, 0, (static_cast<size_t>(WordCount) + 1) * sizeof(WordTable[0]));
+  // With no words, entry 0 is the null after the last; the rest is never read, and
+  // clearing it would only cost the exit a pass over the table.
+  WordTable[0] = nullptr;
   WordCount = 0;
   for (int i = 4; i >= 0; --i) plat::UnmapView(&Views[i]);
   Problem = nullptr;
