@@ -8,6 +8,7 @@
 #include "notes/note_sets.h"
 #include "notes/notes_links.h"
 #include "notes/notes_pane.h"
+#include "notes/notes_pane_state.h"
 #include "platform/bars.h"
 #include "platform/dialog.h"
 #include "res/commands.h"
@@ -64,19 +65,15 @@ void ApplyRename(const std::string& name) {
   ReportChange(change, true);
 }
 
-// OK reads the name (up to 98 characters) and closes the dialog before the files
-// are touched; Help opens the topic when there is one (Rename has none, so its
-// Help button does nothing).
-plat::Result OnNameDialogCommand(plat::Window dialog, int id, void (*apply)(const std::string&),
-                                 const char* helpTopic) {
+// OK keeps the name (up to 98 characters) for the command, which acts on it once the
+// dialog has gone and the main window owns its messages again; Help opens the topic
+// when there is one (Rename has none, so its Help button does nothing).
+plat::Result OnNameDialogCommand(plat::Window dialog, int id, const char* helpTopic) {
   switch (id) {
-    case NoteDialogOk: {
-      const std::string name =
-          plat::ItemText(dialog, NoteDialogNameField, NoteDialogFieldChars + 1);
+    case NoteDialogOk:
+      TypedSetName = plat::ItemText(dialog, NoteDialogNameField, NoteDialogFieldChars + 1);
       plat::EndDialog(dialog, NoteDialogOk);
-      apply(name);
       return 1;
-    }
     case NoteDialogCancel:
       plat::EndDialog(dialog, NoteDialogCancel);
       return 1;
@@ -94,7 +91,7 @@ plat::Result CreateSetProc(plat::Window dialog, plat::Message m, plat::Param fir
     return 1;
   }
   if (m != plat::Message::Command) return 0;
-  return OnNameDialogCommand(dialog, plat::LowWord(first), ApplyCreate, "ID_Notes_Create");
+  return OnNameDialogCommand(dialog, plat::LowWord(first), "ID_Notes_Create");
 }
 
 // Opening: centred, titled with the set's name, the field holding that name.
@@ -107,7 +104,7 @@ plat::Result RenameSetProc(plat::Window dialog, plat::Message m, plat::Param fir
     return 1;
   }
   if (m != plat::Message::Command) return 0;
-  return OnNameDialogCommand(dialog, plat::LowWord(first), ApplyRename, nullptr);
+  return OnNameDialogCommand(dialog, plat::LowWord(first), nullptr);
 }
 
 // After Create and Rename the notes pane is shown and the note view has the focus.
@@ -132,12 +129,18 @@ bool ConfirmDelete() {
 }  // namespace
 
 void CreateNoteSetCommand(int) {
-  plat::RunModalDialog(CreateNoteSetTemplate, NotesLinks.mainWindow, CreateSetProc);
+  if (plat::RunModalDialog(CreateNoteSetTemplate, NotesLinks.mainWindow, CreateSetProc) ==
+      NoteDialogOk) {
+    ApplyCreate(TypedSetName);
+  }
   FocusNoteView();
 }
 
 void RenameNoteSetCommand(int) {
-  plat::RunModalDialog(RenameNoteSetTemplate, NotesLinks.mainWindow, RenameSetProc);
+  if (plat::RunModalDialog(RenameNoteSetTemplate, NotesLinks.mainWindow, RenameSetProc) ==
+      NoteDialogOk) {
+    ApplyRename(TypedSetName);
+  }
   FocusNoteView();
 }
 

@@ -11,3 +11,4 @@ int TabMarksPassageVerse = NoVerse;
 char NoteSearchText[NoteSearchTextSize] = {};
 NoteSearchPosition NoteSearchFrom = {0, 0};
 plat::WindowProc NoteViewOwnProc = nullptr;
+std::string TypedSetName;

@@ -1,6 +1,8 @@
 #pragma once
 // Process-wide state of the notes pane, the note editor and the note search dialog.
 // Defined in notes_pane_state.cpp; each item says who may change it.
+#include <string>
+
 #include "platform/dc.h"
 #include "views/view_options.h"
 
@@ -34,6 +36,10 @@ struct NoteSearchPosition {
   int offset;
 };
 extern NoteSearchPosition NoteSearchFrom;
+
+// The name typed into the last Create or Rename Note Set dialog. Set by the dialog's
+// OK, read by its command once the dialog has ended.
+extern std::string TypedSetName;
 
 // The note view's own procedure, which the notes' subclass calls first. Set only by
 // SubclassNoteView.
