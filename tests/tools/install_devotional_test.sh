@@ -19,6 +19,11 @@ for ext in nmd nmi dti; do
   [ "$(cat "$folder/$name.$ext")" = "shipped $ext" ] || fail "$ext not installed"
 done
 [ -z "$(ls "$folder" | grep temp || true)" ] || fail "temporary files left"
+# The first install makes "My Notes" as the program makes it, so the user's own
+# notes have their set before the readings.
+cmp -s "$folder/My Notes.nmd" <(head -c 31102 /dev/zero) || fail "My Notes.nmd"
+[ "$(stat -c %s "$folder/My Notes.nmi")" = 124408 ] || fail "My Notes.nmi size"
+[ "$(od -An -tu4 -j 124404 "$folder/My Notes.nmi" | tr -d ' ')" = 31101 ] || fail "My Notes.nmi"
 
 echo "my own note" > "$folder/$name.nmd"
 for ext in nmd nmi dti; do echo "newer $ext" > "$home/build/data/$name.$ext"; done
@@ -27,7 +32,16 @@ install
 [ "$(cat "$folder/$name.nmi")" = "shipped nmi" ] || fail "a file of the user's set was replaced"
 
 rm "$folder/$name.nmd" "$folder/$name.nmi"
+echo "my notes" > "$folder/My Notes.nmd"
 install
+[ "$(cat "$folder/My Notes.nmd")" = "my notes" ] || fail "the user's My Notes were replaced"
 [ "$(cat "$folder/$name.dti")" = "shipped dti" ] || fail "a leftover table was replaced"
 [ ! -e "$folder/$name.nmd" ] || fail "installed beside a leftover table"
+# A user who has sets of their own gets the readings and no "My Notes".
+rm -rf "$folder"
+mkdir -p "$folder"
+echo "own" > "$folder/Sermons.nmi"
+install
+[ -e "$folder/$name.nmi" ] || fail "not installed beside the user's own set"
+[ ! -e "$folder/My Notes.nmi" ] || fail "My Notes made beside the user's own set"
 echo ok
