@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A first install: the data folder gets "My Notes" and the shipped "Readings Through
+# the Year"; This Morning opens today's reading with its commentary, and a double
+# click on its "#" line lists the reading's verses.
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_begin
+
+top=$(cd "$E2E_DIR/../.." && pwd)
+(cd "$top" && scripts/install-user.sh "$QUILL_BUILD") || e2e_fail "install-user.sh"
+folder="$XDG_DATA_HOME/quillmere"
+[ -e "$folder/Readings Through the Year.dti" ] || e2e_fail "the readings were not installed"
+cd "$folder" || e2e_fail "no data folder"
+gui_session_app "$QUILL_BUILD/quillmere"
+"$ATSPI" wait frame Quillmere97 20 >/dev/null 2>&1 || e2e_fail "the main window never appeared"
+
+tabs=$("$ATSPI" items tabs 'My Notes' 2>/dev/null | sed 's/^[ *]*//' | tr '\n' '|')
+e2e_expect_contains "My Notes, then the readings" "My Notes|Readings Through the Year" "$tabs"
+
+e2e_check "Devotional > This Morning" "$ATSPI" menu 'Devotional>This Morning' --click
+sleep 0.5
+note=$("$ATSPI" text text Note 2>/dev/null)
+e2e_expect_contains "today's reading" "$(date '+%B %-d'), morning: " "$note"
+e2e_expect_contains "its source" "From Matthew Henry's Concise Commentary on the Whole Bible" "$note"
+reading=$(sed -n 's/^# \(.*\)$/\1/p' <<<"$note")
+[ -n "$reading" ] || e2e_fail "no # line in [$note]"
+
+geom=$("$ATSPI" dump --geom --showing | sed -n 's/.*text "Note" .*@\([0-9]*\),\([0-9]*\),.*/\1 \2/p' | head -1)
+[ -n "$geom" ] || e2e_fail "the note view's place on the screen"
+read -r nx ny <<<"$geom"
+xdotool mousemove $((nx + 40)) $((ny + 26)) click --repeat 2 --delay 80 1
+sleep 0.5
+first=${reading%%-*}
+e2e_expect_contains "the reading's first verse in the verse list" "$first " \
+  "$("$ATSPI" text text 'Verse List')"
+e2e_expect_contains "the heading of the list" "x-refs for" "$("$ATSPI" statusbar)"
+echo ok
