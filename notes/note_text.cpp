@@ -6,6 +6,7 @@
 
 #include "notes/note_sets.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 #include "text/reference.h"
 #include "text/verse_records.h"
 
@@ -129,22 +130,42 @@ bool EndNote(Parser* p) {
   return p->Fail("the heading has no note lines under it");
 }
 
+// The verse that "NAME C:V" names, NAME a book's full name or abbreviation as the
+// tables spell them; NoVerse for anything else, a chapter or verse the book does
+// not have among it. The verse after previous is tried first: an exported file
+// names its verses in order, and a search through the records costs far more.
+int HeadingVerse(const std::string& reference, int previous) {
+  size_t space = reference.rfind(' ');
+  if (space == std::string::npos) return NoVerse;
+  const std::string name = reference.substr(0, space);
+  int chapter = 0;
+  int verse = 0;
+  char rest = 0;
+  if (std::sscanf(reference.c_str() + space + 1, "%3d:%3d%c", &chapter, &verse, &rest) != 2)
+    return NoVerse;
+  for (int book = 1; book <= BookCount; ++book) {
+    if (name != BookNames[book] && name != BookAbbreviations[book]) continue;
+    int next = previous + 1;
+    bool follows = next >= FirstVerse && next <= LastVerse && VerseBook(next) == book &&
+                   VerseChapter(next) == chapter && VerseNumber(next) == verse;
+    int v = follows ? next : FindVerse(book, chapter, verse);
+    if (v == NoVerse || VerseChapter(v) != chapter || VerseNumber(v) != verse) return NoVerse;
+    char canonical[64];
+    std::snprintf(canonical, sizeof canonical, "%d:%d", chapter, verse);
+    return reference.substr(space + 1) == canonical ? v : NoVerse;
+  }
+  return NoVerse;
+}
+
 // "## REF": one verse, written as its full or abbreviated reference.
 bool StartNote(Parser* p, std::string_view reference) {
   if (!EndNote(p)) return false;
-  std::string typed(reference);
-  char text[MaxReferenceLength + 1] = {};
-  typed.copy(text, MaxReferenceLength);
-  int verse = NoVerse;
-  bool parsed = typed.size() <= MaxReferenceLength && ParseReference(text, &verse, nullptr);
-  char full[64] = "";
-  char abbreviated[64] = "";
-  if (parsed) {
-    FormatFullReference(verse, full, sizeof full);
-    FormatVerseReference(verse, abbreviated, sizeof abbreviated);
-  }
-  if (!parsed || (typed != full && typed != abbreviated))
+  const std::string typed(reference);
+  int verse = HeadingVerse(typed, p->notes->empty() ? NoVerse : p->notes->back().verse);
+  if (verse == NoVerse)
     return p->Fail("\"" + typed + "\" is not the reference of one verse (as in ## Genesis 1:1)");
+  char full[64];
+  FormatFullReference(verse, full, sizeof full);
   if (p->lineOfVerse[verse] != 0)
     return p->Fail(std::string(full) + " has a note already, on line " +
                    std::to_string(p->lineOfVerse[verse]));
@@ -207,4 +228,30 @@ bool ParseNotesText(std::string_view utf8, std::vector<TextNote>* notes, NotesTe
   std::sort(notes->begin(), notes->end(),
             [](const TextNote& a, const TextNote& b) { return a.verse < b.verse; });
   return true;
+}
+
+bool ExportNotesText(int set, std::string* text) {
+  plat::FileHandle notes = OpenSetNotes(set, plat::FileHint::Sequential);
+  if (notes == plat::NoFile) return false;
+  *text = std::string(NotesTextHeader) + "\n\n";
+  std::vector<char> buffer(NoteBufferSize);
+  bool read = true;
+  for (int v = FirstVerse; v <= LastVerse && read; ++v) {
+    if (!SetHasNote(set, v)) continue;
+    read = ReadSetNote(set, v, notes, buffer.data(), buffer.size());
+    if (read) AppendNoteText(v, buffer.data(), text);
+  }
+  plat::CloseFile(notes);
+  return read;
+}
+
+NoteSaveResult ReplaceNotes(int set, const std::vector<TextNote>& notes) {
+  std::vector<NoteChange> changes(VerseCount);
+  for (int v = FirstVerse; v <= LastVerse; ++v) changes[v] = {v, "", 0};
+  for (const TextNote& note : notes) {
+    if (note.verse >= FirstVerse && note.verse <= LastVerse) {
+      changes[note.verse] = {note.verse, note.text.c_str(), note.text.size()};
+    }
+  }
+  return SaveNotes(set, changes.data(), changes.size());
 }

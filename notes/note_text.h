@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "notes/note_save.h"
+
 constexpr const char* NotesTextHeader = "Quillmere notes 1";
 
 struct TextNote {
@@ -38,3 +40,10 @@ struct NotesTextError {
 // without lines, a note longer than a note can be, an unknown escape, or a line
 // that is none of the above.
 bool ParseNotesText(std::string_view utf8, std::vector<TextNote>* notes, NotesTextError* error);
+
+// The file of every non-empty note of set, in verse order. False when the set's
+// notes cannot be read.
+bool ExportNotesText(int set, std::string* text);
+// Makes set hold exactly notes (every other verse's note becomes empty), in one
+// save through the notes' temporary files and under their lock.
+NoteSaveResult ReplaceNotes(int set, const std::vector<TextNote>& notes);

@@ -49,6 +49,7 @@ const std::vector<PlacedNote> Troublesome() {
       {6, "Quillmere notes 1"},
       {7, " "},
       {8, "\xB6 caf\xE9 \x80 \x81\x8D\x8F\x90\x9D \x93quoted\x94"},
+      {17539, "Song of Solomon 1:2, a book name of three words"},
       {31101, std::string(65533, 'x')},
   };
 }
@@ -103,6 +104,9 @@ TEST_F(CliNotes, MalformedFilesAreRefusedByLineAndChangeNothing) {
       {head + "## Genesis 1\n| x\n", 2, "\"Genesis 1\" is not the reference of one verse"},
       {head + "## Genesis 1:99\n| x\n", 2, "\"Genesis 1:99\" is not the reference"},
       {head + "## Nowhere 1:1\n| x\n", 2, "\"Nowhere 1:1\" is not the reference"},
+      {head + "## Genesis 1:1x\n| x\n", 2, "\"Genesis 1:1x\" is not the reference"},
+      {head + "## Ge 01:1\n| x\n", 2, "\"Ge 01:1\" is not the reference"},
+      {head + "## Jude 2:1\n| x\n", 2, "\"Jude 2:1\" is not the reference"},
       {head + "## Ge 1:1\n| x\n\n## Genesis 1:1\n| y\n", 5,
        "Genesis 1:1 has a note already, on line 2"},
       {head + "## Ge 1:1\n|x\n", 3, "the line is neither a heading"},

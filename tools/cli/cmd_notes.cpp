@@ -62,22 +62,6 @@ bool WriteText(const char* name, const std::string& text) {
   return true;
 }
 
-// The text form of every non-empty note of set, in verse order.
-bool ExportText(int set, std::string* text) {
-  plat::FileHandle notes = OpenSetNotes(set, plat::FileHint::Sequential);
-  if (notes == plat::NoFile) return false;
-  *text = std::string(NotesTextHeader) + "\n\n";
-  std::vector<char> buffer(NoteBufferSize);
-  bool read = true;
-  for (int v = FirstVerse; v <= LastVerse && read; ++v) {
-    if (!SetHasNote(set, v)) continue;
-    read = ReadSetNote(set, v, notes, buffer.data(), buffer.size());
-    if (read) AppendNoteText(v, buffer.data(), text);
-  }
-  plat::CloseFile(notes);
-  return read;
-}
-
 // notes export SET [FILE]: the set's notes in the text format, to FILE or to
 // standard output. ExitFailure when there is no such set or it cannot be read.
 int ExportNotes(const char* name, const char* file) {
@@ -85,7 +69,7 @@ int ExportNotes(const char* name, const char* file) {
   int set = FindSet(name);
   if (set < 0) return Fail(std::string("there is no note set \"") + name + "\" here");
   std::string text;
-  if (!ExportText(set, &text)) return Fail(note_messages::ReadFailed);
+  if (!ExportNotesText(set, &text)) return Fail(note_messages::ReadFailed);
   if (!WriteText(file, text)) return Fail(std::string("could not write ") + file);
   return 0;
 }
@@ -115,12 +99,7 @@ int ImportNotes(const char* name, const char* file) {
   FindNoteSets();
   int set = FindOrCreateSet(name);
   if (set < 0) return Fail(std::string(note_messages::CreateFailed) + ": \"" + name + "\"");
-  std::vector<NoteChange> changes(VerseCount);
-  for (int v = FirstVerse; v <= LastVerse; ++v) changes[v] = {v, "", 0};
-  for (const TextNote& note : notes) {
-    changes[note.verse] = {note.verse, note.text.c_str(), note.text.size()};
-  }
-  NoteSaveResult saved = SaveNotes(set, changes.data(), changes.size());
+  NoteSaveResult saved = ReplaceNotes(set, notes);
   if (saved != NoteSaveResult::Saved) return Fail(NoteSaveMessage(saved, set));
   return 0;
 }
