@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QFrame>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/application.h"
+#include "platform/bars.h"
 #include "platform/dialog.h"
 #include "platform/testing.h"
 #include "platform/window.h"
@@ -212,6 +215,89 @@ TEST(GuiAccessibilityDialogs, ADialogHasTheDialogRoleAndItsTitleAsName) {
   EXPECT_EQ(face->role(), QAccessible::Dialog);
   EXPECT_EQ(face->text(QAccessible::Name), QLatin1String("Go To Verse"));
   plat::EndDialog(dialog, 0);
+  plat::testing::PumpEvents();
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> g_barCommands;  // commands the bar owner heard
+plat::Result BarOwnerProc(plat::Window w, plat::Message m, plat::Param first, plat::Param second) {
+  if (m == plat::Message::Command) {
+    g_barCommands.push_back(plat::LowWord(first));
+    return 0;
+  }
+  if (m == plat::Message::Notify) {
+    auto* h = reinterpret_cast<plat::NotifyHeader*>(second);
+    if (h->code == plat::NotifyCode::TooltipText) {
+      std::snprintf(reinterpret_cast<plat::TooltipRequest*>(second)->text, 80, "Show Pane (F3)");
+    }
+    return 0;
+  }
+  return plat::DefaultProc(w, m, first, second);
+}
+
+const char* const kTwoImages[] = {"32 16 1 1",
+                                  ". c #0000FF",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................",
+                                  "................................"};
+
+QAccessibleInterface* FindFace(QAccessibleInterface* root, QAccessible::Role role) {
+  if (root->role() == role) return root;
+  for (int i = 0; i < root->childCount(); ++i) {
+    if (QAccessibleInterface* found = FindFace(root->child(i), role)) return found;
+  }
+  return nullptr;
+}
+
+// A screen reader pressing a check button of the toolbar runs its command once,
+// as a click does; the status bar reads as a status bar with a label per part.
+TEST(GuiAccessibilityBars, ToggleRunsTheCommandAndTheStatusBarHasItsParts) {
+  plat::AddWindowClass({"BAROWNER", BarOwnerProc, plat::SysColour::WindowBack, nullptr, {}});
+  plat::Window main = plat::MakeWindow(
+      {"BAROWNER", "Bars", plat::StyleOverlapped | plat::StyleVisible, 0, 0, 400, 300});
+  const plat::ToolButton buttons[] = {
+      {0, 126, plat::ToolEnabled | plat::ToolChecked, plat::ToolStyle::CheckButton}};
+  ASSERT_NE(plat::MakeToolbar(main, 6, kTwoImages, 2, 16, buttons), nullptr);
+  plat::Window status = plat::MakeStatusBar(main, 7);
+  const int edges[] = {100, -1};
+  plat::SetStatusParts(status, edges);
+  plat::SetStatusText(status, 1, "Genesis 1:1");
+  plat::testing::PumpEvents();
+  QWidget* frame = ClientWidgetOf("Bars")->window();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(frame);
+
+  QAccessibleInterface* check = FindFace(window, QAccessible::CheckBox);
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->text(QAccessible::Name), QLatin1String("Show Pane (F3)"));
+  QAccessibleActionInterface* actions = check->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  g_barCommands.clear();
+  if (actions) actions->doAction(actions->actionNames().value(0));  // what a reader's click does
+  plat::testing::PumpEvents();
+  EXPECT_EQ(g_barCommands, std::vector<int>{126});
+
+  QAccessibleInterface* statusFace = FindFace(window, QAccessible::StatusBar);
+  ASSERT_NE(statusFace, nullptr);
+  ASSERT_EQ(statusFace->childCount(), 2);
+  EXPECT_EQ(statusFace->child(1)->role(), QAccessible::StaticText);
+  EXPECT_EQ(statusFace->child(1)->text(QAccessible::Name), QLatin1String("Genesis 1:1"));
+  plat::RemoveWindow(main);
   plat::testing::PumpEvents();
 }
 
