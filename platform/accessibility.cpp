@@ -7,6 +7,7 @@
 // the text; lines end at '\n'.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -19,8 +20,17 @@
 namespace plat {
 namespace {
 
+// The pop-up menu TrackPopup has open for a window; changed by SetTrackedPopup only.
+struct TrackedPopup {
+  Window owner = nullptr;
+  QPointer<QWidget> menu;
+};
+TrackedPopup g_tracked;
+
 // The accessible face of a class window's client: a plain client area until it
-// is given text, then a read-only text area over that text.
+// is given text, then a read-only text area over that text. A pop-up menu open
+// for the window is its last child while it is open, because Qt leaves pop-ups
+// out of the application's windows and this one hangs from no menu bar.
 class PaintedText : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit PaintedText(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
@@ -64,6 +74,22 @@ class PaintedText : public QAccessibleWidget, public QAccessibleTextInterface {
       QAccessibleTextSelectionEvent event(widget(), start, end);
       QAccessible::updateAccessibility(&event);
     }
+  }
+
+  int childCount() const override {
+    return QAccessibleWidget::childCount() + (PopupHere() ? 1 : 0);
+  }
+  QAccessibleInterface* child(int index) const override {
+    if (PopupHere() && index == QAccessibleWidget::childCount()) {
+      return QAccessible::queryAccessibleInterface(g_tracked.menu.data());
+    }
+    return QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    if (PopupHere() && c && c->object() == g_tracked.menu.data()) {
+      return QAccessibleWidget::childCount();
+    }
+    return QAccessibleWidget::indexOfChild(c);
   }
 
   // The text interface only once there is text to read.
@@ -125,6 +151,9 @@ class PaintedText : public QAccessibleWidget, public QAccessibleTextInterface {
   }
 
  private:
+  bool PopupHere() const {
+    return g_tracked.menu && g_tracked.owner && ClientOf(g_tracked.owner) == widget();
+  }
   bool given_ = false;
   std::string bytes_;      // the text as handed over, to see that it is unchanged
   std::string nameBytes_;  // likewise the name
@@ -210,6 +239,11 @@ PaintedText* PaintedTextOf(Window w) {
 bool g_factoryInstalled = false;  // set by InstallAccessibleFactory only
 
 }  // namespace
+
+// Records the pop-up menu open for a window; null when it closed.
+void SetTrackedPopup(Window owner, QWidget* menu) {
+  g_tracked = {menu ? owner : nullptr, menu};
+}
 
 // Installs the factory of our interfaces once per process (Qt keeps factories
 // for the life of the process, across applications).

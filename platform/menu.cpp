@@ -288,7 +288,19 @@ int TrackPopup(Menu m, int screenX, int screenY, Window owner) {
         if (popup->isVisible()) popup->hide();
       });
     }
+    // An item pressed through the accessibility bus is triggered without the menu
+    // choosing it; it ends the tracking as a click on it would.
+    QAction* pressed = nullptr;
+    auto onTrigger =
+        QObject::connect(popup, &QMenu::triggered, popup, [&pressed, popup](QAction* a) {
+          pressed = a;
+          popup->hide();
+        });
+    SetTrackedPopup(owner, popup);
     chosen = popup->exec(QPoint(screenX, screenY));
+    SetTrackedPopup(owner, nullptr);
+    QObject::disconnect(onTrigger);
+    if (!chosen) chosen = pressed;
     if (!chosen || !chosen->data().isValid()) chosen = TakeColumnChoice();
   }
   if (!chosen || !chosen->data().isValid()) return 0;

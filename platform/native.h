@@ -101,6 +101,8 @@ void AdoptAccessibleClient(Window w);
 // the interface that names them by their tips.
 constexpr const char* ToolCommandProperty = "quillCommand";
 void AdoptToolButton(QWidget* button);
+// The pop-up menu TrackPopup shows for a window, for screen readers; null when it closed.
+void SetTrackedPopup(Window owner, QWidget* menu);
 
 }  // namespace plat
 

@@ -16,8 +16,11 @@
 #include "platform/application.h"
 #include "platform/bars.h"
 #include "platform/dialog.h"
+#include "platform/menu.h"
+#include "platform/menu_testing.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "res/commands.h"
 
 namespace {
 
@@ -299,6 +302,38 @@ TEST(GuiAccessibilityBars, ToggleRunsTheCommandAndTheStatusBarHasItsParts) {
   EXPECT_EQ(statusFace->child(1)->text(QAccessible::Name), QLatin1String("Genesis 1:1"));
   plat::RemoveWindow(main);
   plat::testing::PumpEvents();
+}
+
+}  // namespace
+
+namespace {
+
+constexpr plat::MenuItem kContext[] = {
+    {CmdCopy, "&Copy\tCtrl+C", plat::MenuGreyed, {}},
+    {CmdGoToVerse, "&Go to Verse...\tAlt+G", plat::MenuPlain, {}},
+};
+
+// While a tracked pop-up is open a reader finds it as the last child of the window
+// it was opened for, and pressing one of its items there chooses that item.
+TEST_F(GuiAccessibility, ATrackedPopupIsInTheTreeAndItsItemsPress) {
+  plat::Menu popup = plat::MakePopupMenu(kContext);
+  QAccessible::Role role = QAccessible::NoRole;
+  seams::TrackNextPopupLive([this, &role] {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(client_);
+    QAccessibleInterface* last = face->child(face->childCount() - 1);
+    ASSERT_NE(last, nullptr);
+    role = last->role();
+    QAccessibleInterface* item = last->child(1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name), QLatin1String("Go to Verse...\tAlt+G"));
+    if (QAccessibleActionInterface* press = item->actionInterface()) {
+      press->doAction(QAccessibleActionInterface::pressAction());
+    }
+  });
+  EXPECT_EQ(plat::TrackPopup(popup, 10, 10, window_), CmdGoToVerse);
+  EXPECT_EQ(role, QAccessible::PopupMenu);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(client_)->childCount(), 0) << "closed";
+  plat::DeleteMenu(popup);
 }
 
 }  // namespace
