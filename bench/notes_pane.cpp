@@ -2,6 +2,7 @@
 // note and setting the note view's text, for a short note and for a long one, against
 // the engine's read of the same note alone (open, read, close) as the baseline.
 #include "notes/notes_pane.h"
+#include "platform/application.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -100,4 +101,11 @@ BENCHMARK(BM_ReadNoteAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Qt's state goes before the program's static objects, as in the test programs.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  plat::StopApplication();
+  return 0;
+}
