@@ -79,14 +79,6 @@ void GotoTodaysProverb() {
 
 namespace {
 
-void SetPassageStatus(int part, const char* text) {
-  if (StatusBarWnd) plat::SetStatusText(StatusBarWnd, part, text);
-}
-
-void CenterOnMain(plat::Window dialog) {
-  CenterDialogOnMain(dialog, MainWindow);
-}
-
 void RepaintVerseList() {
   if (VerseListWnd) plat::Invalidate(VerseListWnd, true);
 }
@@ -99,11 +91,11 @@ void LinkPassageWindow() {
   PassageLinks.verseList = VerseListWnd;
   PassageLinks.verseListTabs = VerseListTabs;
   PassageLinks.referenceList = ReferenceListBox;
-  PassageLinks.setStatusText = SetPassageStatus;
+  PassageLinks.setStatusText = SetStatusPart;
   PassageLinks.setCommandEnabled = SetCommandEnabled;
   PassageLinks.setCommandChecked = SetCommandChecked;
   PassageLinks.sendCommandIfClear = SendCommandIfClear;
-  PassageLinks.centerDialog = CenterOnMain;
+  PassageLinks.centerDialog = CenterOnMainWindow;
   PassageLinks.helpTopic = HelpTopic;
   PassageLinks.repaintVerseList = RepaintVerseList;
 }

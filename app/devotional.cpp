@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/notes_link.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
 #include "notes/devotional.h"
@@ -50,8 +51,7 @@ void JumpToReading(int v) {
   NoteSetTable.currentSet = NoteSetTable.devotionalSet;
   ShowNote(v);
   if (NotesTabs) plat::TabSelect(NotesTabs, NoteSetTable.devotionalSet);
-  if (VerseListWnd) plat::Invalidate(VerseListWnd, true);
-  if (PassageWindow) plat::Invalidate(PassageWindow, true);
+  RepaintNoteMarkPanes();
 }
 
 }  // namespace

@@ -105,6 +105,11 @@ void UpdateStatusParts() {
   plat::SetStatusText(StatusBarWnd, 4, range);
 }
 
+// Writes one part of the status bar; nothing before the status bar exists.
+void SetStatusPart(int part, const char* text) {
+  if (StatusBarWnd) plat::SetStatusText(StatusBarWnd, part, text);
+}
+
 // Runs the layout again for the current client size and repaints the main window;
 // used after a pane or the toolbar is shown or hidden.
 void RelayoutMain() {

@@ -7,14 +7,6 @@
 #include "output/output_links.h"
 #include "views/verse_list_options.h"
 
-namespace {
-
-void CenterOnMainWindow(plat::Window dialog) {
-  CenterDialogOnMain(dialog, MainWindow);
-}
-
-}  // namespace
-
 void LinkOutput() {
   OutputLinks.mainWindow = MainWindow;
   OutputLinks.centerDialog = CenterOnMainWindow;

@@ -97,3 +97,9 @@ void CenterDialogOnMain(plat::Window dialog, plat::Window reference) {
                                              r.Height(), screen.width, screen.height);
   plat::MoveWindowTo(dialog, p.x, p.y);
 }
+
+// The same with the main window as the reference, as every dialog of the program is
+// placed.
+void CenterOnMainWindow(plat::Window dialog) {
+  CenterDialogOnMain(dialog, MainWindow);
+}

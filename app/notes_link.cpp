@@ -19,19 +19,6 @@
 
 namespace {
 
-void SetStatus(int part, const char* text) {
-  if (StatusBarWnd) plat::SetStatusText(StatusBarWnd, part, text);
-}
-
-void CenterOnMain(plat::Window dialog) {
-  CenterDialogOnMain(dialog, MainWindow);
-}
-
-void RepaintPanes() {
-  if (VerseListWnd) plat::Invalidate(VerseListWnd, true);
-  if (PassageWindow) plat::Invalidate(PassageWindow, true);
-}
-
 // The verse at the verse list's top entry; NoVerse while the list is empty.
 int ListTopVerse() {
   if (VerseListTop < 0 || VerseListTop >= VerseListCount) return NoVerse;
@@ -56,20 +43,26 @@ bool NoteEditorOpen() {
 
 }  // namespace
 
+// The note marks of the verse list and the passage belong to the current set.
+void RepaintNoteMarkPanes() {
+  if (VerseListWnd) plat::Invalidate(VerseListWnd, true);
+  if (PassageWindow) plat::Invalidate(PassageWindow, true);
+}
+
 void LinkNotesPane() {
   NotesLinks.mainWindow = MainWindow;
   NotesLinks.notesTabs = NotesTabs;
   NotesLinks.noteView = NoteView;
   NotesLinks.noteEditorFrame = NoteEditorWnd;
   NotesLinks.noteEditor = NoteEditor;
-  NotesLinks.setStatusText = SetStatus;
+  NotesLinks.setStatusText = SetStatusPart;
   NotesLinks.setCommandEnabled = SetCommandEnabled;
   NotesLinks.setCommandChecked = SetCommandChecked;
   NotesLinks.sendCommandIfClear = SendCommandIfClear;
-  NotesLinks.centerDialog = CenterOnMain;
+  NotesLinks.centerDialog = CenterOnMainWindow;
   NotesLinks.helpTopic = HelpTopic;
   NotesLinks.relayout = RelayoutMain;
-  NotesLinks.repaintPanes = RepaintPanes;
+  NotesLinks.repaintPanes = RepaintNoteMarkPanes;
   NotesLinks.verseListTopVerse = ListTopVerse;
   NotesLinks.verseListTargetVerse = ListTargetVerse;
   NotesLinks.verseListFilled = VerseListFilled;

@@ -4,3 +4,5 @@
 
 void LinkNotesPane();
 void UnlinkNotesPane();
+// Repaints the verse list and the passage window, whose note marks follow the set.
+void RepaintNoteMarkPanes();

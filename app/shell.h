@@ -17,6 +17,7 @@ bool RegisterWindowClasses();
 plat::Window CreateMainWindow(plat::ShowMode show);
 plat::Result MainWindowProc(plat::Window w, plat::Message m, plat::Param first, plat::Param second);
 void CenterDialogOnMain(plat::Window dialog, plat::Window reference);
+void CenterOnMainWindow(plat::Window dialog);
 
 // startup.cpp
 plat::Window StartQuillmere(plat::ShowMode show);
@@ -43,6 +44,7 @@ void SendCommand(int id);
 void OnMainSize(plat::SizeType type, int width, int height);
 void UpdateStatusParts();
 void RelayoutMain();
+void SetStatusPart(int part, const char* text);
 
 // main_notify.cpp
 void OnMainNotify(int id, const plat::NotifyHeader* header);
