@@ -28,6 +28,12 @@
 namespace {
 
 std::vector<char> Originals[5];
+std::string Folder;
+
+void RemoveFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(Folder, ignored);
+}
 
 std::vector<char> ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -69,6 +75,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   }
   std::string work = std::filesystem::temp_directory_path() / "quill-fuzz-data.XXXXXX";
   if (mkdtemp(work.data()) == nullptr || chdir(work.c_str()) != 0) std::abort();
+  Folder = work;
+  std::atexit(RemoveFolder);
   for (int i = 0; i < 5; ++i) {
     Originals[i] = ReadWhole(std::string(real) + "/" + DataFileNames[i]);
     if (Originals[i].empty()) std::abort();

@@ -24,6 +24,10 @@ extern const char* CliDataFolder;
 // only by main.
 extern bool CliCp1252;
 
+// The companion's run over its arguments (argv[0] is the program's name); returns
+// the exit code.
+int RunCompanion(int argc, char** argv);
+
 bool LoadCliData();
 // Writes text of the program (cp1252) to standard output: as UTF-8, or as it is
 // with --cp1252.

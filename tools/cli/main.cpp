@@ -1,39 +1,6 @@
 // quillmere-cli, the command-line companion: the entry point.
-#include <cstdio>
-#include <cstring>
-
-#include "text/data_files.h"
 #include "tools/cli/cli.h"
 
-// quillmere-cli [--data DIR] [--cp1252] COMMAND ARGS...: runs the command of the
-// table with the arguments after its name; the two options come in any order. No
-// command, an unknown one or a --data without its folder prints the usage and
-// exits with ExitUsage. Damage that a command met in the data files is told on
-// standard error and exits with ExitNoData. What a command loaded is released
-// before the exit.
 int main(int argc, char** argv) {
-  int i = 1;
-  while (i < argc &&
-         (std::strcmp(argv[i], "--data") == 0 || std::strcmp(argv[i], "--cp1252") == 0)) {
-    if (std::strcmp(argv[i], "--cp1252") == 0) {
-      CliCp1252 = true;
-      ++i;
-      continue;
-    }
-    if (i + 1 >= argc) return PrintUsage(nullptr);
-    CliDataFolder = argv[i + 1];
-    i += 2;
-  }
-  if (i >= argc) return PrintUsage(nullptr);
-  for (int c = 0; c < CliCommandCount; ++c) {
-    if (std::strcmp(CliCommands[c].name, argv[i]) != 0) continue;
-    int code = CliCommands[c].run(argc - i - 1, argv + i + 1);
-    if (UseFaultFile != nullptr) {
-      std::fprintf(stderr, "quillmere-cli: damaged data: %s %s\n", UseFaultFile, UseFaultProblem);
-      code = ExitNoData;
-    }
-    ReleaseDataFiles();
-    return code;
-  }
-  return PrintUsage(nullptr);
+  return RunCompanion(argc, argv);
 }
