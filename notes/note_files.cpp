@@ -120,13 +120,15 @@ void AbandonReplacement(Replacement* r) {
 }
 
 // The lock is an exclusive advisory lock on the folder itself: the note files are
-// replaced by renames, so a lock on one of them would not outlive the save.
+// replaced by renames, so a lock on one of them would not outlive the save. It is
+// tried every millisecond, for five seconds in all: a copy that saves note after
+// note frees the lock only for a moment between its saves.
 plat::FileHandle LockNoteFolder() {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < 5000; ++attempt) {
     plat::FileHandle lock = plat::OpenFile(".", plat::FileAccess::Read, plat::FileShare::None,
                                            plat::FileCreate::OpenExisting, plat::FileHint::None);
     if (lock != plat::NoFile) return lock;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return plat::NoFile;
 }

@@ -2,10 +2,12 @@
 // files, flushed, and renamed over the old ones under the folder's lock.
 #include "notes/note_save.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "notes/note_files.h"
@@ -38,6 +40,7 @@ NoteSaveResult ReadOldNotes(plat::FileHandle notes, OldNotes* old) {
 }
 
 // A set whose files were never made on disk holds only empty notes: 31,102 NULs.
+// Its notes file is missing, or empty where a create could not finish.
 NoteSaveResult ImplyEmptyNotes(const NoteSetEntry& entry, OldNotes* old) {
   if (entry.stamp.present || entry.offsets != EmptySetOffsets()) return NoteSaveResult::SetDamaged;
   old->bytes.reset(new (std::nothrow) char[VerseCount]());
@@ -45,6 +48,20 @@ NoteSaveResult ImplyEmptyNotes(const NoteSetEntry& entry, OldNotes* old) {
   old->size = VerseCount;
   old->offsets = entry.offsets;
   return NoteSaveResult::Saved;
+}
+
+// Opens the notes file for the save, exclusively. Another running copy reading a
+// note holds it shared for a moment only, so a refused open is tried again for a
+// short while before the save reports the file busy. NoFile when the file is
+// missing or stays in use.
+plat::FileHandle OpenNotesForSave(const std::string& file) {
+  for (int attempt = 0;; ++attempt) {
+    plat::FileHandle notes =
+        plat::OpenFile(file.c_str(), plat::FileAccess::Read, plat::FileShare::None,
+                       plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
+    if (notes != plat::NoFile || attempt == 50 || !plat::FileExists(file.c_str())) return notes;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 // The bytes of note verse in the old file: from its offset to the next one's.
@@ -141,14 +158,13 @@ NoteSaveResult SaveNotes(int set, const NoteChange* changes, size_t count) {
   NoteSetEntry& entry = NoteSetTable.entries[set];
   plat::FileHandle lock = LockNoteFolder();
   if (lock == plat::NoFile) return NoteSaveResult::NotesBusy;
-  plat::FileHandle notes =
-      plat::OpenFile(entry.notesFile.c_str(), plat::FileAccess::Read, plat::FileShare::None,
-                     plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
+  plat::FileHandle notes = OpenNotesForSave(entry.notesFile);
   OldNotes old;
   NoteSaveResult result = NoteSaveResult::NotesBusy;
-  if (notes != plat::NoFile)
+  bool leftEmpty = notes != plat::NoFile && !entry.stamp.present && plat::FileSize(notes) == 0;
+  if (notes != plat::NoFile && !leftEmpty)
     result = ReadOldNotes(notes, &old);
-  else if (!plat::FileExists(entry.notesFile.c_str()))
+  else if (leftEmpty || !plat::FileExists(entry.notesFile.c_str()))
     result = ImplyEmptyNotes(entry, &old);
   std::vector<uint32_t> offsets;
   plat::FileStamp stamp;

@@ -9,42 +9,66 @@
 
 namespace {
 
-// Writes an empty set into the two files just created: 31,102 NULs and the
-// offsets 0..31101, flushed. *stamp receives the notes file's stamp.
-bool WriteEmptySet(plat::FileHandle notes, plat::FileHandle index, plat::FileStamp* stamp) {
-  std::vector<char> nuls(VerseCount, 0);
-  std::vector<uint32_t> offsets = EmptySetOffsets();
-  if (!plat::WriteExact(notes, nuls.data(), nuls.size()) || !plat::FlushFile(notes)) return false;
-  if (!plat::WriteExact(index, offsets.data(), size_t(IndexFileSize)) || !plat::FlushFile(index))
-    return false;
-  *stamp = plat::StampOf(notes);
-  return true;
+plat::FileHandle CreateNew(const std::string& file) {
+  return plat::OpenFile(file.c_str(), plat::FileAccess::Write, plat::FileShare::None,
+                        plat::FileCreate::CreateNew, plat::FileHint::Sequential);
 }
 
-// Creates the notes file and then the index file of an empty set, each failing if
-// it exists. A file that cannot be created leaves the other one as it was made,
-// empty; a failed write removes both, since both are this call's own.
+// Writes bytes to a file just created and flushes them. False when they may not be
+// on disk.
+bool WriteFlushed(plat::FileHandle file, const void* bytes, size_t size) {
+  return file != plat::NoFile && plat::WriteExact(file, bytes, size) && plat::FlushFile(file);
+}
+
+// Creates the notes file of an empty set and writes its 31,102 NULs, and only then
+// creates and writes the index, each file failing if it exists: a stop in between
+// leaves a notes file that the next start does not look at, or a whole one whose
+// index it rebuilds, never an empty pair that loads as a damaged set. An index that
+// cannot be created leaves the notes file on disk, empty; a failed write removes
+// the files made, since they are this call's own.
 bool MakeEmptySetFiles(const std::string& name, plat::FileStamp* stamp) {
   std::string notesFile = name + NotesExtension;
   std::string indexFile = name + IndexExtension;
+  std::vector<char> nuls(VerseCount, 0);
+  std::vector<uint32_t> offsets = EmptySetOffsets();
   plat::FileHandle lock = LockNoteFolder();
-  plat::FileHandle notes =
-      plat::OpenFile(notesFile.c_str(), plat::FileAccess::Write, plat::FileShare::None,
-                     plat::FileCreate::CreateNew, plat::FileHint::Sequential);
-  plat::FileHandle index = plat::NoFile;
-  if (notes != plat::NoFile)
-    index = plat::OpenFile(indexFile.c_str(), plat::FileAccess::Write, plat::FileShare::None,
-                           plat::FileCreate::CreateNew, plat::FileHint::Sequential);
-  bool made = notes != plat::NoFile && index != plat::NoFile && WriteEmptySet(notes, index, stamp);
+  plat::FileHandle notes = CreateNew(notesFile);
+  bool notesWritten = WriteFlushed(notes, nuls.data(), nuls.size());
+  plat::FileHandle index = notesWritten ? CreateNew(indexFile) : plat::NoFile;
+  bool made = WriteFlushed(index, offsets.data(), size_t(IndexFileSize));
+  if (made) *stamp = plat::StampOf(notes);
+  plat::CloseFile(index);
+  plat::CloseFile(notes);
   if (!made && index != plat::NoFile) {
     plat::DeleteFileNamed(indexFile.c_str());
     plat::DeleteFileNamed(notesFile.c_str());
+  } else if (!made && notes != plat::NoFile && !notesWritten) {
+    plat::DeleteFileNamed(notesFile.c_str());
+  } else if (!made && notes != plat::NoFile) {
+    plat::CloseFile(plat::OpenFile(notesFile.c_str(), plat::FileAccess::Write,
+                                   plat::FileShare::None, plat::FileCreate::CreateAlways,
+                                   plat::FileHint::None));
   }
-  plat::CloseFile(index);
-  plat::CloseFile(notes);
   if (made) plat::FlushFolder();
   UnlockNoteFolder(lock);
   return made;
+}
+
+// Gives each pair's first file its second name beside the first, never over
+// another file; a second name that already names the same file (left by a rename
+// that was stopped) is kept. When one cannot be made, those made are removed.
+// False when any could not be made.
+bool LinkTogether(const std::vector<std::pair<std::string, std::string>>& names) {
+  for (size_t i = 0; i < names.size(); ++i) {
+    const char* from = names[i].first.c_str();
+    const char* to = names[i].second.c_str();
+    plat::FileStamp target = plat::StampOfNamed(to);
+    if (target.present && target == plat::StampOfNamed(from)) continue;
+    if (plat::LinkFileNoReplace(from, to)) continue;
+    while (i-- > 0) plat::DeleteFileNamed(names[i].second.c_str());
+    return false;
+  }
+  return true;
 }
 
 // Puts a new entry in slot set with the offsets of an empty set.
@@ -85,29 +109,31 @@ NoteSetChange CreateDefaultNoteSet() {
   return made ? NoteSetChange::Done : NoteSetChange::CreateFailed;
 }
 
-// Renames notes file, then index file, then the devotional table, never over an
-// existing file. When the index cannot follow, the notes file goes back.
+// The notes file and the devotional table first get their new names beside the
+// old ones; then the index moves, which is the moment the set changes its name, as
+// the next start finds sets by their index: a stop before it leaves the old set,
+// after it the new one. The old names are removed last.
 NoteSetChange RenameCurrentNoteSet(const char* newName) {
   int set = NoteSetTable.currentSet;
   if (set < 0 || set >= NoteSetTable.setCount) return NoteSetChange::RenameFailed;
   if (!IsSafeSetName(newName)) return NoteSetChange::BadName;
   std::string oldName = SetName(set);
   if (oldName == newName) return NoteSetChange::Done;
-  std::string oldNotes = oldName + NotesExtension, newNotes = newName + std::string(NotesExtension);
+  std::vector<std::pair<std::string, std::string>> names;
+  for (const char* extension : {NotesExtension, DevotionalExtension})
+    names.emplace_back(oldName + extension, newName + std::string(extension));
   std::string oldIndex = oldName + IndexExtension, newIndex = newName + std::string(IndexExtension);
   plat::FileHandle lock = LockNoteFolder();
-  bool moved = plat::RenameFileNoReplace(oldNotes.c_str(), newNotes.c_str());
-  if (moved && !plat::RenameFileNoReplace(oldIndex.c_str(), newIndex.c_str())) {
-    plat::RenameFileNoReplace(newNotes.c_str(), oldNotes.c_str());
-    moved = false;
-  }
-  if (moved && set == NoteSetTable.devotionalSet)
-    plat::RenameFileNoReplace((oldName + DevotionalExtension).c_str(),
-                              (newName + std::string(DevotionalExtension)).c_str());
+  if (set != NoteSetTable.devotionalSet || !plat::FileExists(names[1].first.c_str()))
+    names.pop_back();
+  bool linked = LinkTogether(names);
+  bool moved = linked && plat::RenameFileNoReplace(oldIndex.c_str(), newIndex.c_str());
+  for (const auto& [oldFile, newFile] : names)
+    if (linked) plat::DeleteFileNamed((moved ? oldFile : newFile).c_str());
   if (moved) plat::FlushFolder();
   UnlockNoteFolder(lock);
   if (!moved) return NoteSetChange::RenameFailed;
-  NoteSetTable.entries[set].notesFile = newNotes;
+  NoteSetTable.entries[set].notesFile = names[0].second;
   return NoteSetChange::Done;
 }
 

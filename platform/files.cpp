@@ -158,6 +158,12 @@ bool RenameFileNoReplace(const char* from, const char* to) {
   return false;
 }
 
+// A new name for the same file, beside the old one; a rename for the file seam.
+// False when the new name exists or the name cannot be made.
+bool LinkFileNoReplace(const char* from, const char* to) {
+  return Allowed(testing::FileCall::Rename) && link(from, to) == 0;
+}
+
 // Waits until the file's bytes are on disk. False when the system reports an error.
 bool FlushFile(FileHandle file) {
   return Allowed(testing::FileCall::Flush) && fsync(file) == 0;

@@ -33,6 +33,8 @@ bool DeleteFileNamed(const char* name);
 bool RenameFile(const char* from, const char* to);
 // Fails when a file of the new name exists.
 bool RenameFileNoReplace(const char* from, const char* to);
+// Gives a file a second name; fails when a file of the new name exists.
+bool LinkFileNoReplace(const char* from, const char* to);
 // Puts a file's written bytes on disk, or the current folder's entries (names
 // created, renamed, deleted). False when the system could not.
 bool FlushFile(FileHandle file);

@@ -1,0 +1,75 @@
+// Two running copies of the program saving notes into the same set at the same
+// time, each in its own process: every save succeeds, the set still loads, and no
+// save is lost, on verses of their own and on the verses both write.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "../notes/note_folder.h"
+#include "notes/note_discovery.h"
+#include "notes/note_save.h"
+#include "notes/note_sets.h"
+
+namespace {
+
+constexpr int SavesEach = 1000;
+constexpr int SharedVerses = 20;
+
+// The verse and text of a copy's nth save: even saves go to a verse of the copy's
+// own, odd ones to one of the verses both copies write.
+int VerseOf(int copy, int nth) {
+  return nth % 2 == 0 ? 1000 + copy * SavesEach + nth : (nth / 2) % SharedVerses;
+}
+std::string TextOf(int copy, int nth) {
+  return "copy " + std::to_string(copy) + " save " + std::to_string(nth);
+}
+
+// A copy starts as the program does, loading the folder's sets, then saves; it exits
+// with the number of saves that failed.
+pid_t StartCopy(int copy) {
+  pid_t child = fork();
+  if (child != 0) return child;
+  DiscoverNoteSets();
+  int failed = 0;
+  for (int nth = 0; nth < SavesEach; ++nth) {
+    std::string text = TextOf(copy, nth);
+    NoteSaveResult result = SaveNote(0, VerseOf(copy, nth), text.data(), text.size());
+    if (result != NoteSaveResult::Saved) {
+      ++failed;
+      std::fprintf(stderr, "copy %d, save %d: result %d\n", copy, nth, int(result));
+    }
+  }
+  _exit(failed > 250 ? 250 : failed);
+}
+
+using TwoCopiesTest = NoteFolderTest;
+
+TEST_F(TwoCopiesTest, AThousandSavesEachAreAllKept) {
+  WriteNoteSet("Shared", {{30000, "before both"}});
+  pid_t copies[2] = {StartCopy(0), StartCopy(1)};
+  for (pid_t copy : copies) {
+    int status = 0;
+    waitpid(copy, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "a copy did not end by itself";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
+  }
+  DiscoveryReport report = DiscoverNoteSets();
+  ASSERT_EQ(NoteSetTable.setCount, 1);
+  EXPECT_TRUE(report.damagedSets.empty());
+  for (int copy = 0; copy < 2; ++copy)
+    for (int nth = 0; nth < SavesEach; nth += 2)
+      ASSERT_EQ(LoadedNote("Shared", VerseOf(copy, nth)), TextOf(copy, nth));
+  // A verse both wrote holds the last save of one copy or the other.
+  for (int verse = 0; verse < SharedVerses; ++verse) {
+    int last = SavesEach - 1;
+    while (VerseOf(0, last) != verse) --last;
+    std::string note = LoadedNote("Shared", verse);
+    EXPECT_TRUE(note == TextOf(0, last) || note == TextOf(1, last)) << verse << ": " << note;
+  }
+  EXPECT_EQ(LoadedNote("Shared", 30000), "before both");
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// Counting an action's file calls, failing one of them, killing the process at
+// one, and the fault and crash tables over a writing action.
+#include "support/file_steps.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+
+std::vector<FileCall>* recorded = nullptr;
+int callsSeen = 0;
+int chosenCall = 0;
+
+bool Record(FileCall call) {
+  recorded->push_back(call);
+  return true;
+}
+
+bool FailChosen(FileCall) {
+  return ++callsSeen != chosenCall;
+}
+
+bool KillAtChosen(FileCall) {
+  if (++callsSeen == chosenCall) raise(SIGKILL);
+  return true;
+}
+
+}  // namespace
+
+const char* FileCallName(FileCall call) {
+  switch (call) {
+    case FileCall::Open:
+      return "open";
+    case FileCall::Read:
+      return "read";
+    case FileCall::Write:
+      return "write";
+    case FileCall::Flush:
+      return "flush";
+    case FileCall::Rename:
+      return "rename";
+    case FileCall::Delete:
+      return "delete";
+  }
+  return "?";
+}
+
+std::vector<FileCall> FileCallsOf(const std::function<void()>& action) {
+  std::vector<FileCall> calls;
+  recorded = &calls;
+  plat::testing::SetFileCallFilter(Record);
+  action();
+  plat::testing::SetFileCallFilter(nullptr);
+  recorded = nullptr;
+  return calls;
+}
+
+void RunWithFailingCall(int nth, const std::function<void()>& action) {
+  callsSeen = 0;
+  chosenCall = nth;
+  plat::testing::SetFileCallFilter(FailChosen);
+  action();
+  plat::testing::SetFileCallFilter(nullptr);
+}
+
+// The child leaves by _exit, so it flushes none of the parent's buffers and runs
+// none of its exit handlers.
+bool RunKilledAtCall(int nth, const std::function<void()>& action) {
+  std::fflush(nullptr);
+  pid_t child = fork();
+  if (child == 0) {
+    callsSeen = 0;
+    chosenCall = nth;
+    plat::testing::SetFileCallFilter(KillAtChosen);
+    action();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) {
+    EXPECT_EQ(WTERMSIG(status), SIGKILL) << "the child died of something else";
+    return false;
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return true;
+}
+
+namespace {
+
+// The old state, the new state and the number of calls of a clean run.
+struct Ends {
+  std::string before, after;
+  std::vector<FileCall> calls;
+};
+
+Ends CleanRun(const WritingAction& action) {
+  Ends ends;
+  action.setUp();
+  ends.before = action.readBack();
+  std::string told;
+  ends.calls = FileCallsOf([&] { told = action.act(); });
+  EXPECT_EQ(told, "") << action.name << ": a clean run tells the user nothing";
+  ends.after = action.readBack();
+  EXPECT_NE(ends.before, ends.after) << action.name << ": the action changes nothing";
+  return ends;
+}
+
+bool IsFailureMessage(const WritingAction& action, const std::string& told) {
+  for (const std::string& message : action.failureMessages)
+    if (told == message) return true;
+  return false;
+}
+
+}  // namespace
+
+int ExpectEachFailedStepLeavesOldOrNew(const WritingAction& action) {
+  Ends ends = CleanRun(action);
+  int steps = int(ends.calls.size());
+  for (int nth = 1; nth <= steps; ++nth) {
+    std::string when = action.name + ", " + FileCallName(ends.calls[nth - 1]) + " " +
+                       std::to_string(nth) + " of " + std::to_string(steps) + " failing";
+    action.setUp();
+    std::string told;
+    RunWithFailingCall(nth, [&] { told = action.act(); });
+    std::string state = action.readBack();
+    EXPECT_TRUE(state == ends.before || state == ends.after) << when << ":\n" << state;
+    if (told.empty()) {
+      EXPECT_EQ(state, ends.after) << when << ": done without a word, yet not done";
+    } else {
+      EXPECT_TRUE(IsFailureMessage(action, told)) << when << ": told \"" << told << "\"";
+    }
+    action.goesOn(when);
+  }
+  return steps;
+}
+
+int ExpectEachKillLeavesOldOrNew(const WritingAction& action) {
+  const auto& readBack = action.readBackAfterKill ? action.readBackAfterKill : action.readBack;
+  Ends ends = CleanRun(action);
+  action.setUp();
+  std::string before = readBack();
+  action.act();
+  std::string after = readBack();
+  int points = int(ends.calls.size()) + 1;
+  for (int nth = 1; nth <= points; ++nth) {
+    std::string when = action.name + ", killed at call " + std::to_string(nth) + " of " +
+                       std::to_string(points - 1);
+    action.setUp();
+    bool finished = RunKilledAtCall(nth, [&] { action.act(); });
+    EXPECT_EQ(finished, nth == points) << when;
+    std::string state = readBack();
+    EXPECT_TRUE(state == before || state == after) << when << ":\n" << state;
+    action.restart();
+    action.goesOn(when);
+  }
+  return points;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,55 @@
+#pragma once
+// Forced faults and crash points for an action that writes: its file calls through
+// the platform's file seam are counted, then each in turn is made to fail, or the
+// process is killed there, and the files on disk are read back.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/file_faults.h"
+
+namespace testsupport {
+
+using plat::testing::FileCall;
+
+const char* FileCallName(FileCall call);
+
+// The file calls an action makes, in order.
+std::vector<FileCall> FileCallsOf(const std::function<void()>& action);
+// Runs an action with its nth file call (from 1) failing and every other one going
+// through.
+void RunWithFailingCall(int nth, const std::function<void()>& action);
+// Runs an action in a child process that is killed (SIGKILL) as it makes its nth
+// file call, before the call happens. True when the child finished the action first.
+bool RunKilledAtCall(int nth, const std::function<void()>& action);
+
+// A user action that writes, described for the fault and crash tables.
+struct WritingAction {
+  std::string name;
+  std::function<void()> setUp;  // lays down the old state on disk and loads it
+  // Carries out the action once; returns what the user is told ("" when nothing).
+  std::function<std::string()> act;
+  // The state on disk as a fresh start reads it back, file names included.
+  std::function<std::string()> readBack;
+  // The same after a kill, where a leftover temporary file is allowed; readBack
+  // when not given.
+  std::function<std::string()> readBackAfterKill;
+  // After a kill: loads the state again as a fresh start of the program does.
+  std::function<void()> restart;
+  // The messages a failed action may give.
+  std::vector<std::string> failureMessages;
+  // After a fault or a restart: checks with EXPECTs that the program goes on
+  // working (memory agrees with the disk, the next action succeeds).
+  std::function<void(const std::string& when)> goesOn;
+};
+
+// Fails each file call of the action in turn: the user gets nothing, a success with
+// the new state, or one of the failure messages; the disk holds the old state or
+// the new one and nothing else; then the program goes on. Returns the number of
+// steps tried.
+int ExpectEachFailedStepLeavesOldOrNew(const WritingAction& action);
+// Kills the action at each of its file calls and after the last: a fresh start
+// reads back the old state or the new one. Returns the number of kill points tried.
+int ExpectEachKillLeavesOldOrNew(const WritingAction& action);
+
+}  // namespace testsupport
