@@ -47,6 +47,16 @@ bool OffsetsFromNotes(plat::FileHandle notes, std::vector<uint32_t>* offsets) {
   return ReadWhole(notes, &bytes) && OffsetsFromBytes(bytes.data(), bytes.size(), offsets);
 }
 
+plat::FileHandle OpenNotesFile(const std::string& file, plat::FileShare share,
+                               plat::FileHint hint) {
+  for (int attempt = 0;; ++attempt) {
+    plat::FileHandle notes = plat::OpenFile(file.c_str(), plat::FileAccess::Read, share,
+                                            plat::FileCreate::OpenExisting, hint);
+    if (notes != plat::NoFile || attempt == 50 || !plat::FileExists(file.c_str())) return notes;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 // Opens the index (its failure is NoIndex, which ends discovery), then the notes
 // file, whose NULs decide the offsets; an index that says otherwise is replaced in
 // memory by what the notes file holds.
@@ -62,8 +72,7 @@ SetLoad LoadNoteSet(const std::string& name, NoteSetEntry* entry) {
 
   std::string notesFile = name + NotesExtension;
   plat::FileHandle notes =
-      plat::OpenFile(notesFile.c_str(), plat::FileAccess::Read, plat::FileShare::Read,
-                     plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
+      OpenNotesFile(notesFile, plat::FileShare::Read, plat::FileHint::Sequential);
   if (notes == plat::NoFile) return SetLoad::Damaged;
   std::vector<uint32_t> offsets;
   bool held = OffsetsFromNotes(notes, &offsets);

@@ -14,6 +14,12 @@ bool OffsetsFromBytes(const char* bytes, size_t size, std::vector<uint32_t>* off
 // cannot be read.
 bool OffsetsFromNotes(plat::FileHandle notes, std::vector<uint32_t>* offsets);
 
+// Opens a set's notes file for reading. Another running copy's save holds it
+// exclusively while it writes, and its readers hold it shared, each for a moment,
+// so a refused open is tried again for up to a second. NoFile when the file is
+// missing or stays in use.
+plat::FileHandle OpenNotesFile(const std::string& file, plat::FileShare share, plat::FileHint hint);
+
 enum class SetLoad { Loaded, IndexRebuilt, NoIndex, Damaged };
 // Loads the set called name into entry: its index, checked against its notes file.
 // IndexRebuilt: the index disagreed and entry holds the notes file's own offsets.

@@ -2,12 +2,10 @@
 // files, flushed, and renamed over the old ones under the folder's lock.
 #include "notes/note_save.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include "notes/note_files.h"
@@ -48,20 +46,6 @@ NoteSaveResult ImplyEmptyNotes(const NoteSetEntry& entry, OldNotes* old) {
   old->size = VerseCount;
   old->offsets = entry.offsets;
   return NoteSaveResult::Saved;
-}
-
-// Opens the notes file for the save, exclusively. Another running copy reading a
-// note holds it shared for a moment only, so a refused open is tried again for a
-// short while before the save reports the file busy. NoFile when the file is
-// missing or stays in use.
-plat::FileHandle OpenNotesForSave(const std::string& file) {
-  for (int attempt = 0;; ++attempt) {
-    plat::FileHandle notes =
-        plat::OpenFile(file.c_str(), plat::FileAccess::Read, plat::FileShare::None,
-                       plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
-    if (notes != plat::NoFile || attempt == 50 || !plat::FileExists(file.c_str())) return notes;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
 }
 
 // The bytes of note verse in the old file: from its offset to the next one's.
@@ -158,7 +142,8 @@ NoteSaveResult SaveNotes(int set, const NoteChange* changes, size_t count) {
   NoteSetEntry& entry = NoteSetTable.entries[set];
   plat::FileHandle lock = LockNoteFolder();
   if (lock == plat::NoFile) return NoteSaveResult::NotesBusy;
-  plat::FileHandle notes = OpenNotesForSave(entry.notesFile);
+  plat::FileHandle notes =
+      OpenNotesFile(entry.notesFile, plat::FileShare::None, plat::FileHint::Sequential);
   OldNotes old;
   NoteSaveResult result = NoteSaveResult::NotesBusy;
   bool leftEmpty = notes != plat::NoFile && !entry.stamp.present && plat::FileSize(notes) == 0;

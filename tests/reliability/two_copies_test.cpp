@@ -1,6 +1,7 @@
 // Two running copies of the program saving notes into the same set at the same
-// time, each in its own process: every save succeeds, the set still loads, and no
-// save is lost, on verses of their own and on the verses both write.
+// time, each in its own process: every save succeeds, every start finds the set,
+// every note reads back, and no save is lost, on verses of their own and on the
+// verses both write.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 
 #include "../notes/note_folder.h"
 #include "notes/note_discovery.h"
+#include "notes/note_files.h"
 #include "notes/note_save.h"
 #include "notes/note_sets.h"
 
@@ -27,19 +29,41 @@ std::string TextOf(int copy, int nth) {
   return "copy " + std::to_string(copy) + " save " + std::to_string(nth);
 }
 
-// A copy starts as the program does, loading the folder's sets, then saves; it exits
-// with the number of saves that failed.
+// The note of verse as this copy reads it now; "<no file>" when it cannot open it.
+std::string ReadNow(int verse) {
+  plat::FileHandle notes = OpenSetNotes(0, plat::FileHint::Random);
+  if (notes == plat::NoFile) return "<no file>";
+  char buffer[64];
+  ReadSetNote(0, verse, notes, buffer, sizeof buffer);
+  plat::CloseFile(notes);
+  return buffer;
+}
+
+// A copy starts as the program does, loading the folder's sets, then saves, reads
+// back each note on a verse of its own, and starts again now and then; it exits
+// with the number of saves, reads and starts that failed.
 pid_t StartCopy(int copy) {
   pid_t child = fork();
   if (child != 0) return child;
-  DiscoverNoteSets();
   int failed = 0;
   for (int nth = 0; nth < SavesEach; ++nth) {
+    if (nth % 100 == 0) {
+      DiscoveryReport report = DiscoverNoteSets();
+      if (NoteSetTable.setCount != 1 || !report.damagedSets.empty()) {
+        ++failed;
+        std::fprintf(stderr, "copy %d, start before save %d: %d sets\n", copy, nth,
+                     NoteSetTable.setCount);
+      }
+    }
     std::string text = TextOf(copy, nth);
     NoteSaveResult result = SaveNote(0, VerseOf(copy, nth), text.data(), text.size());
     if (result != NoteSaveResult::Saved) {
       ++failed;
       std::fprintf(stderr, "copy %d, save %d: result %d\n", copy, nth, int(result));
+    }
+    if (nth % 2 == 0 && ReadNow(VerseOf(copy, nth)) != text) {
+      ++failed;
+      std::fprintf(stderr, "copy %d, save %d: read back otherwise\n", copy, nth);
     }
   }
   _exit(failed > 250 ? 250 : failed);
@@ -54,7 +78,7 @@ TEST_F(TwoCopiesTest, AThousandSavesEachAreAllKept) {
     int status = 0;
     waitpid(copy, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "a copy did not end by itself";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves, reads and starts that failed";
   }
   DiscoveryReport report = DiscoverNoteSets();
   ASSERT_EQ(NoteSetTable.setCount, 1);
