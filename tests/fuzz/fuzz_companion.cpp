@@ -1,6 +1,8 @@
 // Fuzz target: the command-line companion over any arguments, any bytes in any of
 // them, run as a function in a folder of its own that holds the data files. Its
-// output goes nowhere; it must return one of its exit codes.
+// output goes nowhere; it must return one of its exit codes. Arguments that hold a
+// "/" are left out: the notes commands write the files they are given, and the
+// fuzzer must write nowhere but in its own folder.
 //
 // Input: the arguments after the program's name, each ended by a zero byte.
 #include <unistd.h>
@@ -49,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> words{"quillmere-cli"};
+  std::vector<std::string> words{"quillmere-cli"};  // the program's own name has no "/"
   std::string word;
   for (size_t i = 0; i < size && words.size() < 24; ++i) {
     if (data[i] != 0) {
@@ -60,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     word.clear();
   }
   if (!word.empty()) words.push_back(word);
+  for (const std::string& w : words)
+    if (w.find('/') != std::string::npos) return 0;
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
