@@ -15,6 +15,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "search/search_state.h"
+#include "text/data_files.h"
 
 namespace {
 
@@ -50,9 +51,30 @@ bool Write(SaveFile* f, std::string_view cp1252) {
   return !f->failed;
 }
 
+// True when name reaches one of the program's own files: a data file or a file of
+// a note set. The save-file dialog only asks whether to overwrite, and a save over
+// one of them would put a copy of some verses in place of the text or the notes.
+bool IsProgramFile(const char* name) {
+  const plat::FileStamp target = plat::StampOfNamed(name);
+  auto same = [&target](const std::string& other) {
+    plat::FileStamp s = plat::StampOfNamed(other.c_str());
+    return s.present && s.device == target.device && s.inode == target.inode;
+  };
+  if (!target.present) return false;
+  for (const char* data : DataFileNames) {
+    if (same(data)) return true;
+  }
+  for (int set = 0; set < NoteSetTable.setCount; ++set) {
+    for (const char* extension : {NotesExtension, IndexExtension, DevotionalExtension}) {
+      if (same(SetFileName(set, extension))) return true;
+    }
+  }
+  return false;
+}
+
 bool OpenSaveFile(const char* name, SaveFile* f) {
   f->pending.reserve(WritePiece * 2);
-  if (BeginReplacement(name, &f->replacement)) return true;
+  if (!IsProgramFile(name) && BeginReplacement(name, &f->replacement)) return true;
   SaveError(CannotCreate);
   return false;
 }

@@ -76,20 +76,37 @@ void PlaceVerseWord(PrintJob* job, std::string_view word, int lineStart) {
   PlacePieces(job, pieces, count, lineStart);
 }
 
-// Places one word of a note in the notes font; nothing for an empty word.
+// The length of the longest start of word that fits in width in the selected
+// font; at least one character.
+size_t FittingLength(plat::Dc dc, std::string_view word, int width) {
+  size_t n = word.size();
+  while (n > 1 && plat::TextExtent(dc, word.substr(0, n)).width > width) --n;
+  return n;
+}
+
+// Places one word of a note in the notes font; nothing for an empty word. A piece
+// wider than a whole line is cut where the line ends and goes on on the next, so
+// that no part of a note runs off the paper.
 void PlaceNoteWord(PrintJob* job, std::string_view word) {
-  if (word.empty() || job->failed) return;
   plat::SelectFont(job->dc, job->notes);
-  plat::Size extent = plat::TextExtent(job->dc, word);
-  if (job->x + extent.width > job->right && job->x > job->left) {
-    NewPrintLine(job, job->left, job->notesLineHeight);
+  while (!word.empty() && !job->failed) {
+    plat::Size extent = plat::TextExtent(job->dc, word);
+    if (job->x + extent.width > job->right && job->x > job->left) {
+      NewPrintLine(job, job->left, job->notesLineHeight);
+    }
+    if (job->y + extent.height > job->bottom) {
+      if (!NextPrintPage(job)) return;
+      job->x = job->left;
+    }
+    std::string_view piece = word;
+    if (job->x + extent.width > job->right) {
+      piece = word.substr(0, FittingLength(job->dc, word, job->right - job->x));
+      extent = plat::TextExtent(job->dc, piece);
+    }
+    plat::PutText(job->dc, job->x, job->y, piece);
+    job->x += extent.width;
+    word.remove_prefix(piece.size());
   }
-  if (job->y + extent.height > job->bottom) {
-    if (!NextPrintPage(job)) return;
-    job->x = job->left;
-  }
-  plat::PutText(job->dc, job->x, job->y, word);
-  job->x += extent.width;
 }
 
 }  // namespace

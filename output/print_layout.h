@@ -17,5 +17,6 @@ void PlaceBoldWord(PrintJob* job, std::string_view text, int lineStart);
 // a word of its own) and places them; wrapped lines start at lineStart.
 void PlaceVerseText(PrintJob* job, const char* text, int lineStart);
 // Lays out a note in the notes font: words end at a space, a line end or 100
-// characters; a line end starts a new line, and so does the note's end.
+// characters (a piece wider than a line is cut where the line ends); a line end
+// starts a new line, and so does the note's end.
 void PlaceNote(PrintJob* job, const char* note);

@@ -129,8 +129,8 @@ class PrintTest : public OutputTest {
   int printouts = 0;
 };
 
-// The drawn texts as words, line by line: pieces of one word are drawn side by
-// side, so joining a line's pieces and cutting at spaces gives its words.
+// The drawn texts as words, line by line: pieces of one word of a verse are drawn
+// side by side, so joining a line's pieces and cutting at spaces gives its words.
 std::vector<std::string> DrawnWords(const std::vector<pt::DrawnText>& texts) {
   std::vector<std::string> words;
   std::string line;
@@ -145,6 +145,8 @@ std::vector<std::string> DrawnWords(const std::vector<pt::DrawnText>& texts) {
     if (t.y != y) flush();
     y = t.y;
     line += t.text;
+    // A note's words are drawn one by one, the spaces between them skipped.
+    if (t.font.face != ReadWindowFont.name) line += ' ';
   }
   flush();
   return words;
@@ -154,6 +156,11 @@ std::string Utf8Words(const std::vector<std::string>& words) {
   std::string out;
   for (const std::string& w : words) out += plat::Cp1252ToUtf8(w) + " ";
   return out;
+}
+
+std::string Unspaced(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+  return text;
 }
 
 std::string PdfText(const PdfPages& pages) {
@@ -264,23 +271,50 @@ TEST_F(PrintTest, PagesKeepInsideTheMargins) {
 }
 
 // The PDF holds the laid-out words and nothing else, where they were laid out.
+// Prints a range through Print Range with "Include notes:" and a set (-1: none).
+Printout PrintWithNotes(PrintTest* test, int set, const std::string& range = "Ge 1:6 - 1:9") {
+  pt::DriveNextDialog([set, range](plat::Window d) {
+    plat::SetItemText(d, RangeField, range);
+    plat::CheckItem(d, RangeIncludeNotes, set >= 0);
+    plat::ListSelect(plat::DialogItemWindow(d, RangeNoteSets), set);
+    pt::PressButton(d, DialogOk);
+  });
+  return test->PrintNow(CmdPrintRange);
+}
+
+// The PDF holds the laid-out words and nothing else, inside the margins, with and
+// without the notes of a set.
 TEST_F(PrintTest, PdfHoldsTheLaidOutText) {
-  for (int m : {1000, 500}) {
-    SetMargins(m);
-    Printout p = Print(CmdPrintRange, "Ge 1:1 - 1:31");
-    PdfPages pdf = ReadPdf(p.pdf);
-    EXPECT_EQ(PdfText(pdf), Utf8Words(DrawnWords(p.texts))) << m;
-    const double edge = 72.0 * m / 1000;
-    double leftmost = pdf.width;
-    for (const PdfWord& w : pdf.words) {
-      leftmost = std::min(leftmost, w.xMin);
-      EXPECT_LE(w.xMax, pdf.width - edge + 0.5) << w.text;
-      EXPECT_LE(w.yMax, pdf.height - edge + 0.5) << w.text;
-      EXPECT_GE(w.yMin, edge - 0.5) << w.text;
+  WriteNoteSet("Study", {{2, "Let there be light.\r\n# 2Co 4:6\r\n" + std::string(120, 'z')},
+                         {30, "very good \xB6 caf\xE9"}});
+  std::remove("My Notes.nmd");  // these tests work with their own sets alone
+  std::remove("My Notes.nmi");
+  DiscoverNoteSets();
+  for (int set : {-1, 0}) {
+    for (int m : {1000, 500}) {
+      SetMargins(m);
+      Printout p = PrintWithNotes(this, set, "Ge 1:1 - 1:31");
+      PdfPages pdf = ReadPdf(p.pdf);
+      const std::string text = PdfText(pdf);
+      // A note's pieces that make one word are no words of their own on paper,
+      // so with notes the letters are compared, in order, without the spaces.
+      std::string drawn = Utf8Words(DrawnWords(p.texts));
+      EXPECT_EQ(set < 0 ? text : Unspaced(text), set < 0 ? drawn : Unspaced(drawn)) << m;
+      EXPECT_EQ(text.find("2Co 4:6") != std::string::npos, set == 0) << m;
+      EXPECT_EQ(text.find("caf\xC3\xA9") != std::string::npos, set == 0) << m;
+      const double edge = 72.0 * m / 1000;
+      double leftmost = pdf.width;
+      for (const PdfWord& w : pdf.words) {
+        leftmost = std::min(leftmost, w.xMin);
+        EXPECT_LE(w.xMax, pdf.width - edge + 0.5) << w.text;
+        EXPECT_LE(w.yMax, pdf.height - edge + 0.5) << w.text;
+        EXPECT_GE(w.yMin, edge - 0.5) << w.text;
+      }
+      // Wrapped lines and notes start at the left edge.
+      EXPECT_NEAR(leftmost, edge, 0.6) << m;
     }
-    // Wrapped lines start at the left edge.
-    EXPECT_NEAR(leftmost, edge, 0.6) << m;
   }
+  ReleaseNoteSets();
 }
 
 TEST_F(PrintTest, VerseListHangsItsWrappedLines) {
@@ -406,17 +440,6 @@ TEST_F(PrintTest, DialogCancelsFailuresAndPageSetup) {
   EXPECT_EQ(p.texts[0].y, PrinterDpi * 3 / 4);
 }
 
-// Prints Ge 1:6-1:9 through Print Range with "Include notes:" and a set.
-Printout PrintWithNotes(PrintTest* test, int set) {
-  pt::DriveNextDialog([set](plat::Window d) {
-    plat::SetItemText(d, RangeField, "Ge 1:6 - 1:9");
-    plat::CheckItem(d, RangeIncludeNotes, set >= 0);
-    plat::ListSelect(plat::DialogItemWindow(d, RangeNoteSets), set);
-    pt::PressButton(d, DialogOk);
-  });
-  return test->PrintNow(CmdPrintRange);
-}
-
 TEST_F(PrintTest, RangeWithNotes) {
   pt::UseFixedMetrics(CharWidth, CellHeight, 40);
   const std::string long250(250, 'w');
@@ -432,7 +455,6 @@ TEST_F(PrintTest, RangeWithNotes) {
   LineBreaks = 0;
   Printout plain = PrintWithNotes(this, -1);
   Printout none = PrintWithNotes(this, empty);
-  Printout noted = PrintWithNotes(this, study);
   // A set without a note in the range prints the same pages as no set.
   ASSERT_EQ(none.texts.size(), plain.texts.size());
   for (size_t i = 0; i < plain.texts.size(); ++i) {
@@ -441,28 +463,39 @@ TEST_F(PrintTest, RangeWithNotes) {
     EXPECT_EQ(none.texts[i].y, plain.texts[i].y);
   }
   // The notes: after their verse and an empty line, at the left edge, in words;
-  // the 250 characters in pieces of 100, 100 and 50; the last word printed too.
-  std::vector<std::string> noteTexts;
-  int firstNoteY = -1;
-  int verseLineY = -1;
-  for (const pt::DrawnText& t : noted.texts) {
-    bool inNote = t.text == "Two" || t.text == "words" || t.text == "next" || t.text == "line" ||
-                  t.text == "a" || t.text == "end" ||
-                  t.text.find_first_not_of('w') == std::string::npos;
-    if (!inNote) {
-      if (firstNoteY < 0) verseLineY = t.y;
-      continue;
+  // the 250 characters in pieces of 100, 100 and 50 (at 60 pixels a character the
+  // 100 fit a line), or, at 120, cut where the line ends; the last word printed too.
+  const std::string w100(100, 'w'), w62(62, 'w'), w38(38, 'w'), w50(50, 'w');
+  const struct {
+    int charWidth;
+    std::vector<std::string> pieces;
+  } rows[] = {
+      {CharWidth / 2, {"Two", "words", "next", "line", "a", w100, w100, w50, "end"}},
+      {CharWidth, {"Two", "words", "next", "line", "a", w62, w38, w62, w38, w50, "end"}},
+  };
+  for (const auto& r : rows) {
+    pt::UseFixedMetrics(r.charWidth, CellHeight, 40);
+    Printout noted = PrintWithNotes(this, study);
+    PdfPages pdf = ReadPdf(noted.pdf);
+    const int right = static_cast<int>(pdf.width * PrinterDpi / 72) - PrinterDpi;
+    std::vector<std::string> noteTexts;
+    int firstNoteY = -1;
+    int verseLineY = -1;
+    for (const pt::DrawnText& t : noted.texts) {
+      if (t.font.face == ReadWindowFont.name) {
+        if (firstNoteY < 0) verseLineY = t.y;
+        continue;
+      }
+      if (firstNoteY < 0) {
+        firstNoteY = t.y;
+        EXPECT_EQ(t.x, PrinterDpi);
+      }
+      EXPECT_LE(t.x + static_cast<int>(t.text.size()) * r.charWidth, right) << t.text;
+      noteTexts.push_back(t.text);
     }
-    if (firstNoteY < 0) {
-      firstNoteY = t.y;
-      EXPECT_EQ(t.x, PrinterDpi);
-    }
-    noteTexts.push_back(t.text);
+    EXPECT_EQ(noteTexts, r.pieces) << r.charWidth;
+    EXPECT_EQ(firstNoteY, verseLineY + 2 * CellHeight) << r.charWidth;
   }
-  EXPECT_EQ(noteTexts,
-            (std::vector<std::string>{"Two", "words", "next", "line", "a", std::string(100, 'w'),
-                                      std::string(100, 'w'), std::string(50, 'w'), "end"}));
-  EXPECT_EQ(firstNoteY, verseLineY + 2 * CellHeight);
   EXPECT_EQ(NoteSetTable.currentSet, 0);
   EXPECT_EQ(LastMessage(), "");
   // A notes file that cannot be opened: told, and nothing printed at all.

@@ -220,10 +220,25 @@ TEST_F(SaveTest, FailuresKeepTheOldFile) {
        "Error in writing to file"},
       {"list, not renamed", true, "", "old.txt", true, pt::FileCall::Rename,
        "Could not open file for writing"},
+      {"range over the notes",
+       false,
+       "",
+       "Study.nmd",
+       false,
+       {},
+       "Could not open file for writing"},
+      {"list over the text",
+       true,
+       "",
+       "./_avtext.dat",
+       false,
+       {},
+       "Could not open file for writing"},
   };
   for (const auto& r : rows) {
     testsupport::WriteFile("old.txt", "the user's old file");
     std::string notes = ReadFile("Study.nmd");
+    const std::string named = ReadFile(r.name);
     if (std::string(r.message) == "Could not open notes file") std::filesystem::remove("Study.nmd");
     FailingCall = r.call;
     if (r.failing) pt::SetFileCallFilter(FailOneKind);
@@ -240,6 +255,7 @@ TEST_F(SaveTest, FailuresKeepTheOldFile) {
     EXPECT_EQ(box.icon, plat::MessageIcon::Stop) << r.what;
     EXPECT_TRUE(box.hadOwner) << r.what;
     EXPECT_EQ(ReadFile("old.txt"), "the user's old file") << r.what;
+    EXPECT_EQ(ReadFile(r.name), named) << r.what;
     EXPECT_FALSE(std::filesystem::exists("old.txt.temp")) << r.what;
   }
 }
