@@ -318,6 +318,22 @@ TEST_F(NotesTest, TheVerseListsNoteAndAWordSearchWithTheSelection) {
   EXPECT_EQ(RunDialogNames().back(), "WordSearch");
 }
 
+// The note search's text holds 149 characters; a find takes 148 of them.
+TEST_F(NotesTest, SearchNotesWithALongSelectionTakesItsStart) {
+  MakeSetFiles("My Notes", {{0, std::string(148, 'a') + " " + std::string(151, 'b')}});
+  Start();
+  plat::RichSetSelection(NoteView, 0, 300);
+  std::string field;
+  DriveNextDialog([&field](plat::Window d) {
+    field = plat::WindowText(plat::DialogItemWindow(d, SearchNotesText));
+    plat::testing::PressButton(d, SearchNotesFindFirst);
+  });
+  Command(CmdNoteSearchSelection);
+  EXPECT_EQ(field, std::string(148, 'a') + " ");
+  EXPECT_EQ(std::string(NoteSearchText), std::string(148, 'a'));
+  EXPECT_EQ(plat::RichSelection(NoteView).end, 148);
+}
+
 TEST_F(NotesTest, CopyTakesTheViewsSelectionAndTheEditorCutsAndPastes) {
   MakeSetFiles("My Notes", {{0, "faith hope charity"}});
   Start();

@@ -105,6 +105,12 @@ TEST_F(NotesTest, SavingAnEmptyEditorEmptiesTheNote) {
   EXPECT_FALSE(HasNote(0));
 }
 
+TEST_F(NotesTest, ANoteLongerThanANoteHoldsIsCutWhenSaved) {
+  Start();
+  WriteNote(std::string(70000, 'x'));
+  EXPECT_EQ(StoredNote(0, 0), std::string(65533, 'x'));
+}
+
 bool FailWrites(plat::testing::FileCall call) {
   return call != plat::testing::FileCall::Write;
 }
