@@ -21,13 +21,24 @@ namespace {
 // The folder tests keep profile files in; changed only by SetProfileFolderForTest.
 std::string testFolder;
 
+// A profile file held in memory between BeginProfileBatch and EndProfileBatch;
+// changed only by those two and by WriteProfileString while the batch is open.
+struct ProfileBatch {
+  bool open = false;
+  bool changed = false;
+  std::string path;
+  std::vector<std::string> lines;
+};
+ProfileBatch batch;
+
 // The lines of a profile file, without their line ends; empty when there is none.
 std::vector<std::string> ReadLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<std::string> lines;
   std::string line;
   while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A run of CRs before the LF is still the line end: "[MISC]\r\r\n" heads MISC.
+    while (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
   return lines;
@@ -91,6 +102,12 @@ std::string ProfilePath(const char* file) {
   return ProfileFolder() + "/" + file;
 }
 
+// The lines of a profile file: the batch's copy while it holds that file.
+std::vector<std::string> CurrentLines(const std::string& path) {
+  if (batch.open && batch.path == path) return batch.lines;
+  return ReadLines(path);
+}
+
 // Makes a folder and its missing parents. False when it cannot be made.
 bool MakeFolders(const std::string& path) {
   for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
@@ -122,6 +139,34 @@ std::string OneLine(const char* value) {
   return v.substr(0, v.find_first_of("\r\n"));
 }
 
+// Puts "key=value" into section of the lines, adding the section and key as needed;
+// value null removes the key.
+void SetKeyLine(std::vector<std::string>& lines, const char* section, const char* key,
+                const char* value) {
+  std::string old;
+  int at = FindKey(lines, section, key, &old);
+  std::string line = std::string(key) + "=" + (value ? OneLine(value) : "");
+  if (at >= 0 && !value) lines.erase(lines.begin() + at);
+  if (at >= 0 && value) lines[static_cast<size_t>(at)] = line;
+  if (at >= 0 || !value) return;
+  int start = FindSection(lines, section);
+  if (start < 0) {
+    if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back("");
+    std::string header = "[";
+    lines.push_back(header.append(section).append("]"));
+    lines.push_back(line);
+    return;
+  }
+  int end = SectionEnd(lines, start);
+  while (end > start + 1 && Trim(lines[static_cast<size_t>(end - 1)]).empty()) --end;
+  lines.insert(lines.begin() + end, line);
+}
+
+// Writes the lines over the file at path, making the profile folder when missing.
+bool StoreLines(const std::string& path, const std::vector<std::string>& lines) {
+  return MakeFolders(ProfileFolder()) && ReplaceFile(path, lines);
+}
+
 }  // namespace
 
 // The profile folder: the test folder when set, else $XDG_CONFIG_HOME/quillmere
@@ -150,7 +195,7 @@ int GetProfileString(const char* file, const char* section, const char* key, con
                      char* out, int size) {
   if (size <= 0) return 0;
   std::string value;
-  if (FindKey(ReadLines(ProfilePath(file)), section, key, &value) < 0) value = def ? def : "";
+  if (FindKey(CurrentLines(ProfilePath(file)), section, key, &value) < 0) value = def ? def : "";
   size_t n = std::min(value.size(), static_cast<size_t>(size - 1));
   std::memcpy(out, value.data(), n);
   out[n] = '\0';
@@ -162,7 +207,7 @@ int GetProfileString(const char* file, const char* section, const char* key, con
 // when the file, section or key is missing.
 int GetProfileInt(const char* file, const char* section, const char* key, int def) {
   std::string value;
-  if (FindKey(ReadLines(ProfilePath(file)), section, key, &value) < 0) return def;
+  if (FindKey(CurrentLines(ProfilePath(file)), section, key, &value) < 0) return def;
   errno = 0;
   long long n = std::strtoll(value.c_str(), nullptr, 10);
   if (n > INT_MAX) return INT_MAX;
@@ -173,30 +218,37 @@ int GetProfileInt(const char* file, const char* section, const char* key, int de
 // Sets key in section to value, adding the section and key as needed; value null
 // removes the key. The folder is created when missing and the file is replaced
 // whole, never left half written. Returns false when the file cannot be written.
+// While a batch holds the file only its copy changes, and the write cannot fail.
 bool WriteProfileString(const char* file, const char* section, const char* key, const char* value) {
-  std::string folder = ProfileFolder();
-  if (!MakeFolders(folder)) return false;
   std::string path = ProfilePath(file);
-  std::vector<std::string> lines = ReadLines(path);
-  std::string old;
-  int at = FindKey(lines, section, key, &old);
-  std::string line = std::string(key) + "=" + (value ? OneLine(value) : "");
-  if (at >= 0 && !value) lines.erase(lines.begin() + at);
-  if (at >= 0 && value) lines[static_cast<size_t>(at)] = line;
-  if (at < 0 && value) {
-    int start = FindSection(lines, section);
-    if (start < 0) {
-      if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back("");
-      std::string header = "[";
-      lines.push_back(header.append(section).append("]"));
-      lines.push_back(line);
-    } else {
-      int end = SectionEnd(lines, start);
-      while (end > start + 1 && Trim(lines[static_cast<size_t>(end - 1)]).empty()) --end;
-      lines.insert(lines.begin() + end, line);
-    }
+  if (batch.open && batch.path == path) {
+    SetKeyLine(batch.lines, section, key, value);
+    batch.changed = true;
+    return true;
   }
-  return ReplaceFile(path, lines);
+  std::vector<std::string> lines = ReadLines(path);
+  SetKeyLine(lines, section, key, value);
+  return StoreLines(path, lines);
+}
+
+// Reads the file once and holds it until EndProfileBatch, so that many keys cost
+// one read and at most one write, and the file on disk changes once, as a whole.
+// A batch already open is ended first (without its write).
+void BeginProfileBatch(const char* file) {
+  batch.path = ProfilePath(file);
+  batch.lines = ReadLines(batch.path);
+  batch.changed = false;
+  batch.open = true;
+}
+
+// Ends the batch. When a write changed the copy, replaces the file with it whole
+// (through the temporary file). Returns false when that write failed; the file then
+// keeps its old content. True when nothing needed writing or without a batch.
+bool EndProfileBatch() {
+  if (!batch.open) return true;
+  bool ok = !batch.changed || StoreLines(batch.path, batch.lines);
+  batch = ProfileBatch{};
+  return ok;
 }
 
 }  // namespace plat

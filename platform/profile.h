@@ -11,6 +11,11 @@ int GetProfileString(const char* file, const char* section, const char* key, con
 int GetProfileInt(const char* file, const char* section, const char* key, int def);
 bool WriteProfileString(const char* file, const char* section, const char* key, const char* value);
 
+// Holds one profile file in memory between the two calls: its reads and writes use
+// the copy, and the end writes it back once, whole. False when that write failed.
+void BeginProfileBatch(const char* file);
+bool EndProfileBatch();
+
 // $XDG_CONFIG_HOME/quillmere, else ~/.config/quillmere, unless a test set its own.
 std::string ProfileFolder();
 // Keeps profile files in folder until called again; null restores the default.

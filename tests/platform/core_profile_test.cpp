@@ -96,6 +96,58 @@ TEST_F(CoreProfile, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(ReadFile(folder.file(Ini)), "[MISC]\nMaxed=1\n");
 }
 
+// Any run of CRs before the LF ends the line, so the section and key still match and
+// a write lands in the one section the next read finds.
+TEST_F(CoreProfile, ARunOfCarriageReturnsEndsTheLine) {
+  WriteFile(folder.file(Ini), "[MISC]\r\r\nReadVerse=7\r\r\r\n[VIEW]\r\nToolBar=0\r\n");
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "ReadVerse", 0), 7);
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "MISC", "Note", "2"));
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "Note", 0), 2);
+  EXPECT_EQ(ReadFile(folder.file(Ini)), "[MISC]\nReadVerse=7\nNote=2\n[VIEW]\nToolBar=0\n");
+}
+
+TEST_F(CoreProfile, ABatchReadsOnceAndWritesTheWholeFileOnce) {
+  WriteFile(folder.file(Ini), "[MISC]\nReadVerse=7\n");
+  plat::BeginProfileBatch(Ini);
+  WriteFile(folder.file(Ini), "changed behind the batch's back\n");
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "ReadVerse", 0), 7);
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "MISC", "ReadVerse", "8"));
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "VIEW", "ToolBar", "0"));
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "ReadVerse", 0), 8);
+  EXPECT_EQ(ReadFile(folder.file(Ini)), "changed behind the batch's back\n");
+  EXPECT_TRUE(plat::EndProfileBatch());
+  EXPECT_EQ(ReadFile(folder.file(Ini)), "[MISC]\nReadVerse=8\n\n[VIEW]\nToolBar=0\n");
+  // A batch without writes leaves the file alone, even one that is not there.
+  std::filesystem::remove(folder.file(Ini));
+  plat::BeginProfileBatch(Ini);
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "ReadVerse", 3), 3);
+  EXPECT_TRUE(plat::EndProfileBatch());
+  EXPECT_FALSE(std::filesystem::exists(folder.file(Ini)));
+  EXPECT_TRUE(plat::EndProfileBatch());  // none open
+}
+
+TEST_F(CoreProfile, ABatchWhoseWriteFailsLeavesTheOldFile) {
+  WriteFile(folder.file(Ini), "[MISC]\nMaxed=1\n");
+  std::filesystem::create_directory(folder.file("Quillmere.INI.new"));
+  plat::BeginProfileBatch(Ini);
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "MISC", "Maxed", "0"));
+  EXPECT_FALSE(plat::EndProfileBatch());
+  EXPECT_EQ(ReadFile(folder.file(Ini)), "[MISC]\nMaxed=1\n");
+  // The batch is over: the next write goes to the disk again.
+  std::filesystem::remove(folder.file("Quillmere.INI.new"));
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "MISC", "Maxed", "0"));
+  EXPECT_EQ(ReadFile(folder.file(Ini)), "[MISC]\nMaxed=0\n");
+}
+
+// A settings file that is a folder reads as empty and cannot be replaced.
+TEST_F(CoreProfile, AFolderInPlaceOfTheFileGivesDefaultsAndRefusesWrites) {
+  std::filesystem::create_directory(folder.file(Ini));
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "ReadVerse", 5), 5);
+  EXPECT_FALSE(plat::WriteProfileString(Ini, "MISC", "ReadVerse", "1"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.file(Ini)));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("Quillmere.INI.new")));
+}
+
 TEST(CoreProfileFolder, FollowsXdgConfigHomeElseHome) {
   std::string saved = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
   setenv("XDG_CONFIG_HOME", "/some/config", 1);
