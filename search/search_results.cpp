@@ -34,9 +34,7 @@ bool SetSearchRangeText(const char* text) {
 // it, "%s %d:%d - %s %d:%d" with abbreviations, from the range brought inside the
 // verse indexes.
 void FormatSearchRange(char* out, size_t size) {
-  int first = SearchRangeFirst() > LastVerse ? LastVerse : SearchRangeFirst();
-  int last = SearchRangeLast() < FirstVerse ? FirstVerse : SearchRangeLast();
-  FormatRangeReference(first, last, out, size);
+  FormatRangeReference(SearchRangeFirst(), SearchRangeLast(), out, size);
 }
 
 // Makes text the search text, cut to the 199 characters SearchText holds.

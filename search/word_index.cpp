@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "search/search_range.h"
 #include "search/search_state.h"
 #include "search/search_words.h"
 #include "text/verse_text.h"
@@ -31,7 +32,7 @@ void CountWordHits(const char* word, int w, bool caseSensitive, bool substring) 
   for (size_t i = begin; i < end; ++i) {
     int v = WordVerses[i];
     if (caseSensitive) {
-      if (v < StartVerse || v > EndVerse) continue;
+      if (v < SearchRangeFirst() || v > SearchRangeLast()) continue;
       const char* text = VerseText(v);
       bool hit =
           substring ? std::strstr(text, word) != nullptr : FirstOccurrenceIsWholeWord(text, word);

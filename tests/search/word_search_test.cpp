@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -109,6 +110,39 @@ TEST(WordSearch, TextWithoutWordsOrOutsideTheRangeFindsNothing) {
   EXPECT_EQ(VerseListCount, 0);
   EndVerse = StartVerse - 1;  // a range that holds no verse
   EXPECT_FALSE(RunSearchAndGather(WordSearchEngine));
+}
+
+// A damaged range is walked as its two ends brought inside the verse indexes: an end
+// below the first verse no longer clears memory before the counters, a start near
+// the integer limit no longer overflows the count scan.
+TEST(WordSearch, RangeEndsOutsideTheVersesAreClampedOnBothSides) {
+  const struct {
+    int start, end;
+    int clampedStart, clampedEnd;
+  } rows[] = {
+      {0, -2, 0, 0},
+      {INT_MIN, INT_MIN, 0, 0},
+      {INT_MAX - 3, INT_MAX, LastVerse, LastVerse},
+      {31000, INT_MAX, 31000, LastVerse},
+      {-7, 40, 0, 40},
+      {INT_MAX, -2, LastVerse, 0},  // backwards: empty
+  };
+  for (SearchEngine engine : {WordSearchEngine, PhraseSearchEngine}) {
+    for (const auto& row : rows) {
+      const char* text = engine == WordSearchEngine ? "the" : "and the";
+      ResetSearchSettings();
+      SetSearchText(text);
+      StartVerse = row.clampedStart;
+      EndVerse = row.clampedEnd;
+      RunSearchAndGather(engine);
+      std::vector<int> expected(VerseList, VerseList + VerseListCount);
+      StartVerse = row.start;
+      EndVerse = row.end;
+      RunSearchAndGather(engine);
+      EXPECT_EQ(std::vector<int>(VerseList, VerseList + VerseListCount), expected)
+          << "engine " << engine << " range " << row.start << ".." << row.end;
+    }
+  }
 }
 
 // The whole-word test of case-sensitive lookups looks at the first occurrence
