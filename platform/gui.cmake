@@ -13,6 +13,7 @@ add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/controls.cpp
   ${quill_gui_dir}/dc.cpp
   ${quill_gui_dir}/dialog.cpp
+  ${quill_gui_dir}/font_faces.cpp
   ${quill_gui_dir}/help.cpp
   ${quill_gui_dir}/help_file.cpp
   ${quill_gui_dir}/menu.cpp
@@ -20,6 +21,7 @@ add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/printing.cpp
   ${quill_gui_dir}/rich_edit.cpp
   ${quill_gui_dir}/simple_combo.cpp
+  ${quill_gui_dir}/termination.cpp
   ${quill_gui_dir}/test_input.cpp
   ${quill_gui_dir}/testing.cpp
   ${quill_gui_dir}/window.cpp

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -45,29 +46,29 @@ std::vector<std::string> ReadLines(const std::string& path) {
 }
 
 // The text with the blanks at both ends removed.
-std::string Trim(const std::string& text) {
+std::string_view Trim(std::string_view text) {
   size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string::npos) return "";
+  if (begin == std::string_view::npos) return {};
   size_t end = text.find_last_not_of(" \t");
   return text.substr(begin, end - begin + 1);
 }
 
 // True when two names are equal ignoring the case of ASCII letters.
-bool SameName(const std::string& a, const char* b) {
-  return a.size() == std::strlen(b) && strncasecmp(a.c_str(), b, a.size()) == 0;
+bool SameName(std::string_view a, const char* b) {
+  return a.size() == std::strlen(b) && strncasecmp(a.data(), b, a.size()) == 0;
 }
 
 // True when the line is the header of the named section, or, for name null, of any.
-bool IsSectionLine(const std::string& line, const char* name) {
-  std::string t = Trim(line);
+bool IsSectionLine(std::string_view line, const char* name) {
+  std::string_view t = Trim(line);
   if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
   return !name || SameName(Trim(t.substr(1, t.size() - 2)), name);
 }
 
 // True when the line sets the named key; *value then receives its trimmed value.
-bool IsKeyLine(const std::string& line, const char* key, std::string* value) {
+bool IsKeyLine(std::string_view line, const char* key, std::string* value) {
   size_t eq = line.find('=');
-  if (eq == std::string::npos || !SameName(Trim(line.substr(0, eq)), key)) return false;
+  if (eq == std::string_view::npos || !SameName(Trim(line.substr(0, eq)), key)) return false;
   *value = Trim(line.substr(eq + 1));
   return true;
 }
@@ -102,10 +103,12 @@ std::string ProfilePath(const char* file) {
   return ProfileFolder() + "/" + file;
 }
 
-// The lines of a profile file: the batch's copy while it holds that file.
-std::vector<std::string> CurrentLines(const std::string& path) {
-  if (batch.open && batch.path == path) return batch.lines;
-  return ReadLines(path);
+// Finds the value of key in section of a profile file, in the batch's copy while it
+// holds the file. False when the file, section or key is missing.
+bool LookUp(const char* file, const char* section, const char* key, std::string* value) {
+  std::string path = ProfilePath(file);
+  if (batch.open && batch.path == path) return FindKey(batch.lines, section, key, value) >= 0;
+  return FindKey(ReadLines(path), section, key, value) >= 0;
 }
 
 // Makes a folder and its missing parents. False when it cannot be made.
@@ -195,7 +198,7 @@ int GetProfileString(const char* file, const char* section, const char* key, con
                      char* out, int size) {
   if (size <= 0) return 0;
   std::string value;
-  if (FindKey(CurrentLines(ProfilePath(file)), section, key, &value) < 0) value = def ? def : "";
+  if (!LookUp(file, section, key, &value)) value = def ? def : "";
   size_t n = std::min(value.size(), static_cast<size_t>(size - 1));
   std::memcpy(out, value.data(), n);
   out[n] = '\0';
@@ -207,7 +210,7 @@ int GetProfileString(const char* file, const char* section, const char* key, con
 // when the file, section or key is missing.
 int GetProfileInt(const char* file, const char* section, const char* key, int def) {
   std::string value;
-  if (FindKey(CurrentLines(ProfilePath(file)), section, key, &value) < 0) return def;
+  if (!LookUp(file, section, key, &value)) return def;
   errno = 0;
   long long n = std::strtoll(value.c_str(), nullptr, 10);
   if (n > INT_MAX) return INT_MAX;

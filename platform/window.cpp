@@ -302,6 +302,8 @@ Rect NormalRect(Window w) {
   if (!o) return {};
   QRect r = o->isWindow() ? o->normalGeometry() : o->geometry();
   if (!r.isValid()) r = o->geometry();
+  // Placed as MakeWindow places it: by the frame's corner, so it does not creep.
+  if (o->isWindow()) r.translate(o->frameGeometry().topLeft() - o->geometry().topLeft());
   return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 

@@ -87,7 +87,8 @@ bool IsMaximized(Window w);
 Size ClientSize(Window w);
 // Outer rectangle in screen pixels.
 Rect OuterRect(Window w);
-// Restored (normal-state) rectangle of a top-level window, in screen pixels.
+// Restored (normal-state) rectangle of a top-level window, in screen pixels, in the
+// terms WindowSpec places a window: the frame's top-left corner and the window's size.
 Rect NormalRect(Window w);
 Size ScreenSize();
 Point ClientToScreen(Window w, Point p);

@@ -1,0 +1,121 @@
+// SIGTERM and SIGINT turned into a Close message: the handler only writes a byte
+// into a pipe (all a signal handler may safely do), and a socket notifier on the
+// pipe's other end delivers the Close from the message loop.
+#include "platform/termination.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cerrno>
+#include <csignal>
+
+#include "platform/window.h"
+
+namespace plat {
+namespace {
+
+constexpr int RetryMs = 50;
+constexpr int Signals[] = {SIGTERM, SIGINT};
+
+// The watch set up by CloseOnTerminationSignals; changed only here.
+struct TerminationWatch {
+  int pipe[2] = {-1, -1};
+  QSocketNotifier* notifier = nullptr;
+  Window target = nullptr;
+};
+TerminationWatch g_watch;
+
+// Async-signal-safe: one byte into the pipe. A full pipe already holds a request.
+extern "C" void OnTerminationSignal(int) {
+  int saved = errno;
+  char byte = 1;
+  ssize_t written = write(g_watch.pipe[1], &byte, 1);
+  static_cast<void>(written);
+  errno = saved;
+}
+
+// Cancels an open message box by its Cancel or No button, or ends it by its only
+// button; a box without such buttons is rejected.
+void CancelMessageBox(QMessageBox* box) {
+  for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok}) {
+    if (QAbstractButton* button = box->button(b)) {
+      button->click();
+      return;
+    }
+  }
+  box->reject();
+}
+
+// Closes the innermost menu or modal window; true when there was one.
+bool CancelWhatHoldsTheLoop() {
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    popup->close();
+    return true;
+  }
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return false;
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    CancelMessageBox(box);
+  } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    dialog->reject();
+  } else {
+    modal->close();  // the layer's own dialogs take Close as Cancel
+  }
+  return true;
+}
+
+// Sends Close to the target once nothing holds the loop; tries again shortly while
+// something does, or while the target is disabled (a print job runs).
+void DeliverClose() {
+  if (!IsWindowAlive(g_watch.target)) return;
+  if (CancelWhatHoldsTheLoop() || !IsEnabled(g_watch.target)) {
+    QTimer::singleShot(RetryMs, qApp, DeliverClose);
+    return;
+  }
+  SendTo(g_watch.target, Message::Close);
+}
+
+// Empties the pipe, then asks for the close.
+void OnPipeReadable() {
+  char bytes[64];
+  while (read(g_watch.pipe[0], bytes, sizeof bytes) > 0) {
+  }
+  DeliverClose();
+}
+
+}  // namespace
+
+bool CloseOnTerminationSignals(Window w) {
+  if (!qApp) return false;
+  StopTerminationSignals();
+  if (pipe2(g_watch.pipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+  g_watch.target = w;
+  g_watch.notifier = new QSocketNotifier(g_watch.pipe[0], QSocketNotifier::Read, qApp);
+  QObject::connect(g_watch.notifier, &QSocketNotifier::activated, qApp, OnPipeReadable);
+  struct sigaction action = {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  bool ok = true;
+  for (int s : Signals) ok = sigaction(s, &action, nullptr) == 0 && ok;
+  if (!ok) StopTerminationSignals();
+  return ok;
+}
+
+void StopTerminationSignals() {
+  for (int s : Signals) std::signal(s, SIG_DFL);
+  delete g_watch.notifier;
+  for (int& fd : g_watch.pipe) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+  g_watch = TerminationWatch{};
+}
+
+}  // namespace plat
