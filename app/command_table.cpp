@@ -7,6 +7,7 @@
 #include "app/bookmarks.h"
 #include "app/devotional.h"
 #include "app/edit_commands.h"
+#include "app/settings.h"
 #include "app/view_commands.h"
 #include "notes/note_commands.h"
 #include "output/output_commands.h"
@@ -54,11 +55,11 @@ const CommandRow Rows[] = {
     {CmdCopyVerseReferences, CopyVerseReferencesCommand},
     {CmdSaveRange, SaveRangeCommand},
     {CmdSaveVerseList, SaveVerseListCommand},
-    {CmdFontVerseList, nullptr},  // verse list font
-    {CmdFontPassage, nullptr},    // passage font
-    {CmdFontNotes, nullptr},      // notes font
+    {CmdFontVerseList, VerseListFontCommand},
+    {CmdFontPassage, PassageFontCommand},
+    {CmdFontNotes, NotesFontCommand},
     {CmdFormat, FormatCommand},
-    {CmdKeyHighlightColor, nullptr},  // key highlight colour
+    {CmdKeyHighlightColor, KeyHighlightCommand},
     {CmdCut, CutCommand},
     {CmdCopy, CopySelectionCommand},
     {CmdPaste, PasteCommand},

@@ -6,8 +6,10 @@
 #include "app/devotional.h"
 #include "app/menu_state.h"
 #include "app/notes_link.h"
+#include "app/settings.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
+#include "notes/notes_pane.h"
 #include "notes/notes_startup.h"
 #include "platform/application.h"
 #include "platform/bars.h"
@@ -118,8 +120,8 @@ void ForgetWindows() {
 
 // Builds the main window's contents while it is being created: the splash window, the
 // accelerators, the bars and tabs, every pane, the data files of the current folder,
-// the menu state, the note sets with their tabs and the Devotional menu, and the
-// status bar. Returns false when anything the program cannot
+// the note sets with their tabs, the settings, the menu state, the Devotional menu and
+// the status bar. Returns false when anything the program cannot
 // run without fails; the creation then fails and the window is destroyed again.
 bool OnMainCreate(plat::Window w) {
   MainWindow = w;
@@ -137,24 +139,31 @@ bool OnMainCreate(plat::Window w) {
   StartupFaultFile = nullptr;
   StartupFaultProblem = nullptr;
   if (!LoadDataFiles(&StartupFaultFile, &StartupFaultProblem)) return false;
-  ApplyStartupMenuState();
   LinkPassageWindow();
   LinkOutput();
   LinkNotesPane();
   StartNotesPane();
+  // After the note sets are found, so that the stored current set can be checked
+  // against them.
+  ReadSettings();
+  ApplyStartupMenuState();
   SetUpDevotionalMenu();
   FilterVerseListTabs(VerseListTabs);
-  RefreshBookmarkMenuTexts();
   StartupComplete = true;
+  ApplyNotesFont();
   UpdateStatusParts();
   ShowStartupNote();
   return true;
 }
 
-// Releases what start-up set up, in the mirror order: the note sets, the data files,
-// the help window, the printer choice and the accelerators; then posts the quit message.
-// Runs also after a failed start-up (StartupComplete still false).
+// Writes the settings file, but only after a complete start-up; then releases what
+// start-up set up, in the mirror order: the note sets, the data files, the help
+// window, the printer choice and the accelerators; then posts the quit message. Runs
+// also after a failed start-up (StartupComplete still false), which leaves the file
+// untouched.
 void OnMainDestroy() {
+  // First, while the window's placement and the current note set are still there.
+  if (StartupComplete) WriteSettings();
   StopNotesPane();
   UnlinkNotesPane();
   UnlinkOutput();

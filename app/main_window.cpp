@@ -2,14 +2,12 @@
 // procedure, and the centring of dialogs on it.
 #include "app/layout_math.h"
 #include "app/pane_procs.h"
+#include "app/settings.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
-#include "platform/profile.h"
 #include "res/resources.h"
 
 namespace {
-
-constexpr const char* IniFile = "Quillmere.INI";
 
 // Set once the five classes are registered; a class cannot be registered twice, and
 // a test may start the shell more than once in one process.
@@ -38,7 +36,8 @@ bool RegisterWindowClasses() {
 }
 
 // Creates the main window at the placement kept in the settings (MISC XPos, YPos,
-// Width, Height; the system's default where a key is absent); OnMainCreate runs
+// Width, Height; the system's default where a key is absent or out of range);
+// OnMainCreate runs
 // inside. Shows it maximized when MISC Maxed is non-zero, else with show, and paints
 // it at once. Returns the window, or null when its creation failed.
 plat::Window CreateMainWindow(plat::ShowMode show) {
@@ -46,14 +45,14 @@ plat::Window CreateMainWindow(plat::ShowMode show) {
   desc.className = "Quillmere97";
   desc.title = "Quillmere97";
   desc.style = plat::StyleOverlapped;
-  desc.x = plat::GetProfileInt(IniFile, "MISC", "XPos", plat::kUseDefault);
-  desc.y = plat::GetProfileInt(IniFile, "MISC", "YPos", plat::kUseDefault);
-  desc.width = plat::GetProfileInt(IniFile, "MISC", "Width", plat::kUseDefault);
-  desc.height = plat::GetProfileInt(IniFile, "MISC", "Height", plat::kUseDefault);
-  const bool maxed = plat::GetProfileInt(IniFile, "MISC", "Maxed", 0) != 0;
+  const MainPlacement place = ReadMainPlacement();
+  desc.x = place.x;
+  desc.y = place.y;
+  desc.width = place.width;
+  desc.height = place.height;
   plat::Window w = plat::MakeWindow(desc);
   if (w == nullptr) return nullptr;
-  plat::ShowWindow(w, maxed ? plat::ShowMode::Maximized : show);
+  plat::ShowWindow(w, place.maxed ? plat::ShowMode::Maximized : show);
   plat::UpdateNow(w);
   return w;
 }

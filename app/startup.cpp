@@ -6,6 +6,7 @@
 #include "app/shell_state.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
+#include "platform/termination.h"
 
 const char* const StartupFailureText =
     "Initialization of Quillmere97 incomplete.\n\nOne of the following errors occurred:\n1. "
@@ -56,5 +57,10 @@ int RunQuillmere(plat::ShowMode show) {
   plat::Window w = StartQuillmere(show);
   if (w == nullptr) return ExitStartupFailed;
   plat::SetFocusTo(w);
-  return plat::RunMessageLoop();
+  // A logout, kill or Ctrl+C closes the window as its close button does, so the
+  // settings are written as after any other ending.
+  plat::CloseOnTerminationSignals(w);
+  const int code = plat::RunMessageLoop();
+  plat::StopTerminationSignals();
+  return code;
 }

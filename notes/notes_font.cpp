@@ -11,6 +11,7 @@ void ApplyNotesFont() {
   plat::FontSpec spec;
   spec.height = -NoteWindowFont.height;
   spec.weight = NoteWindowFont.weight;
+  spec.italic = NoteWindowFont.italic;
   spec.face = NoteWindowFont.name;
   plat::Font made = plat::MakeFont(spec);
   for (plat::Window edit : {NotesLinks.noteView, NotesLinks.noteEditor}) {

@@ -7,6 +7,7 @@ int CaseSensitive = 0;
 int SubString = 0;
 int StartVerse = FirstVerse;
 int EndVerse = LastVerse;
+int Proximity = 0;
 char SearchHistory[SearchHistoryEntries][SearchTextSize];
 
 int32_t VerseHitCounts[HitCounterCount];

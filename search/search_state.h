@@ -22,6 +22,9 @@ extern int CaseSensitive;
 extern int SubString;
 extern int StartVerse;
 extern int EndVerse;
+// Kept for the settings file, which reads and writes it back unchanged; no search
+// uses it. Changed only by the settings loader.
+extern int Proximity;
 extern char SearchHistory[SearchHistoryEntries][SearchTextSize];
 
 // Engine scratch, changed only by the word lookup and the two search engines.

@@ -9,11 +9,14 @@ constexpr int FontNameSize = 32;  // 31 characters and the zero byte
 
 enum ItalicsMode { ItalicsItalic = 0, ItalicsBrackets = 1, ItalicsNormal = 2 };
 
-// A font as the settings keep it: character height in pixels, weight, face name.
+// A font as the settings keep it: character height in pixels, weight, face name;
+// and italic, which a font chosen in the font dialog keeps for the run but the
+// settings file does not.
 struct ViewFont {
   int height;
   int weight;
   char name[FontNameSize];
+  bool italic = false;
 };
 
 extern int ParagraphFormat;  // 0 one verse per line, 1 paragraph format
