@@ -32,4 +32,5 @@ void BringSettingsIntoRange();
 bool ChooseViewFont(ViewFont& font);
 void VerseListFontCommand(int id);  // CmdFontVerseList
 void PassageFontCommand(int id);    // CmdFontPassage
+void NotesFontCommand(int id);      // CmdFontNotes
 void KeyHighlightCommand(int id);   // CmdKeyHighlightColor

@@ -9,6 +9,7 @@
 #include "app/shell_state.h"
 #include "notes/note_sets.h"
 #include "notes/notes_pane.h"
+#include "notes/notes_pane_state.h"
 #include "platform/common_dialogs.h"
 #include "search/search_state.h"
 #include "views/passage_window.h"

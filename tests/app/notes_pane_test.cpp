@@ -13,6 +13,7 @@
 #include "platform/bars.h"
 #include "platform/file_faults.h"
 #include "platform/files.h"
+#include "platform/profile.h"
 #include "platform/rich_edit.h"
 #include "platform/window.h"
 #include "res/commands.h"
@@ -258,7 +259,7 @@ TEST_F(NotesTest, ClickingATabSwitchesTheSet) {
 
 TEST_F(NotesTest, BindingShowsThePassageVerseAndVerseForNoteMovesThePassage) {
   MakeSetFiles("My Notes", {{20, "twenty"}});
-  BindNotes = 0;
+  ASSERT_TRUE(plat::WriteProfileString("Quillmere.INI", "MISC", "BindNotes", "0"));
   Start();
   SetCurrentVerse(20);
   EXPECT_EQ(NoteSetTable.noteVerse, 0);

@@ -28,7 +28,9 @@ void ShellTest::TearDown() {
 
 plat::Window ShellTest::StartWithData() {
   testsupport::CopyDataFiles(folders->work());
-  std::filesystem::copy_file(QUILL_TEST_DATA "/quill97.hlp", folders->work() + "/quill97.hlp");
+  // Overwriting, so that a test may start again in the same folder.
+  std::filesystem::copy_file(QUILL_TEST_DATA "/quill97.hlp", folders->work() + "/quill97.hlp",
+                             std::filesystem::copy_options::overwrite_existing);
   plat::Window w = StartQuillmere(plat::ShowMode::Normal);
   // As the message loop's start does: the main window takes the focus.
   if (w != nullptr) plat::SetFocusTo(w);
