@@ -3,9 +3,6 @@
 
 #include <string>
 
-#include "notes/note_sets.h"
-#include "output/format_dialog.h"
-#include "output/output_links.h"
 #include "output/print_output.h"
 #include "output/range_dialog.h"
 #include "res/output_dialogs.h"
@@ -14,52 +11,33 @@ namespace {
 
 constexpr int PrintRangeChars = 98;
 
-// OK: an empty field closes; a range that parses is printed; anything else is
-// told and the dialog stays. The dialog is put away before the job starts, so
-// that it does not hold the input that the abort box needs. The chosen set is the
-// current one while it prints; the note view is shown again afterwards, because
-// printing reused the note buffer.
+struct PrintRequest {
+  int first, last, set;
+};
+
+void PrintRequested(void* context) {
+  const PrintRequest* r = static_cast<const PrintRequest*>(context);
+  PrintVerseRange(r->first, r->last, r->set);
+}
+
+// OK: an empty field closes; a range that parses is printed, with the chosen set
+// current while it prints; anything else is told and the dialog stays. The dialog
+// is put away before the job starts, so that it does not hold the input that the
+// abort box needs.
 void OnPrintOk(plat::Window dialog) {
-  int set = ChosenNoteSet(dialog);
-  int first = -1;
-  int last = -1;
+  PrintRequest request = {-1, -1, ChosenNoteSet(dialog)};
   std::string text;
-  RangeEntry entry = ReadRangeField(dialog, PrintRangeChars, &first, &last, &text);
+  RangeEntry entry = ReadRangeField(dialog, PrintRangeChars, &request.first, &request.last, &text);
   if (entry == RangeEntry::Unrecognized) return;
   plat::EndDialog(dialog, DialogOk);
-  if (entry == RangeEntry::Empty) return;
-  BeginBusy();
-  int current = NoteSetTable.currentSet;
-  NoteSetTable.currentSet = set;
-  PrintVerseRange(first, last, set);
-  NoteSetTable.currentSet = current;
-  if (OutputLinks.showNote) OutputLinks.showNote(NoteSetTable.noteVerse);
-  EndBusy();
+  if (entry == RangeEntry::Parsed) RunWithNoteSet(request.set, PrintRequested, &request);
 }
+
+constexpr RangeDialogKind PrintRangeKind = {InitNotesRangeDialog, OnPrintOk, "ID_File_PrintRange"};
 
 }  // namespace
 
 // OK, Cancel, Format... and Help (topic ID_File_PrintRange).
 plat::Result PrintRangeProc(plat::Window dialog, plat::Message m, plat::Param first, plat::Param) {
-  if (m == plat::Message::InitDialog) {
-    InitNotesRangeDialog(dialog);
-    return 1;
-  }
-  if (m != plat::Message::Command) return 0;
-  switch (plat::LowWord(first)) {
-    case DialogOk:
-      OnPrintOk(dialog);
-      return 1;
-    case DialogCancel:
-      plat::EndDialog(dialog, DialogCancel);
-      return 1;
-    case RangeFormatButton:
-      RunFormatDialog(dialog);
-      return 1;
-    case DialogHelp:
-      OutputHelp("ID_File_PrintRange");
-      return 1;
-    default:
-      return 0;
-  }
+  return RangeDialogMessage(PrintRangeKind, dialog, m, first);
 }

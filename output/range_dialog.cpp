@@ -2,6 +2,7 @@
 #include "output/range_dialog.h"
 
 #include "notes/note_sets.h"
+#include "output/format_dialog.h"
 #include "output/output_links.h"
 #include "platform/controls.h"
 #include "res/output_dialogs.h"
@@ -38,4 +39,39 @@ RangeEntry ReadRangeField(plat::Window dialog, int maxChars, int* first, int* la
   }
   *text = buffer;
   return RangeEntry::Parsed;
+}
+
+plat::Result RangeDialogMessage(const RangeDialogKind& kind, plat::Window dialog, plat::Message m,
+                                plat::Param first) {
+  if (m == plat::Message::InitDialog) {
+    kind.init(dialog);
+    return 1;
+  }
+  if (m != plat::Message::Command) return 0;
+  switch (plat::LowWord(first)) {
+    case DialogOk:
+      kind.ok(dialog);
+      return 1;
+    case DialogCancel:
+      plat::EndDialog(dialog, DialogCancel);
+      return 1;
+    case RangeFormatButton:
+      RunFormatDialog(dialog);
+      return 1;
+    case DialogHelp:
+      OutputHelp(kind.topic);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+void RunWithNoteSet(int set, void (*output)(void* context), void* context) {
+  BeginBusy();
+  int current = NoteSetTable.currentSet;
+  NoteSetTable.currentSet = set;
+  output(context);
+  NoteSetTable.currentSet = current;
+  if (OutputLinks.showNote) OutputLinks.showNote(NoteSetTable.noteVerse);
+  EndBusy();
 }

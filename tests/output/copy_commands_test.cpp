@@ -20,19 +20,6 @@ namespace {
 
 namespace pt = plat::testing;
 
-struct Format {
-  int first, subsequent, location, lineBreaks, marks, brackets;
-};
-
-void Use(const Format& f) {
-  FirstVerseStyle = static_cast<uint8_t>(f.first);
-  SubsequentVerseStyle = static_cast<uint8_t>(f.subsequent);
-  Location = static_cast<uint8_t>(f.location);
-  LineBreaks = f.lineBreaks;
-  ParagraphMarks = f.marks;
-  Brackets = f.brackets;
-}
-
 using CopyTest = OutputTest;
 
 // Each copy through its dialog, as the user types it, against its golden file.

@@ -30,6 +30,14 @@ class OutputTest : public ::testing::Test {
   std::unique_ptr<plat::testing::TestFolders> folders;
 };
 
+// The copy/save format options in one row: label styles, place, line breaks,
+// paragraph marks, brackets.
+struct Format {
+  int first, subsequent, location, lineBreaks, marks, brackets;
+};
+// Makes f the current format.
+void Use(const Format& f);
+
 // The verse index of a reference, e.g. V(1, 1, 1) for Genesis 1:1.
 int V(int book, int chapter, int verse);
 

@@ -72,19 +72,6 @@ class SaveTest : public OutputTest {
   }
 };
 
-struct Format {
-  int first, subsequent, location, lineBreaks, marks, brackets;
-};
-
-void Use(const Format& f) {
-  FirstVerseStyle = static_cast<uint8_t>(f.first);
-  SubsequentVerseStyle = static_cast<uint8_t>(f.subsequent);
-  Location = static_cast<uint8_t>(f.location);
-  LineBreaks = f.lineBreaks;
-  ParagraphMarks = f.marks;
-  Brackets = f.brackets;
-}
-
 TEST_F(SaveTest, SavedRangesMatchTheirGoldenFiles) {
   const struct {
     const char* range;
