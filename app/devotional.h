@@ -1,7 +1,7 @@
 #pragma once
 // The Devotional menu and its jumps: This Morning and This Evening, and one Morning
-// and one Evening item for every day of the year, whose ID minus 2000 is the verse
-// of the reading.
+// and one Evening item for every day of the year, whose ID minus CmdFirstDayItem is
+// the verse of the reading.
 #include "platform/menu.h"
 
 // At start-up: removes the menu when there is no devotional set, otherwise gives
@@ -14,5 +14,5 @@ void RemoveDevotionalMenu();
 // that is no verse is left out.
 void FillDevotionalMonth(plat::Menu month, int monthNumber);
 
-void TodaysReadingCommand(int id);  // 191 This Morning, 192 This Evening
-void DayReadingCommand(int id);     // 2000 and above: the reading of verse id - 2000
+void TodaysReadingCommand(int id);  // CmdThisMorning, CmdThisEvening
+void DayReadingCommand(int id);  // from CmdFirstDayItem: the reading of verse id - CmdFirstDayItem

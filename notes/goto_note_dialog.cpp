@@ -1,4 +1,4 @@
-// Go to Note for Verse (command 169, template GotoNote): one reference field,
+// Go to Note for Verse (CmdGoToNote, template GotoNote): one reference field,
 // pre-filled with the note verse.
 #include <string>
 

@@ -1,4 +1,4 @@
-// Search Notes (command 177, template SearchNotes) with its progress box: Find First
+// Search Notes (CmdSearchNotes, template SearchNotes) with its progress box: Find First
 // and Find Next over the current set's notes within the search range, each match
 // shown in the note view with the matching text selected.
 #include <algorithm>

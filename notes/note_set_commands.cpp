@@ -1,5 +1,5 @@
-// Create New Note Set (178), Delete Current Note Set (179) and Rename Current Note
-// Set (180): their dialogs, questions and messages around the note-set engine.
+// Create New Note Set, Delete Current Note Set and Rename Current Note Set: their
+// dialogs, questions and messages around the note-set engine.
 #include <string>
 
 #include "notes/note_commands.h"

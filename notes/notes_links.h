@@ -15,7 +15,6 @@ struct NotesLinkTable {
   void (*setStatusText)(int part, const char* text) = nullptr;
   void (*setCommandEnabled)(int id, bool enabled) = nullptr;  // menu item and button
   void (*setCommandChecked)(int id, bool checked) = nullptr;
-  void (*setToolEnabled)(int id) = nullptr;  // the toolbar button alone
   bool (*sendCommandIfClear)(int id) = nullptr;
   void (*centerDialog)(plat::Window dialog) = nullptr;
   bool (*helpTopic)(const char* topic) = nullptr;
@@ -42,7 +41,8 @@ void SendNotesCommand(int id);
 void EnableNotesCommand(int id, bool enabled);
 // Writes a status-bar part, when the shell is there.
 void SetNotesStatus(int part, const char* text);
-// Shows a pane through its View command (125, 126, 127) when it is hidden.
+// Shows a pane through its View command (CmdViewVerseList, CmdViewPassage,
+// CmdViewNotes) when it is hidden.
 void ShowPaneIfHidden(int viewCommand);
 // Centres a dialog on the main window.
 void CenterNotesDialog(plat::Window dialog);
