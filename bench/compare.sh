@@ -41,8 +41,24 @@ trap cleanup EXIT
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 # ratio A B: A / B with two decimals.
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-# median NAME: the median of the line of the timer output that ends with NAME.
-median() { awk -v n="$1" 'substr($0, length($0) - length(n) + 1) == n { print $1; exit }' "$2"; }
+# median NAME FILE, lowest NAME FILE: the median or the lowest time of the line of
+# the timer's output that ends with NAME.
+pick() { awk -v n="$1" -v c="$3" 'substr($0, length($0) - length(n) + 1) == n { print $c; exit }' "$2"; }
+median() { pick "$1" "$2" 1; }
+lowest() { pick "$1" "$2" 2; }
+# row WHAT OURS-NAME OURS-FILE OTHER-NAME OTHER-FILE AGAINST SLOWER: a table row with
+# the medians and, in brackets, the lowest times; SLOWER says which side is divided
+# by which (ours: ours / other; other: other / ours, "faster").
+row() {
+  local a b la lb
+  a=$(median "$2" "$3"); la=$(lowest "$2" "$3")
+  b=$(median "$4" "$5"); lb=$(lowest "$4" "$5")
+  if [ "$7" = ours ]; then
+    echo "| $1 | $a ms ($la) | $6: $b ms ($lb) | $(ratio "$a" "$b")× ($(ratio "$la" "$lb")×) |"
+  else
+    echo "| $1 | $a ms ($la) | $6: $b ms ($lb) | $(ratio "$b" "$a")× ($(ratio "$lb" "$la")×) faster |"
+  fi
+}
 
 printf '??faith\n?l\n' >"$work/faith"
 printf '??the\n?l\n' >"$work/the"
@@ -60,23 +76,20 @@ diatheke_runs=$((runs / 30 > 3 ? runs / 30 : 3))
   "diatheke -b $kjv -s multiword -k faith" "diatheke -b $kjv -s multiword -k the" \
   >"$work/diatheke"
 
-noop=$(median bench_noop "$work/cli")
-faith=$(median "search faith" "$work/cli")
-the=$(median "search the" "$work/cli")
-bible_faith=$(median "$work/faith" "$work/cli")
-bible_the=$(median "$work/the" "$work/cli")
-noop2=$(median bench_noop "$work/diatheke")
-faith2=$(median "search faith" "$work/diatheke")
-dia_faith=$(median "-k faith" "$work/diatheke")
-dia_the=$(median "-k the" "$work/diatheke")
-
-echo "| what | median | against | ratio |"
+echo "Medians, and in brackets the lowest times, of one run; ratios of each."
+echo
+echo "| what | ours | against | ratio |"
 echo "|---|---|---|---|"
-echo "| \`quillmere-cli search faith\`, whole process | $faith ms | static no-op: $noop ms | $(ratio "$faith" "$noop")× |"
-echo "| the same against \`bible\` (\`??faith\`, \`?l\` on standard input) | $faith ms | $bible_faith ms | $(ratio "$bible_faith" "$faith")× faster |"
-echo "| \`search the\` against \`bible\` | $the ms | $bible_the ms | $(ratio "$bible_the" "$the")× faster |"
-echo "| \`search faith\` against \`diatheke -s multiword\` | $faith2 ms (no-op $noop2 ms) | $dia_faith ms | $(ratio "$dia_faith" "$faith2")× faster |"
-echo "| \`search the\` against \`diatheke -s multiword\` | $the ms | $dia_the ms | $(ratio "$dia_the" "$the")× faster |"
+row "\`quillmere-cli search faith\`, whole process" "search faith" "$work/cli" \
+  bench_noop "$work/cli" "static no-op" ours
+row "the same against \`bible\` (\`??faith\`, \`?l\` on standard input)" "search faith" \
+  "$work/cli" "$work/faith" "$work/cli" "\`bible\`" other
+row "\`search the\` against \`bible\`" "search the" "$work/cli" "$work/the" "$work/cli" \
+  "\`bible\`" other
+row "\`search faith\` against \`diatheke -s multiword\`" "search faith" "$work/diatheke" \
+  "-k faith" "$work/diatheke" "\`diatheke\`" other
+row "\`search the\` against \`diatheke -s multiword\`" "search the" "$work/cli" \
+  "-k the" "$work/diatheke" "\`diatheke\`" other
 
 # The program and the minimal window take turns on a display of their own, each in
 # a fresh folder holding the data files, with settings kept apart from the user's.
@@ -101,9 +114,9 @@ for f in "$build"/data/*; do ln -s "$f" "$work/run/"; done
   "$bench/bench_window_timer" "$window_runs" "Minimal window" "$bench/bench_minimal_window" \
     -- Quillmere97 "$build/quillmere"
 ) >"$work/window"
-read -r floor_ms _ floor_mb _ < <(grep "Minimal window" "$work/window")
-read -r ours_ms _ ours_mb _ < <(grep "Quillmere97" "$work/window")
-echo "| program start to its main window mapped, on Xvfb | $ours_ms ms | minimal Qt window: $floor_ms ms | $(ratio "$ours_ms" "$floor_ms")× |"
+read -r floor_ms floor_low floor_mb _ < <(grep "Minimal window" "$work/window")
+read -r ours_ms ours_low ours_mb _ < <(grep "Quillmere97" "$work/window")
+echo "| program start to its main window mapped, on Xvfb | $ours_ms ms ($ours_low) | minimal Qt window: $floor_ms ms ($floor_low) | $(ratio "$ours_ms" "$floor_ms")× ($(ratio "$ours_low" "$floor_low")×) |"
 echo "| resident memory after start | $ours_mb MB | the same minimal window: $floor_mb MB | +$(awk -v a="$ours_mb" -v b="$floor_mb" 'BEGIN { printf "%.1f", a - b }') MB |"
 echo
 echo "Load average after: $(load); $runs runs each ($diatheke_runs of diatheke), $window_runs window starts each."

@@ -12,6 +12,7 @@
 #define QUILL_WIDE_RUNS 1  // CountRunsWide, for processors with AVX2
 #endif
 
+#include "platform/cpu_features.h"
 #include "search/phrase_search.h"
 #include "search/search_state.h"
 #include "search/search_words.h"
@@ -282,7 +283,7 @@ void PrepareKeyWordCount(KeyWordCount* count) {
   count->byRuns = !PhraseMarking && !CaseSensitive && !SubString;
   count->distinctCount = 0;
 #if defined(QUILL_WIDE_RUNS)
-  count->wide = __builtin_cpu_supports("avx2");
+  count->wide = plat::CpuHasAvx2();
 #else
   count->wide = false;
 #endif

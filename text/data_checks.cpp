@@ -6,6 +6,7 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/cpu_features.h"
 #include "text/verse_text.h"
 
 namespace {
@@ -107,7 +108,7 @@ const char* CheckRecords(const VerseRecord* records) {
   RecordFaults f;
   int v = 1;
 #if defined(__x86_64__)
-  if (__builtin_cpu_supports("avx2")) v = WalkRecordsWide(records, &f);
+  if (plat::CpuHasAvx2()) v = WalkRecordsWide(records, &f);
 #endif
   WalkRecords(records, v, LastVerse, &f);
   if (f.disordered || records[LastVerse].book != BookCount)
