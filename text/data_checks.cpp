@@ -44,25 +44,41 @@ void WalkRecords(const VerseRecord* records, int from, int last, RecordFaults* f
 }
 
 #if defined(__x86_64__)
-// WalkRecords eight records at a time for processors with AVX2, from record 1 on;
-// returns the first record it left for WalkRecords. Each lane gathers the first
-// four bytes of a record (book, chapter, verse in the low three) and its text
-// offset, and those of the record before.
+// Numbers and text offsets of eight records in two vectors, the records from
+// first on: each 16-byte load holds two whole records, which one shuffle turns
+// into their numbers (book, chapter, verse in the low three bytes) and offsets.
+// The lanes come out in the order 0 1 4 5 2 3 6 7, the same for every call.
+__attribute__((target("avx2"))) void LoadEight(const uint8_t* first, __m256i* numbers,
+                                               __m256i* offsets) {
+  const __m256i pick = _mm256_setr_epi8(0, 1, 2, -1, 7, 8, 9, -1, 3, 4, 5, 6, 10, 11, 12, 13,  //
+                                        0, 1, 2, -1, 7, 8, 9, -1, 3, 4, 5, 6, 10, 11, 12, 13);
+  auto two = [first](int record) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + 7 * record));
+  };
+  __m256i low = _mm256_shuffle_epi8(_mm256_set_m128i(two(2), two(0)), pick);
+  __m256i high = _mm256_shuffle_epi8(_mm256_set_m128i(two(6), two(4)), pick);
+  *numbers = _mm256_unpacklo_epi64(low, high);
+  *offsets = _mm256_unpackhi_epi64(low, high);
+}
+
+// WalkRecords eight records at a time for processors with AVX2, from record 1 on,
+// reading the records straight through; returns the first record it left for
+// WalkRecords. Each lane compares a record with the one before it.
 __attribute__((target("avx2"))) int WalkRecordsWide(const VerseRecord* records, RecordFaults* f) {
-  const int* base = reinterpret_cast<const int*>(records);
-  const __m256i lanes = _mm256_setr_epi32(0, 7, 14, 21, 28, 35, 42, 49);
-  const __m256i low3 = _mm256_set1_epi32(0xFFFFFF);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(records);
   const __m256i zero = _mm256_setzero_si256();
+  const __m256i longest = _mm256_set1_epi32(MaxVerseTextLength + 2);
   __m256i disordered = zero;
   __m256i bad = zero;  // a byte of book, chapter or verse that is zero
   __m256i backwards = zero;
   __m256i tooLong = zero;
   int v = 1;
-  for (; v + 8 <= VerseCount; v += 8) {
-    __m256i at = _mm256_add_epi32(_mm256_set1_epi32(7 * (v - 1)), lanes);
-    __m256i a = _mm256_and_si256(_mm256_i32gather_epi32(base, at, 1), low3);
-    __m256i b = _mm256_and_si256(
-        _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(7)), 1), low3);
+  // The last load of a step reads 16 bytes from record v + 6: stop where that
+  // would pass the last record.
+  for (; v + 10 <= VerseCount; v += 8) {
+    __m256i a, p, b, o;
+    LoadEight(bytes + 7 * (v - 1), &a, &p);
+    LoadEight(bytes + 7 * v, &b, &o);
     // The three records that may follow a: its next verse, the next chapter's
     // first, the next book's first. A carry out of a byte gives a zero byte or a
     // fourth byte, which no record has.
@@ -76,10 +92,7 @@ __attribute__((target("avx2"))) int WalkRecordsWide(const VerseRecord* records, 
         _mm256_or_si256(_mm256_cmpeq_epi32(b, nextChapter), _mm256_cmpeq_epi32(b, nextBook)));
     disordered = _mm256_or_si256(disordered, _mm256_xor_si256(follows, _mm256_set1_epi32(-1)));
     bad = _mm256_or_si256(bad, _mm256_cmpeq_epi8(b, zero));
-    __m256i p = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(3)), 1);
-    __m256i o = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(10)), 1);
     backwards = _mm256_or_si256(backwards, _mm256_cmpeq_epi32(_mm256_max_epu32(p, o), p));
-    __m256i longest = _mm256_set1_epi32(MaxVerseTextLength + 2);
     __m256i delta = _mm256_sub_epi32(o, p);
     tooLong =
         _mm256_or_si256(tooLong, _mm256_cmpeq_epi32(_mm256_min_epu32(delta, longest), longest));

@@ -139,6 +139,8 @@ const Damage damages[] = {
     {"records out of order", "_avvidx.dat",
      [](std::string& b) { std::swap(b[7 * 5 + 2], b[7 * 6 + 2]); },
      "_avvidx.dat is not in canonical verse order"},
+    {"a verse number skipped", "_avvidx.dat", [](std::string& b) { b[7 * 12347 + 2] += 1; },
+     "_avvidx.dat is not in canonical verse order"},
     {"a book 67", "_avvidx.dat", [](std::string& b) { b[b.size() - 7] = 67; },
      "_avvidx.dat is not in canonical verse order"},
     {"first record past the text", "_avvidx.dat",
