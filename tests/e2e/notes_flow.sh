@@ -1,27 +1,26 @@
 #!/usr/bin/env bash
 # A user keeps notes: writes one with a cross-reference line, edits it, finds it with
 # Search Notes, steps through the notes of two sets, follows the "#" line into the
-# verse list and opens today's devotional reading; a screen reader hears each step.
+# verse list and opens today's devotional reading with its commentary; a screen
+# reader hears each step.
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_begin
 
-# Two sets beside the data files: "My Notes" with one note, and "Readings" whose
-# devotional table reads Psalm 23:1 (verse 14236) every morning and evening.
+# "My Notes" with one note, and the shipped devotional set beside it, as run.sh
+# installs them (a copy: the program may write to it).
 python3 - "$E2E_WORK" <<'PY'
-import datetime, os, struct, sys
+import os, struct, sys
 os.chdir(sys.argv[1])
-def make_set(name, notes, reading=None):
-    data, index = bytearray(), bytearray()
-    for v in range(31102):
-        index += struct.pack('<I', len(data))
-        data += notes.get(v, '').encode('cp1252') + b'\0'
-    open(name + '.nmd', 'wb').write(data)
-    open(name + '.nmi', 'wb').write(index)
-    if reading is not None:
-        open(name + '.dti', 'wb').write(struct.pack('<744I', *([reading] * 744)))
-make_set('My Notes', {5: 'Light was made on the first day'})
-make_set('Readings', {14236: 'The Lord is my shepherd: a reading for today'}, 14236)
+data, index = bytearray(), bytearray()
+for v in range(31102):
+    index += struct.pack('<I', len(data))
+    data += (b'Light was made on the first day' if v == 5 else b'') + b'\0'
+open('My Notes.nmd', 'wb').write(data)
+open('My Notes.nmi', 'wb').write(index)
 PY
+for ext in nmd nmi dti; do
+  cp "$QUILL_DATA/Readings Through the Year.$ext" "$E2E_WORK/" || e2e_fail "no shipped devotional set"
+done
 e2e_start_program
 
 note() { "$ATSPI" text text Note 2>/dev/null; }
@@ -70,13 +69,15 @@ e2e_expect_eq "Next Note wraps to Genesis 1:1" $'Beloved, Love one another\n# Jo
 "$ATSPI" key alt+Right
 "$ATSPI" key alt+Down
 sleep 0.3
-e2e_expect_eq "the next note of Readings" "The Lord is my shepherd: a reading for today" "$(note)"
+e2e_expect_contains "the next reading of the year" "January 5, morning and evening: Genesis 1:4" \
+  "$(note)"
 "$ATSPI" key alt+Left
-"$ATSPI" key alt+Up
+"$ATSPI" key alt+Down
 sleep 0.3
 e2e_expect_eq "back in My Notes" "Light was made on the first day" "$(note)"
 "$ATSPI" key alt+Up
 sleep 0.3
+e2e_expect_contains "the note with the # line" "# Joh 13:34,35" "$(note)"
 
 # Follow the "#" line: a double click on it lists its verses.
 geom=$("$ATSPI" dump --geom --showing | sed -n 's/.*text "Note" .*@\([0-9]*\),\([0-9]*\),.*/\1 \2/p' | head -1)
@@ -88,8 +89,13 @@ list=$("$ATSPI" text text 'Verse List')
 e2e_expect_contains "John 13:34 in the verse list" "Joh 13:34 A new commandment" "$list"
 e2e_expect_contains "1 John 4:7 in the verse list" "1Jo 4:7 Beloved, let us love" "$list"
 
-# Today's devotional reading.
+# Today's devotional reading: its note names the day and holds the commentary.
+today=$(LC_ALL=C date +'%B %-d')
 e2e_check "Devotional > This Morning" "$ATSPI" menu 'Devotional>This Morning' --click
 sleep 0.5
-e2e_expect_eq "the reading's note" "The Lord is my shepherd: a reading for today" "$(note)"
-e2e_expect_contains "the passage at Psalm 23:1" "Ps 23:1" "$("$ATSPI" text text Passage)"
+reading=$(note)
+e2e_expect_contains "today's reading" "$today, morning" "$reading"
+e2e_expect_contains "its source" "Concise" "$reading"
+reference=$(printf '%s\n' "$reading" | sed -n 's/^# \([^ ]* [0-9]*:[0-9]*\).*/\1/p' | head -1)
+[ -n "$reference" ] || e2e_fail "the reading's # line: [$reading]"
+e2e_expect_contains "the passage at the reading" "$reference" "$("$ATSPI" text text Passage | head -3)"
