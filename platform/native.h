@@ -183,4 +183,6 @@ struct PageMargins {
   int left, top, right, bottom;
 };
 std::optional<PageMargins> TakePageSetupAnswer();
+// The first page of a document that fails to start, 0 for none (testing.cpp).
+int FailingPage();
 }  // namespace plat

@@ -136,6 +136,7 @@ bool StartDocument(Dc printerDc, const char* name) {
 // The first page comes with the document; each later one is a new sheet.
 bool StartPage(Dc printerDc) {
   if (!IsPrinterDc(printerDc) || !printerDc->documentOpen || printerDc->pageOpen) return false;
+  if (FailingPage() > 0 && printerDc->pagesStarted + 1 >= FailingPage()) return false;
   if (printerDc->pagesStarted > 0 && !printerDc->printer->newPage()) return false;
   ++printerDc->pagesStarted;
   printerDc->pageOpen = true;

@@ -40,6 +40,7 @@ struct Seams {
   std::deque<std::optional<std::string>> saveNames;
   std::deque<std::optional<std::string>> prints;
   std::deque<std::optional<testing::Margins>> pageSetups;
+  int failingPage = 0;
   std::vector<testing::CommonDialog> commonDialogs;
   std::deque<testing::DialogDriver> drivers;
   std::vector<std::string> dialogNames;
@@ -155,6 +156,10 @@ std::optional<PageMargins> TakePageSetupAnswer() {
   return PageMargins{m->left, m->top, m->right, m->bottom};
 }
 
+int FailingPage() {
+  return g_seams.failingPage;
+}
+
 QAction* ScriptedPopupChoice(QMenu* popup) {
   g_seams.popupRows.clear();
   CollectRows(popup, 0);
@@ -222,6 +227,9 @@ void ScriptSaveFileAnswer(std::optional<std::string> name) {
 }
 void ScriptPrintAnswer(std::optional<std::string> pdf) {
   g_seams.prints.push_back(pdf);
+}
+void FailPagesFrom(int nth) {
+  g_seams.failingPage = nth;
 }
 void ScriptPageSetupAnswer(std::optional<Margins> answer) {
   g_seams.pageSetups.push_back(answer);

@@ -67,6 +67,10 @@ struct Margins {
 void ScriptPageSetupAnswer(std::optional<Margins> answer);
 const std::vector<CommonDialog>& ShownCommonDialogs();
 
+// --- Printing: from the nth page of a document on (1-based), starting a page fails
+// as a printer out of order would; 0 lets every page start.
+void FailPagesFrom(int nth);
+
 // --- Modal dialogs: each driver is called once, in order, with the next modal
 // dialog after its InitDialog; it may fill items and press buttons. A dialog still
 // open after its driver (or without one) ends with AnswerCancel (2). The names of

@@ -411,6 +411,25 @@ TEST_F(PrintTest, DialogCancelsFailuresAndPageSetup) {
   EXPECT_EQ(pt::ShownMessages()[0].icon, plat::MessageIcon::Stop);
   EXPECT_EQ(AbortBox, nullptr);
   EXPECT_TRUE(plat::IsEnabled(MainWindow));
+  // A page that cannot start: told, the document ended with the pages before it.
+  pt::ClearRecording();
+  for (int failing : {1, 3}) {
+    std::string pdf = folders->work() + "/failing" + std::to_string(failing) + ".pdf";
+    pt::ScriptPrintAnswer(pdf);
+    AnswerRangeDialog("Ps 119:1 - 119:176", DialogOk);
+    pt::FailPagesFrom(failing);
+    size_t shown = pt::ShownMessages().size();
+    SendCommand(CmdPrintRange);
+    pt::FailPagesFrom(0);
+    ASSERT_EQ(pt::ShownMessages().size(), shown + 1) << failing;
+    EXPECT_EQ(pt::ShownMessages().back().text, "StartPage failure");
+    EXPECT_EQ(pt::ShownMessages().back().caption, "Print Error");
+    EXPECT_EQ(AbortBox, nullptr);
+    EXPECT_TRUE(plat::IsEnabled(MainWindow));
+    if (failing == 3) {
+      EXPECT_EQ(ReadPdf(pdf).pages, 2);
+    }
+  }
   // A range that does not parse keeps the dialog open.
   bool stayed = false;
   pt::DriveNextDialog([&](plat::Window d) {
