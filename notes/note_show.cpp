@@ -33,12 +33,13 @@ void RestoreBufferFromView() {
 // Ge 1:1." in the view. Part 2 of the status bar names the verse, and the caret goes
 // to the start. When the file cannot be opened or read, "Error reading note file" is
 // shown and the note verse, the view and noteBuffer stay as they were. Does nothing
-// for a verse outside the text, while no set is current, and while a note is edited:
-// the editor's note verse must not change under it, or Save would store the text as
-// another verse's note.
+// for a verse outside the text or while no set is current. While a note is edited
+// only the note verse itself is shown again (copying and printing with notes use
+// noteBuffer as work space and then show it): the editor's verse must not change
+// under it, or Save would store the text as another verse's note.
 void ShowNote(int verse) {
   if (verse < FirstVerse || verse > LastVerse || NoteSetTable.currentSet < 0) return;
-  if (NoteEditing) return;
+  if (NoteEditing && verse != NoteSetTable.noteVerse) return;
   const plat::FileHandle notes = OpenSetNotes(NoteSetTable.currentSet, plat::FileHint::Random);
   if (notes == plat::NoFile) return ReportReadError();
   const bool read = ReadNote(verse, notes);

@@ -1,9 +1,12 @@
 // The notes pane as a user works it: showing notes, writing and editing them in the
 // note editor, a save that fails, stepping through notes and sets, and the menu
 // state while a note is edited.
+#include "notes/notes_pane.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "app/menu_state.h"
 #include "app/shell_state.h"
@@ -195,6 +198,21 @@ TEST_F(NotesTest, TheBoundPassageMovingUnderTheEditorLeavesItsVerse) {
   PressEditorButton(SaveButton);
   EXPECT_EQ(StoredNote(0, 0), "for Genesis 1:1");
   EXPECT_EQ(StoredNote(0, 10), "ten");
+}
+
+// Saving or printing with notes while a note is edited uses noteBuffer as work space
+// and then shows the note verse again: that restores the note, so Cancel and a new
+// Edit start from it, not from whatever note was written out last.
+TEST_F(NotesTest, ShowingTheNoteVerseUnderTheEditorRestoresItsNote) {
+  MakeSetFiles("My Notes", {{0, "mine"}, {10, "ten"}});
+  Start();
+  Command(CmdEditNote);
+  std::strcpy(NoteSetTable.noteBuffer, "ten");
+  ShowNote(NoteSetTable.noteVerse);
+  PressEditorButton(CancelButton);
+  Command(CmdEditNote);
+  EXPECT_EQ(plat::RichText(NoteEditor), "mine");
+  PressEditorButton(CancelButton);
 }
 
 TEST_F(NotesTest, StepsThroughNotesAndSetsWrapping) {
