@@ -105,6 +105,17 @@ TEST_F(DevotionalTest, ADayItemJumpsLikeThisMorning) {
   EXPECT_EQ(ViewText(), "January 5");
 }
 
+// Under an open editor only the passage moves: the set and the note verse stay.
+TEST_F(DevotionalTest, ADayItemUnderTheEditorMovesOnlyThePassage) {
+  StartWithReadings();
+  Command(CmdEditNote);
+  Command(CmdFirstDayItem + 3);
+  EXPECT_EQ(CurrentVerse, 3);
+  EXPECT_EQ(NoteSetTable.currentSet, 0);
+  EXPECT_EQ(NoteSetTable.noteVerse, 0);
+  PressEditorButton(212);
+}
+
 TEST_F(DevotionalTest, ADayWhoseEntryIsNoVerseSaysSoAndStays) {
   StartWithReadings();
   SetToday(3, 3);
