@@ -44,8 +44,20 @@ main_window_geometry() {
     /Width:/{w=$NF} /Height:/{h=$NF} END{print x","y" "w"x"h}'
 }
 
-# Run 1: options, a verse and a bookmark, a font, the colour and the placement; Exit.
+# Run 1: a search with its mode and the search range, options, a verse and a
+# bookmark, a font, the colour and the placement; Exit.
 e2e_start_program
+"$ATSPI" key alt+w >/dev/null 2>&1
+e2e_check "the Word Search dialog" "$ATSPI" wait any "Word Search" 10
+e2e_check "typing the words" "$ATSPI" type "faith hope"
+e2e_check "the mode at least one" "$ATSPI" click "radio button" "at least one"
+e2e_check "OK in Word Search" "$ATSPI" click button OK --window "Word Search"
+e2e_check "the search dialog closes" "$ATSPI" wait any "Word Search" 10 --gone
+"$ATSPI" menu 'Search>Set Range...' --click >/dev/null 2>&1
+e2e_check "the Set Search Range dialog" "$ATSPI" wait any "Set Search Range" 10
+e2e_check "typing the range" "$ATSPI" settext text "Range:" "Mt - Re"
+e2e_check "OK in Set Search Range" "$ATSPI" click button OK --window "Set Search Range"
+e2e_check "the range dialog closes" "$ATSPI" wait any "Set Search Range" 10 --gone
 "$ATSPI" menu 'Options>Paragraph Format' --click >/dev/null
 "$ATSPI" menu 'Options>Italicized words in Brackets' --click >/dev/null
 go_to_verse "Rom 8:28"
@@ -69,7 +81,8 @@ xdotool search --name '^Quillmere97$' windowmove 100 80 windowsize 900 700 >/dev
 sleep 0.5
 "$ATSPI" menu 'File>Exit' --click >/dev/null 2>&1
 e2e_wait_ended "File > Exit"
-ini_has "Paragraph Format=1" "Italics=1" "ReadVerse=28144" "10=28144" \
+ini_has "BooleanType=1" "PreviousSearch0=faith hope" "StartVerse=23145" "EndVerse=31101" \
+  "Paragraph Format=1" "Italics=1" "ReadVerse=28144" "10=28144" \
   "ReadWindowFontName=DejaVu Serif" "ReadWindowFontHeight=20" "KeyHighlightColor=255" \
   "XPos=100" "YPos=80" "Width=900" "Height=700"
 
@@ -82,6 +95,15 @@ e2e_expect_eq "italics in brackets after a restart" "checked=yes" \
   "$(checked 'Options>Italicized words in Brackets')"
 e2e_expect_contains "bookmark 10 in its menu" "Romans 8:28" "$("$ATSPI" menu Bookmarks 2>/dev/null)"
 e2e_expect_eq "the window's placement" "100,80 900x700" "$(main_window_geometry)"
+e2e_expect_contains "the search range in the status bar" "Mt 1:1 - Re 22:21" \
+  "$("$ATSPI" statusbar 2>/dev/null)"
+"$ATSPI" key alt+w >/dev/null 2>&1
+e2e_check "the Word Search dialog again" "$ATSPI" wait any "Word Search" 10
+dialog=$("$ATSPI" dump --window "Word Search" 2>/dev/null)
+e2e_expect_contains "the history offered" 'list item "faith hope"' "$dialog"
+e2e_expect_contains "the mode kept" 'radio button "at least one" [checked]' "$dialog"
+e2e_check "Cancel in Word Search" "$ATSPI" click button Cancel --window "Word Search"
+e2e_check "the search dialog closes" "$ATSPI" wait any "Word Search" 10 --gone
 "$ATSPI" menu 'View>Toolbar' --click >/dev/null
 "$ATSPI" menu 'Options>Italicized words in Normal text' --click >/dev/null
 e2e_check "asking the window to close" "$E2E_DIR/wm_close.py" Quillmere97
