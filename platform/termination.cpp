@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/native.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -52,22 +53,37 @@ void CancelMessageBox(QMessageBox* box) {
   box->reject();
 }
 
-// Closes the innermost menu or modal window; true when there was one.
+// Closes the layer's modal dialogs whose loops run: Close is Cancel to them. True
+// when there was one.
+bool CancelLayerDialogs() {
+  bool found = false;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    Window w = HandleOfWidget(top);
+    if (!w || w->kind != WindowKind::Dialog || !w->modal || !w->loop || w->dialogEnded) continue;
+    SendTo(w, Message::Close);
+    found = true;
+  }
+  return found;
+}
+
+// Closes the innermost menu, Qt's own modal dialogs (font, colour, message boxes)
+// and the layer's modal dialogs; true when there was one.
 bool CancelWhatHoldsTheLoop() {
   if (QWidget* popup = QApplication::activePopupWidget()) {
     popup->close();
     return true;
   }
-  QWidget* modal = QApplication::activeModalWidget();
-  if (!modal) return false;
-  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-    CancelMessageBox(box);
-  } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-    dialog->reject();
-  } else {
-    modal->close();  // the layer's own dialogs take Close as Cancel
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      CancelMessageBox(box);
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+    return true;
   }
-  return true;
+  return CancelLayerDialogs();
 }
 
 // Sends Close to the target once nothing holds the loop; tries again shortly while

@@ -4,12 +4,13 @@
 #include "platform/window.h"
 #include "views/verse_list_options.h"
 
-// Makes the four fonts from VerseListFont: regular as stored, bold with weight 700,
-// italic with weight 400, bold italic with weight 700.
+// Makes the four fonts from VerseListFont: regular as stored, bold with weight 700
+// (both italic when the chosen font is), italic with weight 400, bold italic with
+// weight 700.
 VerseListDcSurface::VerseListDcSurface(plat::Dc dc) : dc_(dc) {
   const ViewFont& f = VerseListFont;
-  const plat::FontSpec specs[4] = {{-f.height, f.weight, false, f.name},
-                                   {-f.height, 700, false, f.name},
+  const plat::FontSpec specs[4] = {{-f.height, f.weight, f.italic, f.name},
+                                   {-f.height, 700, f.italic, f.name},
                                    {-f.height, 400, true, f.name},
                                    {-f.height, 700, true, f.name}};
   for (int i = 0; i < 4; ++i) fonts_[i] = plat::MakeFont(specs[i]);

@@ -15,6 +15,9 @@ e2e_wait_ended() {
     grep -q '^State:[[:space:]]*Z' "/proc/$E2E_PROGRAM_PID/status" 2>/dev/null && break
     sleep 0.1
   done
+  if [ -d "/proc/$E2E_PROGRAM_PID" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$E2E_PROGRAM_PID/status"; then
+    e2e_fail "the program did not end after $1"
+  fi
   wait "$E2E_PROGRAM_PID"
   e2e_expect_eq "exit code after $1" 0 "$?"
 }
@@ -110,15 +113,36 @@ e2e_check "asking the window to close" "$E2E_DIR/wm_close.py" Quillmere97
 e2e_wait_ended "the close button"
 ini_has "ToolBar=0" "Italics=2" "ReadVerse=28144" "XPos=100"
 
-# Run 3: the toolbar stays hidden; a new verse; SIGTERM.
+# Run 3: the toolbar stays hidden; a new verse; SIGTERM while the colour dialog is
+# open, which cancels it.
 e2e_start_program
 e2e_expect_eq "the toolbar after a restart" "checked=no" "$(checked 'View>Toolbar')"
 go_to_verse "John 3:16"
+"$ATSPI" menu 'Options>Key Highlight Color...' --click >/dev/null 2>&1
+e2e_check "the colour dialog" "$ATSPI" wait dialog 'Select Color' 10
 kill -TERM "$E2E_PROGRAM_PID"
-e2e_wait_ended "SIGTERM"
-ini_has "ReadVerse=26136" "ToolBar=0" "ReadWindowFontName=DejaVu Serif"
+e2e_wait_ended "SIGTERM over the colour dialog"
+ini_has "ReadVerse=26136" "ToolBar=0" "ReadWindowFontName=DejaVu Serif" "KeyHighlightColor=255"
 
-# Run 4: the verse of the run that was terminated.
+# Run 4: the verse of the run that was terminated; Ctrl+C in the terminal (SIGINT)
+# while the program's own Go To Verse dialog is open.
 e2e_start_program
 text=$("$ATSPI" text text Passage 2>/dev/null || true)
 e2e_expect_contains "the passage at John 3:16" "For God so loved the world" "$text"
+"$ATSPI" menu 'Read>Go to Verse...' --click >/dev/null 2>&1
+e2e_check "the Go To Verse dialog" "$ATSPI" wait any 'Go To Verse' 10
+kill -INT "$E2E_PROGRAM_PID"
+e2e_wait_ended "SIGINT over Go To Verse"
+ini_has "ReadVerse=26136"
+
+# Run 5: SIGTERM while a message box waits for its OK: the box goes, the search that
+# showed it is in the history.
+e2e_start_program
+"$ATSPI" key alt+w >/dev/null 2>&1
+e2e_check "the Word Search dialog" "$ATSPI" wait any "Word Search" 10
+e2e_check "typing a word the text lacks" "$ATSPI" type "zzyzx"
+e2e_check "OK in Word Search" "$ATSPI" click button OK --window "Word Search"
+e2e_check "the no-match box" "$ATSPI" wait any "Search Results" 10
+kill -TERM "$E2E_PROGRAM_PID"
+e2e_wait_ended "SIGTERM over a message box"
+ini_has "PreviousSearch0=zzyzx" "PreviousSearch1=faith hope"
