@@ -99,3 +99,16 @@ e2e_expect_contains "its source" "Concise" "$reading"
 reference=$(printf '%s\n' "$reading" | sed -n 's/^# \([^ ]* [0-9]*:[0-9]*\).*/\1/p' | head -1)
 [ -n "$reference" ] || e2e_fail "the reading's # line: [$reading]"
 e2e_expect_contains "the passage at the reading" "$reference" "$("$ATSPI" text text Passage | head -3)"
+
+# A day's reading from the Devotional menu, whose months are filled as they open:
+# January, 1, Morning.
+"$ATSPI" key alt+d
+sleep 0.4
+for k in Down Down Right Right; do
+  "$ATSPI" key "$k"
+  sleep 0.4
+done
+"$ATSPI" key Return
+sleep 0.5
+e2e_expect_contains "January 1's morning reading" "January 1, morning: Joshua 5:12" "$(note)"
+e2e_expect_contains "the passage at Joshua 5:12" "Jos 5:12" "$("$ATSPI" text text Passage | head -3)"
