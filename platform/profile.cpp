@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,8 +121,18 @@ bool MakeFolders(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Writes the lines to path through a temporary file that replaces it only once it
-// is complete, so a failed write leaves the old file as it was.
+// Waits until the profile folder's entries are on disk, so that a crash after the
+// rename keeps the new name. Best effort: the file itself is complete either way.
+void FlushProfileFolder() {
+  int fd = open(ProfileFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// Writes the lines to path through a temporary file, flushed to disk, that replaces
+// it only once it is complete, so a failed write or a crash leaves the old file as
+// it was.
 bool ReplaceFile(const std::string& path, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
@@ -129,9 +140,12 @@ bool ReplaceFile(const std::string& path, const std::vector<std::string>& lines)
   FileHandle f = OpenFile(temp.c_str(), FileAccess::Write, FileShare::None,
                           FileCreate::CreateAlways, FileHint::Sequential);
   if (f == NoFile) return false;
-  bool ok = WriteExact(f, text.data(), text.size()) && fsync(f) == 0;
+  bool ok = WriteExact(f, text.data(), text.size()) && FlushFile(f);
   CloseFile(f);
-  if (ok && RenameFile(temp.c_str(), path.c_str())) return true;
+  if (ok && RenameFile(temp.c_str(), path.c_str())) {
+    FlushProfileFolder();
+    return true;
+  }
   DeleteFileNamed(temp.c_str());
   return false;
 }

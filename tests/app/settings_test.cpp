@@ -16,6 +16,7 @@
 #include "notes/notes_pane_state.h"
 #include "output/format_options.h"
 #include "platform/dc.h"
+#include "platform/file_faults.h"
 #include "platform/menu.h"
 #include "platform/profile.h"
 #include "res/commands.h"
@@ -268,6 +269,39 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndSaysSoOnStandardErrorOnly) {
   EXPECT_EQ(err.back(), '\n');
   EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
   EXPECT_TRUE(ShownMessages().empty());
+}
+
+// The file call that fails; every other one goes through.
+plat::testing::FileCall FailingCall;
+bool FailOnlyThatCall(plat::testing::FileCall call) {
+  return call != FailingCall;
+}
+
+// Each step of the write failing in turn: the old file stays whole, no temporary file
+// is left, the user sees nothing, standard error has one line, and the next start
+// reads the old values.
+TEST_F(SettingsTest, EachFailingStepOfTheWriteLeavesTheOldFile) {
+  using plat::testing::FileCall;
+  const std::string before = "[MISC]\nReadVerse=100\n";
+  for (FileCall call : {FileCall::Open, FileCall::Write, FileCall::Flush, FileCall::Rename}) {
+    WriteFile(Ini(), before);
+    ASSERT_NE(StartWithData(), nullptr);
+    SetCurrentVerse(1533);
+    FailingCall = call;
+    plat::testing::SetFileCallFilter(FailOnlyThatCall);
+    ::testing::internal::CaptureStderr();
+    Close();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    plat::testing::SetFileCallFilter(nullptr);
+    const int step = static_cast<int>(call);
+    EXPECT_EQ(ReadFile(Ini()), before) << "step " << step;
+    EXPECT_FALSE(std::filesystem::exists(Ini() + ".new")) << "step " << step;
+    EXPECT_EQ(LinesStartingWith(err, "quillmere: the settings could not be saved"), 1) << err;
+    EXPECT_TRUE(ShownMessages().empty()) << "step " << step;
+    ASSERT_NE(Restart(), nullptr);
+    EXPECT_EQ(CurrentVerse, 100) << "step " << step;
+    Close();
+  }
 }
 
 TEST_F(SettingsTest, AFolderInPlaceOfTheFileGivesTheDefaults) {
