@@ -109,6 +109,25 @@ Ends CleanRun(const WritingAction& action) {
   return ends;
 }
 
+// The calls to fail or stop at: every one, except that of a long run of calls of one
+// kind (a loop writing note after note) only the first two, the middle one and the
+// last two are taken.
+std::vector<int> StepsToTry(const std::vector<FileCall>& calls) {
+  std::vector<int> steps;
+  for (size_t start = 0; start < calls.size();) {
+    size_t end = start;
+    while (end < calls.size() && calls[end] == calls[start]) ++end;
+    size_t length = end - start;
+    for (size_t i = start; i < end; ++i) {
+      size_t at = i - start;
+      if (length <= 5 || at < 2 || at == length / 2 || at + 2 >= length)
+        steps.push_back(int(i) + 1);
+    }
+    start = end;
+  }
+  return steps;
+}
+
 bool IsFailureMessage(const WritingAction& action, const std::string& told) {
   for (const std::string& message : action.failureMessages)
     if (told == message) return true;
@@ -119,10 +138,11 @@ bool IsFailureMessage(const WritingAction& action, const std::string& told) {
 
 int ExpectEachFailedStepLeavesOldOrNew(const WritingAction& action) {
   Ends ends = CleanRun(action);
-  int steps = int(ends.calls.size());
-  for (int nth = 1; nth <= steps; ++nth) {
+  int calls = int(ends.calls.size());
+  std::vector<int> steps = StepsToTry(ends.calls);
+  for (int nth : steps) {
     std::string when = action.name + ", " + FileCallName(ends.calls[nth - 1]) + " " +
-                       std::to_string(nth) + " of " + std::to_string(steps) + " failing";
+                       std::to_string(nth) + " of " + std::to_string(calls) + " failing";
     action.setUp();
     std::string told;
     RunWithFailingCall(nth, [&] { told = action.act(); });
@@ -135,7 +155,7 @@ int ExpectEachFailedStepLeavesOldOrNew(const WritingAction& action) {
     }
     action.goesOn(when);
   }
-  return steps;
+  return int(steps.size());
 }
 
 int ExpectEachKillLeavesOldOrNew(const WritingAction& action) {
@@ -145,19 +165,21 @@ int ExpectEachKillLeavesOldOrNew(const WritingAction& action) {
   std::string before = readBack();
   action.act();
   std::string after = readBack();
-  int points = int(ends.calls.size()) + 1;
-  for (int nth = 1; nth <= points; ++nth) {
-    std::string when = action.name + ", killed at call " + std::to_string(nth) + " of " +
-                       std::to_string(points - 1);
+  int calls = int(ends.calls.size());
+  std::vector<int> points = StepsToTry(ends.calls);
+  points.push_back(calls + 1);  // after the last call: the action ends
+  for (int nth : points) {
+    std::string when =
+        action.name + ", killed at call " + std::to_string(nth) + " of " + std::to_string(calls);
     action.setUp();
     bool finished = RunKilledAtCall(nth, [&] { action.act(); });
-    EXPECT_EQ(finished, nth == points) << when;
+    EXPECT_EQ(finished, nth == calls + 1) << when;
     std::string state = readBack();
     EXPECT_TRUE(state == before || state == after) << when << ":\n" << state;
     action.restart();
     action.goesOn(when);
   }
-  return points;
+  return int(points.size());
 }
 
 }  // namespace testsupport

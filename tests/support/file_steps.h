@@ -43,12 +43,13 @@ struct WritingAction {
   std::function<void(const std::string& when)> goesOn;
 };
 
-// Fails each file call of the action in turn: the user gets nothing, a success with
+// Fails each file call of the action in turn (of a long run of calls of one kind,
+// its first two, middle and last two): the user gets nothing, a success with
 // the new state, or one of the failure messages; the disk holds the old state or
 // the new one and nothing else; then the program goes on. Returns the number of
 // steps tried.
 int ExpectEachFailedStepLeavesOldOrNew(const WritingAction& action);
-// Kills the action at each of its file calls and after the last: a fresh start
+// Kills the action at each of its file calls (chosen as above) and after the last: a fresh start
 // reads back the old state or the new one. Returns the number of kill points tried.
 int ExpectEachKillLeavesOldOrNew(const WritingAction& action);
 

@@ -85,8 +85,8 @@ int FindOrCreateSet(const char* name) {
 
 // notes import SET FILE: makes the set hold exactly the notes of FILE (every other
 // verse's note becomes empty), in one save through the notes' temporary files and
-// under their lock; the set is made when absent. A file not of the format is
-// refused with its line, and nothing changes.
+// under their lock; the set is made when absent, and removed again when the save
+// fails. A file not of the format is refused with its line, and nothing changes.
 int ImportNotes(const char* name, const char* file) {
   std::string bytes;
   if (!ReadWholeFile(file, &bytes)) return Fail(std::string("could not read ") + file);
@@ -97,11 +97,18 @@ int ImportNotes(const char* name, const char* file) {
     return ExitFailure;
   }
   FindNoteSets();
+  bool making = FindSet(name) < 0;
   int set = FindOrCreateSet(name);
   if (set < 0) return Fail(std::string(note_messages::CreateFailed) + ": \"" + name + "\"");
   NoteSaveResult saved = ReplaceNotes(set, notes);
-  if (saved != NoteSaveResult::Saved) return Fail(NoteSaveMessage(saved, set));
-  return 0;
+  if (saved == NoteSaveResult::Saved) return 0;
+  std::string message = NoteSaveMessage(saved, set);
+  // A set made for an import that failed goes again, so that nothing changed.
+  if (making) {
+    plat::DeleteFileNamed(SetFileName(set, IndexExtension).c_str());
+    plat::DeleteFileNamed(NoteSetTable.entries[set].notesFile.c_str());
+  }
+  return Fail(message);
 }
 
 }  // namespace

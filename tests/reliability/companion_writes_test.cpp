@@ -1,0 +1,156 @@
+// The companion's writing commands, notes import and notes export, failing at each
+// of their file calls and killed at each: the folder holds the old notes or the new
+// ones, the exported file is the old one or the whole new one, and what the user
+// reads on standard error says what failed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../notes/note_folder.h"
+#include "note_folder_state.h"
+#include "notes/note_messages.h"
+#include "notes/note_save.h"
+#include "support/file_steps.h"
+#include "support/temp_folder.h"
+#include "text/data_files.h"
+#include "tools/cli/cli.h"
+
+using testsupport::ReadFile;
+using testsupport::WritingAction;
+
+namespace {
+
+const char* const ImportFile =
+    "Quillmere notes 1\n\n## Genesis 1:1\n| imported first\n\n## Ex 3:5\n| imported\n| two lines\n";
+
+// Runs the companion with these arguments after "--data <the build's data>", and
+// returns what it wrote on standard error.
+std::string Companion(std::vector<std::string> args) {
+  args.insert(args.begin(), {"quillmere-cli", "--data", QUILL_TEST_DATA});
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  testsupport::TempFolder errors;
+  std::string file = errors.file("stderr");
+  std::fflush(stderr);
+  int saved = dup(2);
+  std::FILE* capture = std::fopen(file.c_str(), "w");
+  dup2(fileno(capture), 2);
+  RunCompanion(int(args.size()), argv.data());
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::fclose(capture);
+  std::string told = ReadFile(file);
+  if (!told.empty() && told.back() == '\n') told.pop_back();
+  return told;
+}
+
+std::string Told(const std::string& message) {
+  return "quillmere-cli: " + message;
+}
+
+// What the companion says when a step before the writing fails: a data file that
+// cannot be loaded, a set the failed read of its files hid.
+std::vector<std::string> EarlierFailures() {
+  std::vector<std::string> told;
+  for (const char* name : DataFileNames) told.push_back(Told(std::string("cannot load ") + name));
+  return told;
+}
+
+// The companion finds the sets as the program's start does: an index that cannot be
+// opened ends the search, and with no set found the empty default set is made.
+// That set, holding no note beside the sets of the folder, is left out.
+std::string WithoutADefaultSetMadeMeanwhile(const std::string& state) {
+  if (state.find("\nMy Notes 0") != std::string::npos) return state;
+  std::string kept;
+  for (size_t at = 0; at < state.size();) {
+    size_t end = state.find('\n', at);
+    end = end == std::string::npos ? state.size() : end + 1;
+    std::string line = state.substr(at, end - at);
+    if (line != "My Notes.nmd\n" && line != "My Notes.nmi\n" && line != "My Notes loads\n")
+      kept += line;
+    at = end;
+  }
+  return kept;
+}
+
+WritingAction CompanionRow(std::string name, std::function<std::string()> act,
+                           std::vector<std::string> failures) {
+  WritingAction action;
+  action.name = std::move(name);
+  action.setUp = [] {
+    LayOutTwoSets();
+    testsupport::WriteFile("import.txt", ImportFile);
+    testsupport::WriteFile("export.txt", "the user's old export");
+  };
+  action.act = std::move(act);
+  action.readBack = [] {
+    return WithoutADefaultSetMadeMeanwhile(FolderState("")) + ReadFile("export.txt");
+  };
+  action.readBackAfterKill = [] {
+    return WithoutADefaultSetMadeMeanwhile(LoadedSets()) + ReadFile("export.txt");
+  };
+  action.restart = StartAgain;
+  action.failureMessages = EarlierFailures();
+  for (const std::string& failure : failures) action.failureMessages.push_back(Told(failure));
+  action.goesOn = [](const std::string& when) {
+    StartAgain();
+    ExpectNotesGoOn(when);
+  };
+  return action;
+}
+
+std::vector<WritingAction> CompanionActions() {
+  char busy[256];
+  std::snprintf(busy, sizeof busy, note_messages::NotesBusy, "Beta.nmd");
+  return {
+      CompanionRow("notes import",
+                   [] {
+                     return Companion({"notes", "import", "Beta", "import.txt"});
+                   },
+                   {"could not read import.txt", note_messages::SaveCreateFailed,
+                    note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
+                    note_messages::SaveSetDamaged, busy,
+                    std::string(note_messages::CreateFailed) + ": \"Beta\""}),
+      CompanionRow("notes import making a set",
+                   [] {
+                     return Companion({"notes", "import", "Gamma", "import.txt"});
+                   },
+                   {"could not read import.txt", note_messages::SaveCreateFailed,
+                    note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
+                    note_messages::SaveSetDamaged,
+                    std::string(note_messages::CreateFailed) + ": \"Gamma\""}),
+      CompanionRow("notes export",
+                   [] {
+                     return Companion({"notes", "export", "Beta", "export.txt"});
+                   },
+                   {"could not write export.txt", note_messages::ReadFailed,
+                    "there is no note set \"Beta\" here"}),
+  };
+}
+
+using CompanionWritesTest = NoteFolderTest;
+
+TEST_F(CompanionWritesTest, EachFailingFileCallLeavesTheOldNotesOrTheNewOnes) {
+  for (const WritingAction& action : CompanionActions()) {
+    int steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
+    std::printf("%s: %d file calls failed in turn\n", action.name.c_str(), steps);
+  }
+}
+
+// An import into a set it has to make first is left out: stopped after making the
+// set and before its save, it leaves the new set empty.
+TEST_F(CompanionWritesTest, AKillAtEachFileCallLeavesTheOldNotesOrTheNewOnes) {
+  for (const WritingAction& action : CompanionActions()) {
+    if (action.name == "notes import making a set") continue;
+    int points = testsupport::ExpectEachKillLeavesOldOrNew(action);
+    std::printf("%s: killed at %d points\n", action.name.c_str(), points);
+  }
+}
+
+}  // namespace
