@@ -1,5 +1,6 @@
 // Fuzz target: the settings file reader and writer. Any bytes as Quillmere.INI are
-// read without harm, and a value written is then read back as written.
+// read without harm, and a value written, alone or in a batch, is then read back as
+// written.
 //
 // Input: a section name, a key name and a value, each ended by a zero byte, then
 // the file's contents.
@@ -43,6 +44,15 @@ bool Trimmed(const std::string& s) {
          (s.front() != ' ' && s.back() != ' ' && s.front() != '\t' && s.back() != '\t');
 }
 
+void ExpectReadBack(const std::string& section, const std::string& key, const std::string& value) {
+  char after[256];
+  plat::GetProfileString(File, section.c_str(), key.c_str(), "\x01", after, sizeof after);
+  if (value == after) return;
+  std::fprintf(stderr, "wrote [%s] %s=%s, read back %s\n", section.c_str(), key.c_str(),
+               value.c_str(), after);
+  __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -70,12 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (!plat::WriteProfileString(File, section.c_str(), key.c_str(), value.c_str())) return 0;
-  char after[256];
-  plat::GetProfileString(File, section.c_str(), key.c_str(), "\x01", after, sizeof after);
-  if (value != after) {
-    std::fprintf(stderr, "wrote [%s] %s=%s, read back %s\n", section.c_str(), key.c_str(),
-                 value.c_str(), after);
-    __builtin_trap();
-  }
+  ExpectReadBack(section, key, value);
+  // The same through a batch, as the settings are written at shutdown: read back
+  // from the batch's copy and, once it is written, from the file.
+  std::string again = value + "2";
+  plat::BeginProfileBatch(File);
+  plat::WriteProfileString(File, section.c_str(), key.c_str(), again.c_str());
+  ExpectReadBack(section, key, again);
+  if (!plat::EndProfileBatch()) __builtin_trap();
+  ExpectReadBack(section, key, again);
   return 0;
 }

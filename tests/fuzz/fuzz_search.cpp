@@ -4,7 +4,9 @@
 // the input too.
 //
 // Input: byte 0 the options (bits 0-1 mode, bit 2 case, bit 3 sub-words, bit 4
-// phrase), byte 1 the length of a range text that follows, then the search text.
+// phrase, bit 5 a raw range), byte 1 the length of a range text that follows, then
+// with bit 5 the first and last verse of the range as two 32-bit values, as a
+// settings file may hold them, then the search text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memcpy(range, data, rangeLength);
   range[rangeLength] = '\0';
   SetSearchRangeText(range);
+  if ((options & 32) && size - rangeLength >= 8) {
+    std::memcpy(&StartVerse, data + rangeLength, 4);
+    std::memcpy(&EndVerse, data + rangeLength + 4, 4);
+    rangeLength += 8;
+  }
 
   char text[SearchTextSize];
   size_t n = size - rangeLength < SearchTextSize - 1 ? size - rangeLength : SearchTextSize - 1;
