@@ -30,7 +30,7 @@ void RestoreBufferFromView() {
 
 // Opens the current set's notes file for this one read, reads the verse's note into
 // noteBuffer and makes the verse noteVerse; an empty note is shown as "No note for
-// Ge 1:1." in the view. Part 2 of the status bar names the verse, and the caret goes
+// Ge 1:1." in the view. Status part 2 names the verse, and the caret goes
 // to the start. When the file cannot be opened or read, "Error reading note file" is
 // shown and the note verse, the view and noteBuffer stay as they were. Does nothing
 // for a verse outside the text or while no set is current. While a note is edited

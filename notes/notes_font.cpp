@@ -8,12 +8,12 @@
 // The description's height is a character height, which a negative logical-font
 // height asks for.
 void ApplyNotesFont() {
-  plat::FontSpec spec;
-  spec.height = -NoteWindowFont.height;
-  spec.weight = NoteWindowFont.weight;
-  spec.italic = NoteWindowFont.italic;
-  spec.face = NoteWindowFont.name;
-  plat::Font made = plat::MakeFont(spec);
+  plat::FontSpec desc;
+  desc.height = -NoteWindowFont.height;
+  desc.weight = NoteWindowFont.weight;
+  desc.italic = NoteWindowFont.italic;
+  desc.face = NoteWindowFont.name;
+  plat::Font made = plat::MakeFont(desc);
   for (plat::Window edit : {NotesLinks.noteView, NotesLinks.noteEditor}) {
     if (edit != nullptr) plat::RichSetFont(edit, made);
   }
