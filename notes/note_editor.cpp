@@ -181,10 +181,13 @@ plat::Result NoteEditorFrameProc(plat::Window w, plat::Message m, plat::Param fi
   }
 }
 
-// The editing flag first, so that the layout shows the editor frame; the frame can
-// only take the focus into its editor once it is shown.
+// The note is read again first, so that the editor starts from the stored note even
+// when another copy of the program has changed it since it was shown. Then the
+// editing flag, so that the layout shows the editor frame; the frame can only take
+// the focus into its editor once it is shown.
 void EditNoteCommand(int) {
   ShowPaneIfHidden(CmdViewNotes);
+  ShowNote(NoteSetTable.noteVerse);
   NoteEditing = true;
   if (NotesLinks.relayout) NotesLinks.relayout();
   if (NotesLinks.noteEditorFrame) {

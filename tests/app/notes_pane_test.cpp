@@ -78,6 +78,19 @@ TEST_F(NotesTest, EditingStartsFromTheNoteAndCancelKeepsIt) {
   PressEditorButton(CancelButton);
 }
 
+// Another copy of the program saved the set meanwhile: the editor starts from what
+// is stored now, not from the note shown before.
+TEST_F(NotesTest, EditingStartsFromTheNoteAsStoredNow) {
+  MakeSetFiles("My Notes", {{0, "before"}});
+  Start();
+  ASSERT_EQ(ViewText(), "before");
+  MakeSetFiles("My Notes", {{0, "written by the other copy"}});
+  Command(CmdEditNote);
+  EXPECT_EQ(plat::RichText(NoteEditor), "written by the other copy");
+  PressEditorButton(CancelButton);
+  EXPECT_EQ(ViewText(), "written by the other copy");
+}
+
 TEST_F(NotesTest, TheEditorCaptionNamesTheSetAndTheVerse) {
   MakeSetFiles("My Notes", {{23145, "Matthew"}});  // Matthew 1:1
   Start();
