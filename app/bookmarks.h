@@ -6,8 +6,8 @@
 constexpr int BookmarkCount = 10;
 
 // Verse indexes of bookmarks 1 to 10 (entry 0 is bookmark 1), default 0. Changed
-// only by SetBookmarkCommand and the settings loader (which then calls
-// ClampBookmarks and RefreshBookmarkMenuTexts). Defined in bookmarks.cpp.
+// only by SetBookmarkCommand and the settings loader (which reads each into
+// 0..31101, then calls RefreshBookmarkMenuTexts). Defined in bookmarks.cpp.
 extern int Bookmarks[BookmarkCount];
 
 void ClampBookmarks();

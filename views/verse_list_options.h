@@ -13,5 +13,3 @@ extern plat::Colour KeyHighlightColor;  // the colour of key words, 0x00BBGGRR
 // Sets the key-highlight colour to its default, the system's selection-highlight
 // colour; start-up calls it before the settings are read.
 void InitVerseListOptions();
-// Brings the font into its ranges (after reading the settings file).
-void ClampVerseListOptions();

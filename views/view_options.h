@@ -23,6 +23,3 @@ extern int ParagraphFormat;  // 0 one verse per line, 1 paragraph format
 extern int Italics;          // an ItalicsMode
 extern int BindNotes;        // non-zero: moving the passage shows the verse's note
 extern ViewFont ReadWindowFont;
-
-// Brings the options into their ranges (after reading the settings file).
-void ClampViewOptions();
