@@ -1,11 +1,15 @@
 // The font, colour and save-file dialogs; in test mode they answer from scripts.
 #include "platform/common_dialogs.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <optional>
 
 #include "platform/native.h"
@@ -22,6 +26,28 @@ QWidget* OwnerWidget(Window owner) {
 FontSpec SpecFromQt(const QFont& f) {
   int pixels = f.pixelSize() > 0 ? f.pixelSize() : (f.pointSize() * ScreenDpiY() + 36) / 72;
   return {-pixels, f.weight(), f.italic(), FromQt(f.family())};
+}
+
+// Gives the font dialog's fields the names of their labels for screen readers: each
+// label names its buddy and the nameless edit field or list in the same column
+// (family, style and size each have both, and a label for only one of them).
+void NameFontDialogFields(QFontDialog& dialog) {
+  dialog.ensurePolished();
+  if (dialog.layout()) dialog.layout()->activate();
+  QList<QWidget*> fields;
+  for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) fields.append(edit);
+  for (QAbstractItemView* list : dialog.findChildren<QAbstractItemView*>()) fields.append(list);
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    QWidget* buddy = label->buddy();
+    if (!buddy) continue;
+    const QString name = label->text().remove(QLatin1Char('&'));
+    if (buddy->accessibleName().isEmpty()) buddy->setAccessibleName(name);
+    const int x = buddy->mapTo(&dialog, QPoint()).x();
+    for (QWidget* field : fields) {
+      const bool sameColumn = field->mapTo(&dialog, QPoint()).x() == x;
+      if (sameColumn && field->accessibleName().isEmpty()) field->setAccessibleName(name);
+    }
+  }
 }
 
 // A name in the current folder is given bare, so it fits the program's buffer.
@@ -44,10 +70,11 @@ bool ChooseFontDialog(Window owner, FontSpec& desc) {
   QFont initial = QtFontOf(f);
   DeleteFont(f);
   initial.setFamily(QFontInfo(initial).family());
-  bool ok = false;
-  QFont chosen = QFontDialog::getFont(&ok, initial, OwnerWidget(owner));
-  if (ok) desc = SpecFromQt(chosen);
-  return ok;
+  QFontDialog dialog(initial, OwnerWidget(owner));
+  NameFontDialogFields(dialog);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  desc = SpecFromQt(dialog.selectedFont());
+  return true;
 }
 
 bool ChooseColourDialog(Window owner, Colour& colour, std::span<Colour, 16> custom) {

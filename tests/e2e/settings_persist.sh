@@ -67,6 +67,8 @@ go_to_verse "Rom 8:28"
 "$ATSPI" menu 'Bookmarks>Set 10' --click >/dev/null
 "$ATSPI" menu 'Options>Fonts>Passage Window...' --click >/dev/null 2>&1
 e2e_check "the font dialog" "$ATSPI" wait dialog 'Select Font' 10
+e2e_check "its face field is named for a screen reader" "$ATSPI" find text Font --window 'Select Font'
+e2e_check "its style list is named too" "$ATSPI" find list 'Font style' --window 'Select Font'
 e2e_check "typing a face" "$ATSPI" key ctrl+a
 e2e_check "typing a face" "$ATSPI" type 'DejaVu Serif'
 e2e_check "typing a size" "$ATSPI" settext text Size 15
