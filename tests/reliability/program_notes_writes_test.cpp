@@ -88,8 +88,10 @@ TEST_F(ProgramNotesWritesTest, EachFailingFileCallShowsTheCommandsMessage) {
             WriteNote("written in the editor");
             return shown == ShownMessages().size() ? "" : ShownMessages().back().text;
           },
-          {note_messages::SaveCreateFailed, note_messages::SaveWriteFailed,
-           note_messages::SaveReplaceFailed, note_messages::SaveSetDamaged, busy}),
+          // Edit reads the stored note first.
+          {note_messages::ReadFailed, note_messages::SaveCreateFailed,
+           note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
+           note_messages::SaveSetDamaged, busy}),
       Row("create",
           [] {
             TypeAndOk("Sermons");
