@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -28,22 +27,44 @@ std::string testFolder;
 struct ProfileBatch {
   bool open = false;
   bool changed = false;
+  bool readable = true;  // false: the file is there but could not be read
   std::string path;
   std::vector<std::string> lines;
 };
 ProfileBatch batch;
 
-// The lines of a profile file, without their line ends; empty when there is none.
-std::vector<std::string> ReadLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+// The lines of a file's text, without their line ends. A run of CRs before the LF
+// is still the line end: "[MISC]\r\r\n" heads MISC.
+std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    // A run of CRs before the LF is still the line end: "[MISC]\r\r\n" heads MISC.
-    while (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }
   return lines;
+}
+
+// Reads the lines of a profile file into *lines: none when there is no file. False
+// when the file is there but cannot be read (a folder, no permission, a read error);
+// *lines is then empty too, and the file must not be replaced, as its content is
+// unknown.
+bool ReadLines(const std::string& path, std::vector<std::string>* lines) {
+  lines->clear();
+  FileHandle f = OpenFile(path.c_str(), FileAccess::Read, FileShare::ReadWrite,
+                          FileCreate::OpenExisting, FileHint::Sequential);
+  if (f == NoFile) return !FileExists(path.c_str());
+  const int64_t size = FileSize(f);
+  std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+  size_t got = 0;
+  const bool read = size >= 0 && ReadSome(f, text.data(), text.size(), &got);
+  CloseFile(f);
+  if (!read) return false;
+  text.resize(got);
+  *lines = SplitLines(text);
+  return true;
 }
 
 // The text with the blanks at both ends removed.
@@ -109,7 +130,9 @@ std::string ProfilePath(const char* file) {
 bool LookUp(const char* file, const char* section, const char* key, std::string* value) {
   std::string path = ProfilePath(file);
   if (batch.open && batch.path == path) return FindKey(batch.lines, section, key, value) >= 0;
-  return FindKey(ReadLines(path), section, key, value) >= 0;
+  std::vector<std::string> lines;
+  ReadLines(path, &lines);
+  return FindKey(lines, section, key, value) >= 0;
 }
 
 // Makes a folder and its missing parents. False when it cannot be made.
@@ -234,8 +257,9 @@ int GetProfileInt(const char* file, const char* section, const char* key, int de
 
 // Sets key in section to value, adding the section and key as needed; value null
 // removes the key. The folder is created when missing and the file is replaced
-// whole, never left half written. Returns false when the file cannot be written.
-// While a batch holds the file only its copy changes, and the write cannot fail.
+// whole, never left half written. Returns false when the file cannot be written, or
+// is there but cannot be read (it is then left as it is). While a batch holds the
+// file only its copy changes, and the write cannot fail.
 bool WriteProfileString(const char* file, const char* section, const char* key, const char* value) {
   std::string path = ProfilePath(file);
   if (batch.open && batch.path == path) {
@@ -243,7 +267,8 @@ bool WriteProfileString(const char* file, const char* section, const char* key, 
     batch.changed = true;
     return true;
   }
-  std::vector<std::string> lines = ReadLines(path);
+  std::vector<std::string> lines;
+  if (!ReadLines(path, &lines)) return false;
   SetKeyLine(lines, section, key, value);
   return StoreLines(path, lines);
 }
@@ -253,17 +278,18 @@ bool WriteProfileString(const char* file, const char* section, const char* key, 
 // A batch already open is ended first (without its write).
 void BeginProfileBatch(const char* file) {
   batch.path = ProfilePath(file);
-  batch.lines = ReadLines(batch.path);
+  batch.readable = ReadLines(batch.path, &batch.lines);
   batch.changed = false;
   batch.open = true;
 }
 
 // Ends the batch. When a write changed the copy, replaces the file with it whole
-// (through the temporary file). Returns false when that write failed; the file then
-// keeps its old content. True when nothing needed writing or without a batch.
+// (through the temporary file). Returns false when that write failed, or when the
+// file was there but could not be read; the file then keeps its old content. True
+// when nothing needed writing or without a batch.
 bool EndProfileBatch() {
   if (!batch.open) return true;
-  bool ok = !batch.changed || StoreLines(batch.path, batch.lines);
+  bool ok = !batch.changed || (batch.readable && StoreLines(batch.path, batch.lines));
   batch = ProfileBatch{};
   return ok;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/file_faults.h"
 #include "platform/profile.h"
 #include "support/temp_folder.h"
 
@@ -146,6 +147,24 @@ TEST_F(CoreProfile, AFolderInPlaceOfTheFileGivesDefaultsAndRefusesWrites) {
   EXPECT_FALSE(plat::WriteProfileString(Ini, "MISC", "ReadVerse", "1"));
   EXPECT_TRUE(std::filesystem::is_directory(folder.file(Ini)));
   EXPECT_FALSE(std::filesystem::exists(folder.file("Quillmere.INI.new")));
+}
+
+bool FailReads(plat::testing::FileCall call) {
+  return call != plat::testing::FileCall::Read;
+}
+
+// A file that is there but cannot be read gives the defaults and is never replaced:
+// its content is unknown, not empty.
+TEST_F(CoreProfile, AFileThatCannotBeReadGivesDefaultsAndIsLeftAlone) {
+  WriteFile(folder.file(Ini), "[MISC]\nReadVerse=7\n");
+  plat::testing::SetFileCallFilter(FailReads);
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "ReadVerse", 3), 3);
+  EXPECT_FALSE(plat::WriteProfileString(Ini, "MISC", "ReadVerse", "8"));
+  plat::BeginProfileBatch(Ini);
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "MISC", "ReadVerse", "9"));
+  EXPECT_FALSE(plat::EndProfileBatch());
+  plat::testing::SetFileCallFilter(nullptr);
+  EXPECT_EQ(ReadFile(folder.file(Ini)), "[MISC]\nReadVerse=7\n");
 }
 
 TEST(CoreProfileFolder, FollowsXdgConfigHomeElseHome) {
