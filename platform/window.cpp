@@ -254,12 +254,30 @@ void MoveWindowTo(Window w, int x, int y) {
   if (QWidget* o = OuterOf(w)) o->move(x, y);
 }
 
+namespace {
+// The top-level window a window belongs to: itself, or its last ancestor.
+Window TopLevelOf(Window w) {
+  while (w->parent && IsWindowAlive(w->parent)) w = w->parent;
+  return w;
+}
+
+// A hidden child window must not keep the keyboard, or keys would go on acting on a
+// pane nobody sees: the focus goes to its top-level window.
+void HideKeepingFocusVisible(Window w, QWidget* outer) {
+  QWidget* focus = QApplication::focusWidget();
+  bool hadFocus = focus && (focus == outer || outer->isAncestorOf(focus));
+  outer->hide();
+  Window top = TopLevelOf(w);
+  if (hadFocus && top != w) SetFocusTo(top);
+}
+}  // namespace
+
 void ShowWindow(Window w, ShowMode mode) {
   QWidget* o = OuterOf(w);
   if (!o) return;
   switch (mode) {
     case ShowMode::Hide:
-      o->hide();
+      HideKeepingFocusVisible(w, o);
       break;
     case ShowMode::Maximized:
       o->showMaximized();

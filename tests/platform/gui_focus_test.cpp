@@ -77,6 +77,31 @@ TEST(GuiFocus, TheMenuBarTakingTheKeyboardLeavesTheFocusedWindowAlone) {
   seams::PumpEvents();
 }
 
+// A pane hidden while it has the keyboard gives it to its top-level window, so
+// keys do not go on moving a pane nobody sees; hiding another pane leaves it alone.
+TEST(GuiFocus, HidingTheFocusedPaneGivesTheFocusToTheMainWindow) {
+  AddWindowClass({"HIDEMAIN", FocusProc, SysColour::WindowBack, nullptr, {}});
+  AddWindowClass({"HIDEPANE", FocusProc, SysColour::WindowBack, nullptr, {}});
+  Window main = MakeWindow({"HIDEMAIN", "Hide", StyleOverlapped | StyleVisible, 0, 0, 400, 300});
+  Window a = g_a =
+      MakeWindow({"HIDEPANE", "a", StyleChild | StyleVisible, 0, 0, 100, 100, main, 1});
+  Window b = g_b =
+      MakeWindow({"HIDEPANE", "b", StyleChild | StyleVisible, 100, 0, 100, 100, main, 2});
+  seams::PumpEvents();
+  SetFocusTo(a);
+  seams::PumpEvents();
+  ShowWindow(b, ShowMode::Hide);
+  seams::PumpEvents();
+  EXPECT_EQ(FocusedWindow(), a);
+  g_log.clear();
+  ShowWindow(a, ShowMode::Hide);
+  seams::PumpEvents();
+  EXPECT_EQ(FocusedWindow(), main);
+  EXPECT_EQ(g_log, "-a+?");  // the main window is neither pane
+  RemoveWindow(main);
+  seams::PumpEvents();
+}
+
 // The Command notices a parent hears of its controls, as "id:code ".
 std::string g_notices;
 Result NoticeProc(Window w, Message m, Param first, Param second) {
