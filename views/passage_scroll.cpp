@@ -32,6 +32,9 @@ void OnPassageScroll(plat::ScrollRequest request, int thumb) {
       top = std::min(top + 1, LastVerse);
       break;
     case plat::ScrollRequest::PageDown:
+      // A window without height is never painted, so its last verse is measured
+      // here; the end rule then moves it on by one.
+      if (plat::ClientSize(PassageWindow).height <= 0) MeasurePassagePage();
       top = LastVisibleVerse;
       break;
     case plat::ScrollRequest::PageUp:

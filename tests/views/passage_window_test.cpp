@@ -152,6 +152,21 @@ TEST_F(PassageTest, PageDownOverOneLongVerseAndBack) {
   EXPECT_EQ(CurrentVerse, Esther8v9);
 }
 
+// With no height nothing is painted, yet paging still moves one verse each way.
+TEST_F(PassageTest, PageDownWithoutHeightMovesOneVerse) {
+  plat::PlaceWindow(PassageWnd, 0, 0, 300, 0);
+  pt::PumpEvents();
+  Focus();
+  SetCurrentVerse(Gen3v19);
+  pt::PumpEvents();
+  Key(plat::KeyPageDown);
+  EXPECT_EQ(CurrentVerse, Gen3v19 + 1);
+  Key(plat::KeyPageDown);
+  EXPECT_EQ(CurrentVerse, Gen3v19 + 2);
+  Key(plat::KeyPageUp);
+  EXPECT_EQ(CurrentVerse, Gen3v19 + 1);
+}
+
 TEST_F(PassageTest, ChapterStepsOnlyWithTheFocusInThePassage) {
   plat::SetFocusTo(VerseListWnd);
   pt::PumpEvents();
