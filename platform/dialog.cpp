@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/native.h"
@@ -108,6 +109,16 @@ void AddItems(Window w, const DialogTemplate& t) {
   }
 }
 
+// Centres a top-level window on its screen's work area.
+void CentreOnScreen(QWidget* top) {
+  QScreen* screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect area = screen->availableGeometry();
+  QSize size = top->frameGeometry().size();
+  top->move(area.left() + (area.width() - size.width()) / 2,
+            area.top() + (area.height() - size.height()) / 2);
+}
+
 // The edit field of a widget that takes the focus for it, or null.
 QLineEdit* LineEditOf(QWidget* widget) {
   if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
@@ -147,6 +158,7 @@ Window BuildDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param
   Rect size = DialogUnitsToPixels(t, {0, 0, t.width, t.height});
   w->client->setFixedSize(size.Width(), size.Height());
   w->outer->adjustSize();
+  if (t.style & DialogCentreOnScreen) CentreOnScreen(w->outer);
   AddItems(w, t);
   qApp->installEventFilter(new DialogKeys(w, w->outer));
   Result focusFirst = SendTo(w, Message::InitDialog, 0, init);

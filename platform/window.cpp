@@ -3,6 +3,7 @@
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -342,8 +344,28 @@ void Invalidate(Window w, bool) {
   if (QWidget* c = ClientOf(w)) c->update();
 }
 
+namespace {
+// A top-level window just shown is mapped by the display server a moment later;
+// until then nothing painted reaches the screen. Waits for that, a second at most,
+// handling only the display's own events meanwhile.
+void AwaitExposure(QWidget* top) {
+  QWindow* handle = top->windowHandle();
+  if (!handle || handle->isExposed() || TestModeOn()) return;
+  QElapsedTimer waited;
+  waited.start();
+  while (!handle->isExposed() && waited.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  }
+}
+}  // namespace
+
+// Paints now what is invalid; a top-level window just shown is first waited for
+// until the screen shows it, so a window shown before a long job is seen painted.
 void UpdateNow(Window w) {
-  if (QWidget* c = ClientOf(w); c && c->isVisible()) c->repaint();
+  QWidget* c = ClientOf(w);
+  if (!c || !c->isVisible()) return;
+  AwaitExposure(c->window());
+  c->repaint();
 }
 
 // Activates the top-level window first: Qt gives the focus only inside the active one.
