@@ -151,6 +151,8 @@ const RangeRow RangeRows[] = {
     {"MISC", "NoteVerse", "31102", "0"},
     {"MISC", "Note", "-1", "0"},
     {"MISC", "BindNotes", "7", "1"},
+    {"MISC", "Maxed", "-7", "2"},  // maximized: the window restores to maximized
+    {"MISC", "Maxed", "0", "0"},
     {"MISC", "Width", "-5", "800"},
     {"MISC", "Height", "99999999", "600"},
     {"SEARCH", "BooleanType", "3", "0"},
