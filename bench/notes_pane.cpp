@@ -2,7 +2,6 @@
 // note and setting the note view's text, for a short note and for a long one, against
 // the engine's read of the same note alone (open, read, close) as the baseline.
 #include "notes/notes_pane.h"
-#include "platform/application.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 
 #include "app/shell.h"
 #include "notes/note_sets.h"
+#include "platform/application.h"
 #include "platform/profile.h"
 #include "platform/testing.h"
 #include "platform/window.h"
@@ -100,12 +100,3 @@ void BM_ReadNoteAlone(benchmark::State& state) {
 BENCHMARK(BM_ReadNoteAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Qt's state goes before the program's static objects, as in the test programs.
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  plat::StopApplication();
-  return 0;
-}

@@ -1,5 +1,5 @@
 # Copying, saving and printing in the program started offscreen, against rendering.
-quill_bench(bench_output_commands SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/output_commands.cpp
+quill_bench(bench_output_commands GUI SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/output_commands.cpp
             LIBS quill_app)
 # The notes text format: export and import of a set with 31,102 notes.
 quill_bench(bench_notes_text

@@ -106,5 +106,3 @@ void BM_PrintPsalmsToPdf(benchmark::State& state) {
 BENCHMARK(BM_PrintPsalmsToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -90,5 +90,3 @@ void BM_PaintPageAbove(benchmark::State& state) {
 BENCHMARK(BM_PaintPageAbove)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

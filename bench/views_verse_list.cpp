@@ -132,5 +132,3 @@ void BM_WordSearchOk(benchmark::State& state) {
 BENCHMARK(BM_WordSearchOk)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
