@@ -1,10 +1,13 @@
 // The main window's command handler and the commands it sends to itself.
 #include <algorithm>
+#include <string>
 
 #include "app/command_table.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
+#include "platform/dialog.h"
 #include "platform/menu.h"
+#include "text/data_files.h"
 
 namespace {
 
@@ -19,16 +22,29 @@ CommandFunction FindCommand(int id) {
   return (row != rows.end() && row->id == id) ? row->run : nullptr;
 }
 
+// Tells the user, once a run, of damage in a data file that a read met since
+// start-up (a verse text without its zero byte, a word's run naming no verse):
+// those reads gave an empty text or no hits instead of leaving the file.
+void TellDataDamage() {
+  if (UseFaultFile == nullptr || DataDamageTold || !plat::IsWindowAlive(MainWindow)) return;
+  DataDamageTold = true;
+  std::string text =
+      std::string("A data file is damaged:\n\n") + UseFaultFile + " " + UseFaultProblem + ".";
+  plat::ShowMessage(MainWindow, text, "Error", plat::MessageIcon::Stop, plat::MessageButtons::Ok);
+}
+
 }  // namespace
 
 // Carries out a command: devotional entries (CmdFirstDayItem and above), the books,
 // the bookmarks, then the fixed commands of the table. IDs that no function
 // carries out are ignored; the control and notification code are not needed by any.
+// Damage in the data files that the command (or a paint before it) met is told.
 void OnMainCommand(int id, plat::Window control, int code) {
   (void)control;
   (void)code;
   CommandFunction run = FindCommand(id);
   if (run != nullptr) run(id);
+  TellDataDamage();
 }
 
 // Sends a command to the main window as a menu choice would.

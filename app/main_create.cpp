@@ -139,6 +139,7 @@ bool OnMainCreate(plat::Window w) {
   if (!MakeNoteEditor(w)) return false;
   StartupFaultFile = nullptr;
   StartupFaultProblem = nullptr;
+  DataDamageTold = false;
   if (!LoadDataFiles(&StartupFaultFile, &StartupFaultProblem)) return false;
   LinkPassageWindow();
   LinkOutput();

@@ -20,6 +20,7 @@ plat::Window SplashWnd = nullptr;
 
 const char* StartupFaultFile = nullptr;
 const char* StartupFaultProblem = nullptr;
+bool DataDamageTold = false;
 bool StartupComplete = false;
 plat::PageSetupRecord PageSetup;
 

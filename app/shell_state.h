@@ -30,6 +30,9 @@ extern plat::Window SplashWnd;
 // OnMainCreate.
 extern const char* StartupFaultFile;
 extern const char* StartupFaultProblem;
+// True once the user has been told of damage that a read met in a loaded data
+// file (UseFaultFile); set by OnMainCommand, cleared by OnMainCreate.
+extern bool DataDamageTold;
 
 // True once OnMainCreate has applied every setting; only then does shutdown write
 // the settings file. Set by OnMainCreate, cleared by OnMainDestroy.

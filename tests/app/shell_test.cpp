@@ -56,6 +56,23 @@ TEST_F(ShellTest, StartUpFailureNamesTheMissingOrDamagedFile) {
             common + "_avtext.dat has bytes after the zero byte of the last verse.");
 }
 
+TEST_F(ShellTest, DamageAReadMeetsInTheDataIsToldOnceAfterTheCommand) {
+  testsupport::CopyDataFiles(folders->work());
+  std::string text = testsupport::ReadFile(folders->work() + "/_avtext.dat");
+  text[text.find('\0')] = ' ';  // Genesis 1:1 runs into 1:2
+  testsupport::WriteFile(folders->work() + "/_avtext.dat", text);
+  ASSERT_NE(StartQuillmere(plat::ShowMode::Normal), nullptr);
+  plat::testing::PumpEvents();
+  SendCommand(CmdNextChapter);
+  SendCommand(CmdNextChapter);
+  ASSERT_EQ(ShownMessages().size(), 1u);
+  EXPECT_EQ(ShownMessages()[0].caption, "Error");
+  EXPECT_EQ(ShownMessages()[0].text,
+            "A data file is damaged:\n\n_avtext.dat has a verse that does not end where the "
+            "next begins.");
+  EXPECT_EQ(ShownMessages()[0].icon, plat::MessageIcon::Stop);
+}
+
 TEST_F(ShellTest, StartUpShowsEveryPaneTheBarsAndTheStartMenuState) {
   plat::Window w = StartWithData();
   ASSERT_NE(w, nullptr);
