@@ -80,7 +80,7 @@ void GotoTodaysProverb() {
 namespace {
 
 void RepaintVerseList() {
-  if (VerseListWnd) plat::Invalidate(VerseListWnd, true);
+  if (VerseListView) plat::Invalidate(VerseListView, true);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void RepaintVerseList() {
 // Fills the passage window's link table with the shell's windows and services.
 void LinkPassageWindow() {
   PassageLinks.mainWindow = MainWindow;
-  PassageLinks.verseList = VerseListWnd;
+  PassageLinks.verseList = VerseListView;
   PassageLinks.verseListTabs = VerseListTabs;
   PassageLinks.referenceList = ReferenceListBox;
   PassageLinks.setStatusText = SetStatusPart;

@@ -19,8 +19,8 @@ void CopySelectionCommand(int id) {
     case SelectPassage:
       return CopyCommand(id);
     case SelectVerseList:
-      if (VerseListWnd) {
-        plat::SendTo(VerseListWnd, plat::Message::Command, plat::PackWords(CmdCopy, 0), 0);
+      if (VerseListView) {
+        plat::SendTo(VerseListView, plat::Message::Command, plat::PackWords(CmdCopy, 0), 0);
       }
       return;
     case SelectNoteView:

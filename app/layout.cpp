@@ -76,12 +76,12 @@ void OnMainSize(plat::SizeType type, int width, int height) {
   UpdateStatusParts();
   const LayoutResult out = ComputeLayout(in);
   if (out.verseList.shown) {
-    PlaceTabPane(VerseListTabs, out.verseList, VerseListWnd, ReferenceListBox);
+    PlaceTabPane(VerseListTabs, out.verseList, VerseListView, ReferenceListBox);
   } else {
     Show(VerseListTabs, false);
   }
   if (out.passage.shown) {
-    PlaceTabPane(PassageTabs, out.passage, PassageWnd, nullptr);
+    PlaceTabPane(PassageTabs, out.passage, PassageWindow, nullptr);
   } else {
     Show(PassageTabs, false);
   }

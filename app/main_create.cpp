@@ -62,8 +62,8 @@ bool MakeBarsAndTabs(plat::Window w) {
 // and the read-only note view.
 bool MakePaneWindows() {
   const unsigned paneStyle = StyleChild | StyleVisible | StyleVScroll | StyleSunken;
-  VerseListWnd = MakePane("VERSELIST", VerseListTabs, 3, paneStyle);
-  PassageWnd = MakePane("READWINDOW", PassageTabs, 10, paneStyle);
+  VerseListView = MakePane("VERSELIST", VerseListTabs, 3, paneStyle);
+  PassageWindow = MakePane("READWINDOW", PassageTabs, 10, paneStyle);
   ReferenceListBox =
       plat::MakeControl(VerseListTabs, plat::ControlKind::ListBox, 5, "", plat::Rect{},
                         paneStyle | plat::ControlNotify | plat::ControlMultiSelect);
@@ -77,7 +77,7 @@ bool MakePaneWindows() {
         NotesWnd, 9, paneStyle | plat::RichMultiLine | plat::RichAutoVScroll | plat::RichReadOnly);
   }
   if (NoteView != nullptr) plat::SetSelectionEvents(NoteView, true);
-  return VerseListWnd != nullptr && PassageWnd != nullptr && ReferenceListBox != nullptr &&
+  return VerseListView != nullptr && PassageWindow != nullptr && ReferenceListBox != nullptr &&
          NoteView != nullptr;
 }
 
@@ -108,8 +108,8 @@ void InitPageSetup(plat::Window w) {
 // Clears every handle of the shell, so that nothing reaches a window that is gone.
 void ForgetWindows() {
   for (plat::Window* h :
-       {&ToolbarWnd, &StatusBarWnd, &VerseListTabs, &PassageTabs, &NotesTabs, &VerseListWnd,
-        &PassageWnd, &ReferenceListBox, &NotesWnd, &NoteView, &NoteEditorWnd, &NoteEditor}) {
+       {&ToolbarWnd, &StatusBarWnd, &VerseListTabs, &PassageTabs, &NotesTabs, &VerseListView,
+        &PassageWindow, &ReferenceListBox, &NotesWnd, &NoteView, &NoteEditorWnd, &NoteEditor}) {
     *h = nullptr;
   }
   MainMenu = nullptr;

@@ -9,7 +9,7 @@ namespace {
 
 // The window of page 0 (the verse list) or 1 (the Reference List) of tab control 1.
 plat::Window PageWindow(int page) {
-  return page == 0 ? VerseListWnd : ReferenceListBox;
+  return page == 0 ? VerseListView : ReferenceListBox;
 }
 
 // Tab control 1: hides the page that was shown (leaving the verse list also empties

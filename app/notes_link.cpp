@@ -45,7 +45,7 @@ bool NoteEditorOpen() {
 
 // The note marks of the verse list and the passage belong to the current set.
 void RepaintNoteMarkPanes() {
-  if (VerseListWnd) plat::Invalidate(VerseListWnd, true);
+  if (VerseListView) plat::Invalidate(VerseListView, true);
   if (PassageWindow) plat::Invalidate(PassageWindow, true);
 }
 

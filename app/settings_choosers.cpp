@@ -22,7 +22,7 @@ namespace {
 plat::Colour CustomColours[16] = {};
 
 void RepaintVerseList() {
-  if (VerseListWnd != nullptr) plat::Invalidate(VerseListWnd, true);
+  if (VerseListView != nullptr) plat::Invalidate(VerseListView, true);
 }
 
 }  // namespace

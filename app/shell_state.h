@@ -4,6 +4,8 @@
 #include "platform/menu.h"
 #include "platform/printing.h"
 #include "platform/window.h"
+#include "views/passage_window.h"     // PassageWindow, the passage pane's one handle
+#include "views/verse_list_window.h"  // VerseListView, the verse list pane's one handle
 
 // The main window and its menu bar: set by OnMainCreate, cleared by OnMainDestroy.
 extern plat::Window MainWindow;
@@ -16,8 +18,6 @@ extern plat::Window StatusBarWnd;
 extern plat::Window VerseListTabs;  // tab control 1: "Verse List", "Reference List"
 extern plat::Window PassageTabs;    // tab control 2: "Passage"
 extern plat::Window NotesTabs;      // tab control 7: one tab per note set
-extern plat::Window VerseListWnd;
-extern plat::Window PassageWnd;
 extern plat::Window ReferenceListBox;
 extern plat::Window NotesWnd;
 extern plat::Window NoteView;

@@ -48,12 +48,12 @@ void HelpTopicCommand(int id) {
 // selected tab.
 void FocusVerseListCommand(int) {
   SendCommandIfClear(CmdViewVerseList);
-  plat::SetFocusTo(VerseListPage == 0 ? VerseListWnd : ReferenceListBox);
+  plat::SetFocusTo(VerseListPage == 0 ? VerseListView : ReferenceListBox);
 }
 
 // CmdFocusPassage (Alt+2): focuses the passage window, then shows its pane if it is hidden.
 void FocusPassageCommand(int) {
-  plat::SetFocusTo(PassageWnd);
+  plat::SetFocusTo(PassageWindow);
   SendCommandIfClear(CmdViewPassage);
 }
 

@@ -122,7 +122,7 @@ void BM_WordSearchOk(benchmark::State& state) {
       plat::testing::PressButton(d, 1);
     });
     plat::SendTo(MainWindow, plat::Message::Command, plat::PackWords(CmdWordSearch, 0), 0);
-    plat::UpdateNow(VerseListWnd);
+    plat::UpdateNow(VerseListView);
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(took.count());
     plat::testing::PumpEvents();

@@ -1,8 +1,7 @@
+// Calls through the passage window's link table to the shell.
 #include "views/passage_links.h"
 
 #include "platform/window.h"
-
-PassageLinkTable PassageLinks;
 
 // Sends Command(id) straight to the main window's procedure; nothing without one.
 void SendToMain(int id) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the passage window, the verse list and the search dialogs need of the rest of
 // the program that they cannot reach themselves: the shell's windows, its status bar
-// and menu state, the notes, the note search text and the help. Defined in passage_links.cpp, all
+// and menu state, the notes, the note search text and the help. Defined in passage_state.cpp, all
 // empty; the shell fills the entries it has at start-up (OnMainCreate) and clears them at shutdown.
 // An empty entry means that part is not there: no note, no status text, and so on.
 #include "platform/messages.h"

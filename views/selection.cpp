@@ -1,9 +1,5 @@
+// Reading the selection shared by the passage, the verse list and the notes pane.
 #include "views/selection.h"
-
-SelectionPane SelectionOwner = SelectNone;
-TextPosition SelectionAnchor = NoPosition;
-TextPosition SelectionEnd = NoPosition;
-bool DragSelecting = false;
 
 // Writes the anchor and the end in reading order; a drag upwards has its anchor
 // later than its end, and every reader of the selection wants start first.

@@ -1,6 +1,6 @@
 #pragma once
 // The program's single text selection, shared by the passage window, the verse
-// list and the notes pane. Defined in selection.cpp. Changed only by the pane that
+// list and the notes pane. Defined in passage_state.cpp. Changed only by the pane that
 // owns the selection (its click, drag and focus handlers) and by the shell when an
 // option change invalidates it; read by Copy, the bookmarks and the note commands.
 

@@ -1,7 +1,7 @@
 #pragma once
 // Display options of the passage window that the settings file keeps: the
 // paragraph format, the italics mode, notes bound to the passage and the passage
-// font. Defined in view_options.cpp with the first-start defaults. Changed only by
+// font. Defined in passage_state.cpp with the first-start defaults. Changed only by
 // the settings loader, the Options menu commands and the font chooser; read by the
 // passage window on every paint, measure and hit test.
 

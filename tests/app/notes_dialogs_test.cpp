@@ -246,7 +246,7 @@ TEST_F(NotesTest, ADoubleClickOnAReferenceLineListsItsVerses) {
   EXPECT_EQ(plat::StatusText(StatusBarWnd, 0), "x-refs for Ge 1:1");
   EXPECT_EQ(VerseListTop, 0);
   // The verse list's top verse has this note: its tab carries the mark.
-  plat::UpdateNow(VerseListWnd);
+  plat::UpdateNow(VerseListView);
   EXPECT_EQ(plat::TabText(NotesTabs, 0), "\xAB \xBB My Notes");
   for (int id : {CmdPrintVerseList, CmdReadContext, CmdNoteForVerseList, CmdCopyVerseReferences,
                  CmdCopyVerseList}) {

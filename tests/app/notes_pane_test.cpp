@@ -50,7 +50,7 @@ TEST_F(NotesTest, WritingANoteStoresItShowsItAndMarksTheTab) {
   EXPECT_EQ(ViewText(), "In the beginning\r\nsecond line");
   EXPECT_EQ(StoredNote(0, 0), "In the beginning\r\nsecond line");
   EXPECT_EQ(StoredNote(0, 1), "");
-  plat::UpdateNow(PassageWnd);
+  plat::UpdateNow(PassageWindow);
   plat::testing::PumpEvents();
   EXPECT_EQ(plat::TabText(NotesTabs, 0), "\xBB My Notes");
 }
@@ -268,11 +268,11 @@ TEST_F(NotesTest, EveryTabMarksTheNotesOfThePassageVerse) {
   MakeSetFiles("B set", {{4, "b"}, {5, "b"}});
   Start();
   SetCurrentVerse(4);
-  plat::UpdateNow(PassageWnd);
+  plat::UpdateNow(PassageWindow);
   EXPECT_EQ(plat::TabText(NotesTabs, 0), "\xBB A set");
   EXPECT_EQ(plat::TabText(NotesTabs, 1), "\xBB B set");
   SetCurrentVerse(5);
-  plat::UpdateNow(PassageWnd);
+  plat::UpdateNow(PassageWindow);
   EXPECT_EQ(plat::TabText(NotesTabs, 0), "A set");
   EXPECT_EQ(plat::TabText(NotesTabs, 1), "\xBB B set");
 }

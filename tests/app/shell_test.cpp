@@ -80,7 +80,7 @@ TEST_F(ShellTest, StartUpShowsEveryPaneTheBarsAndTheStartMenuState) {
   EXPECT_TRUE(ShownMessages().empty());
   EXPECT_EQ(SplashWnd, nullptr);
   for (plat::Window pane : {ToolbarWnd, StatusBarWnd, VerseListTabs, PassageTabs, NotesTabs,
-                            VerseListWnd, PassageWnd, NoteView}) {
+                            VerseListView, PassageWindow, NoteView}) {
     EXPECT_TRUE(plat::IsVisible(pane)) << plat::IdOf(pane);
   }
   EXPECT_FALSE(plat::IsVisible(ReferenceListBox));
@@ -180,7 +180,7 @@ TEST_F(ShellTest, PanesAreLaidOutForClientSizesAndShownPanes) {
       EXPECT_EQ(view.Height(), area.Height()) << r.width;
     }
     if (r.list) {
-      const plat::Rect page = PlaceOf(VerseListWnd);
+      const plat::Rect page = PlaceOf(VerseListView);
       const plat::Rect list = PlaceOf(ReferenceListBox);
       EXPECT_EQ(page.left, list.left);
       EXPECT_EQ(page.Width(), list.Width());
@@ -191,7 +191,7 @@ TEST_F(ShellTest, PanesAreLaidOutForClientSizesAndShownPanes) {
 
 TEST_F(ShellTest, ViewCommandsMoveMenuItemAndButtonTogether) {
   ASSERT_NE(StartWithData(), nullptr);
-  plat::testing::SendKey(PassageWnd, plat::KeyF1 + 1);  // F2
+  plat::testing::SendKey(PassageWindow, plat::KeyF1 + 1);  // F2
   EXPECT_EQ(VerseListWindow, 0);
   EXPECT_EQ(CheckedBit(CmdViewVerseList), 0);
   EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdViewVerseList), plat::ToolEnabled);
@@ -212,19 +212,19 @@ TEST_F(ShellTest, AcceleratorsReachTheirCommandsUnlessTheItemIsGreyed) {
   ASSERT_NE(StartWithData(), nullptr);
   SetCommandEnabled(CmdViewPassage, false);
   EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdViewPassage), plat::ToolIndeterminate);
-  plat::testing::SendKey(VerseListWnd, plat::KeyF1 + 2);  // F3: greyed, nothing
+  plat::testing::SendKey(VerseListView, plat::KeyF1 + 2);  // F3: greyed, nothing
   EXPECT_EQ(ReadWindow, 1);
   SetCommandEnabled(CmdViewPassage, true);
   EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdViewPassage), plat::ToolEnabled | plat::ToolChecked);
-  plat::testing::SendKey(VerseListWnd, plat::KeyF1 + 2);
+  plat::testing::SendKey(VerseListView, plat::KeyF1 + 2);
   EXPECT_EQ(ReadWindow, 0);
   // Alt+2 has no menu item: it always arrives, focuses the passage and shows its pane.
-  plat::testing::SendKey(VerseListWnd, '2', plat::ModAlt);
+  plat::testing::SendKey(VerseListView, '2', plat::ModAlt);
   EXPECT_EQ(ReadWindow, 1);
-  EXPECT_EQ(plat::FocusedWindow(), PassageWnd);
-  plat::testing::SendKey(PassageWnd, '1', plat::ModAlt);
-  EXPECT_EQ(plat::FocusedWindow(), VerseListWnd);
-  plat::testing::SendKey(PassageWnd, plat::KeyF1);
+  EXPECT_EQ(plat::FocusedWindow(), PassageWindow);
+  plat::testing::SendKey(PassageWindow, '1', plat::ModAlt);
+  EXPECT_EQ(plat::FocusedWindow(), VerseListView);
+  plat::testing::SendKey(PassageWindow, plat::KeyF1);
   EXPECT_EQ(plat::ShownHelpTopic(), "ID_Contents");
 }
 
@@ -273,14 +273,14 @@ TEST_F(ShellTest, ReferenceListTabSwapsThePagesAndSurvivesAResize) {
   plat::testing::PumpEvents();
   plat::TabClick(VerseListTabs, 1);
   EXPECT_TRUE(plat::IsVisible(ReferenceListBox));
-  EXPECT_FALSE(plat::IsVisible(VerseListWnd));
+  EXPECT_FALSE(plat::IsVisible(VerseListView));
   EXPECT_EQ(plat::StatusText(StatusBarWnd, 1), "");
   ResizeClient(700, 500);
-  EXPECT_FALSE(plat::IsVisible(VerseListWnd));
-  plat::testing::SendKey(PassageWnd, '1', plat::ModAlt);
+  EXPECT_FALSE(plat::IsVisible(VerseListView));
+  plat::testing::SendKey(PassageWindow, '1', plat::ModAlt);
   EXPECT_EQ(plat::FocusedWindow(), ReferenceListBox);
   plat::TabClick(VerseListTabs, 0);
-  EXPECT_TRUE(plat::IsVisible(VerseListWnd));
+  EXPECT_TRUE(plat::IsVisible(VerseListView));
   EXPECT_FALSE(plat::IsVisible(ReferenceListBox));
 }
 

@@ -38,7 +38,7 @@ TEST_F(SearchDialogs, WordSearchFillsTheListFocusesItAndKeepsTheHistory) {
   EXPECT_EQ(plat::ListCount(ReferenceListBox), 344);
   EXPECT_EQ(plat::ListItem(ReferenceListBox, 0), "Deuteronomy 32:20");
   EXPECT_EQ(Status(0), "344 verses, 377 occurrences");
-  EXPECT_EQ(plat::FocusedWindow(), VerseListWnd);
+  EXPECT_EQ(plat::FocusedWindow(), VerseListView);
   EXPECT_EQ(VerseListTop, 0);
   for (int id : ListCommands) EXPECT_FALSE(Greyed(id)) << id;
   EXPECT_STREQ(SearchHistory[0], "faith hope");

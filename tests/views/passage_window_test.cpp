@@ -64,13 +64,13 @@ class PassageTest : public ::testing::Test {
   static std::vector<pt::DrawnText> Paint() {
     pt::StartRecording();
     pt::ClearRecording();
-    plat::Invalidate(PassageWnd, true);
-    plat::UpdateNow(PassageWnd);
+    plat::Invalidate(PassageWindow, true);
+    plat::UpdateNow(PassageWindow);
     pt::StopRecording();
     return pt::RecordedTexts();
   }
   static void Focus() {
-    plat::SetFocusTo(PassageWnd);
+    plat::SetFocusTo(PassageWindow);
     pt::PumpEvents();
   }
   static void Key(int key, int modifiers = plat::ModNone) {
@@ -103,7 +103,7 @@ TEST_F(PassageTest, PaintsLabelsWordsAndStatus) {
   EXPECT_EQ(drawn[1].font.weight, 400);
   EXPECT_EQ(drawn[1].font.face, "Times New Roman");
   EXPECT_EQ(plat::StatusText(StatusBarWnd, 3), "Genesis 1:1");
-  EXPECT_EQ(plat::ScrollPosition(PassageWnd), 0);
+  EXPECT_EQ(plat::ScrollPosition(PassageWindow), 0);
   EXPECT_EQ(PassageLineHeight, LineHeight);
   EXPECT_GT(LastVisibleVerse, 0);
 }
@@ -140,7 +140,7 @@ TEST_F(PassageTest, KeysScrollByVerseAndPage) {
 }
 
 TEST_F(PassageTest, PageDownOverOneLongVerseAndBack) {
-  plat::PlaceWindow(PassageWnd, 0, 0, 300, 60);
+  plat::PlaceWindow(PassageWindow, 0, 0, 300, 60);
   pt::PumpEvents();
   Focus();
   SetCurrentVerse(Esther8v9);
@@ -154,7 +154,7 @@ TEST_F(PassageTest, PageDownOverOneLongVerseAndBack) {
 
 // With no height nothing is painted, yet paging still moves one verse each way.
 TEST_F(PassageTest, PageDownWithoutHeightMovesOneVerse) {
-  plat::PlaceWindow(PassageWnd, 0, 0, 300, 0);
+  plat::PlaceWindow(PassageWindow, 0, 0, 300, 0);
   pt::PumpEvents();
   Focus();
   SetCurrentVerse(Gen3v19);
@@ -168,7 +168,7 @@ TEST_F(PassageTest, PageDownWithoutHeightMovesOneVerse) {
 }
 
 TEST_F(PassageTest, ChapterStepsOnlyWithTheFocusInThePassage) {
-  plat::SetFocusTo(VerseListWnd);
+  plat::SetFocusTo(VerseListView);
   pt::PumpEvents();
   EXPECT_TRUE(Greyed(CmdNextChapter));
   Key(plat::KeyPageDown, plat::ModControl);
@@ -197,23 +197,23 @@ TEST_F(PassageTest, ChapterStepsOnlyWithTheFocusInThePassage) {
 }
 
 TEST_F(PassageTest, ClickSelectsWordsAndCopyWritesTheClipboard) {
-  plat::SetFocusTo(VerseListWnd);
+  plat::SetFocusTo(VerseListView);
   pt::PumpEvents();
   Paint();
-  pt::Click(PassageWnd, 5, 5);  // only focuses
+  pt::Click(PassageWindow, 5, 5);  // only focuses
   pt::PumpEvents();
-  EXPECT_EQ(plat::FocusedWindow(), PassageWnd);
+  EXPECT_EQ(plat::FocusedWindow(), PassageWindow);
   EXPECT_EQ(SelectionOwner, SelectNone);
-  pt::Click(PassageWnd, 5, 5);  // the label
+  pt::Click(PassageWindow, 5, 5);  // the label
   pt::PumpEvents();
   EXPECT_EQ(SelectionOwner, SelectPassage);
   EXPECT_FALSE(Greyed(CmdCopy));
   Key('C', plat::ModControl);
   EXPECT_EQ(Clipboard(), " Ge 1:1 ");
   // Press on "In", drag to "the", copy.
-  plat::SendTo(PassageWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(85, 5));
-  plat::SendTo(PassageWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(115, 8));
-  plat::SendTo(PassageWnd, plat::Message::LeftUp, 0, plat::PackWords(115, 5));
+  plat::SendTo(PassageWindow, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(85, 5));
+  plat::SendTo(PassageWindow, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(115, 8));
+  plat::SendTo(PassageWindow, plat::Message::LeftUp, 0, plat::PackWords(115, 5));
   EXPECT_EQ(SelectionAnchor.word, 1);
   EXPECT_EQ(SelectionEnd.word, 2);
   Key('C', plat::ModControl);
@@ -226,7 +226,7 @@ TEST_F(PassageTest, ClickSelectsWordsAndCopyWritesTheClipboard) {
   EXPECT_EQ(pt::ShownMessages().back().icon, plat::MessageIcon::Stop);
   EXPECT_EQ(SelectionOwner, SelectPassage);
   // A click below the text clears the selection; leaving the pane does too.
-  plat::SetFocusTo(VerseListWnd);
+  plat::SetFocusTo(VerseListView);
   pt::PumpEvents();
   EXPECT_EQ(SelectionOwner, SelectNone);
   EXPECT_TRUE(Greyed(CmdCopy));
@@ -237,12 +237,12 @@ TEST_F(PassageTest, DragInTheTopBandScrollsBackOneVersePerMove) {
   Focus();
   SetCurrentVerse(5);
   Paint();
-  plat::SendTo(PassageWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(85, 25));
+  plat::SendTo(PassageWindow, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(85, 25));
   ASSERT_EQ(SelectionOwner, SelectPassage);
   int anchor = SelectionAnchor.verse;
-  plat::SendTo(PassageWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(85, 2));
+  plat::SendTo(PassageWindow, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(85, 2));
   EXPECT_EQ(CurrentVerse, 4);
-  plat::SendTo(PassageWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(85, 2));
+  plat::SendTo(PassageWindow, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(85, 2));
   EXPECT_EQ(CurrentVerse, 3);
   EXPECT_EQ(SelectionEnd.verse, 3);
   EXPECT_EQ(SelectionAnchor.verse, anchor);
@@ -285,9 +285,9 @@ TEST_F(PassageTest, WordSearchWithTheSelectedText) {
   for (int id : {CmdWordSearch, CmdPhraseSearch}) {
     Focus();
     Paint();
-    plat::SendTo(PassageWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 8));
+    plat::SendTo(PassageWindow, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 8));
     // y 8: below the 6-pixel band that would scroll the passage back.
-    plat::SendTo(PassageWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(125, 8));
+    plat::SendTo(PassageWindow, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(125, 8));
     std::string field;
     pt::DriveNextDialog([&](plat::Window d) { field = plat::ItemText(d, 10, 200); });
     pt::ScriptPopupChoice(id);
@@ -327,7 +327,7 @@ TEST_F(PassageTest, GoToVerse) {
       EXPECT_EQ(pt::ShownMessages().back().text, "Unrecognized Refrence");
       EXPECT_EQ(pt::ShownMessages().back().caption, "Error");
     }
-    EXPECT_EQ(plat::FocusedWindow(), PassageWnd);
+    EXPECT_EQ(plat::FocusedWindow(), PassageWindow);
   }
 }
 

@@ -72,15 +72,15 @@ void SearchWindowTest::Key(int key, int modifiers) {
 }
 
 void SearchWindowTest::FocusList() {
-  plat::SetFocusTo(VerseListWnd);
+  plat::SetFocusTo(VerseListView);
   pt::PumpEvents();
 }
 
 std::vector<pt::DrawnText> SearchWindowTest::PaintList() {
   pt::StartRecording();
   pt::ClearRecording();
-  plat::Invalidate(VerseListWnd, true);
-  plat::UpdateNow(VerseListWnd);
+  plat::Invalidate(VerseListView, true);
+  plat::UpdateNow(VerseListView);
   pt::StopRecording();
   return pt::RecordedTexts();
 }

@@ -46,7 +46,7 @@ TEST_F(VerseListWindowTest, PaintsLabelsAndKeyWordsInTheHighlightColour) {
   }
   EXPECT_GT(keys, 1);
   EXPECT_EQ(Status(1), "Deuteronomy 32:20");
-  EXPECT_EQ(plat::ScrollPosition(VerseListWnd), 0);
+  EXPECT_EQ(plat::ScrollPosition(VerseListView), 0);
   EXPECT_EQ(VerseListLineHeight, LineHeight);
 }
 
@@ -84,9 +84,9 @@ TEST_F(VerseListWindowTest, KeysScrollByEntryAndEnterReadsTheContext) {
   EXPECT_EQ(CurrentVerse, VerseList[1]);
   EXPECT_EQ(VerseListTop, 1);
   Key(plat::KeyRight);
-  EXPECT_EQ(plat::FocusedWindow(), PassageWnd);
+  EXPECT_EQ(plat::FocusedWindow(), PassageWindow);
   Key(plat::KeyLeft);
-  EXPECT_EQ(plat::FocusedWindow(), VerseListWnd);
+  EXPECT_EQ(plat::FocusedWindow(), VerseListView);
 }
 
 TEST_F(VerseListWindowTest, DeleteTheTopEntryThatIsLastThenTheOnlyOne) {
@@ -103,7 +103,7 @@ TEST_F(VerseListWindowTest, DeleteTheTopEntryThatIsLastThenTheOnlyOne) {
   EXPECT_EQ(Status(0), "");
   EXPECT_FALSE(Greyed(CmdCopyVerseList));
   // With a selection shown, Delete removes the entry at its anchor and drops it.
-  plat::SendTo(VerseListWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 5));
+  plat::SendTo(VerseListView, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 5));
   ASSERT_EQ(SelectionOwner, SelectVerseList);
   const int anchorVerse = VerseList[SelectionAnchor.verse];
   Key(plat::KeyDelete);
@@ -151,7 +151,7 @@ TEST_F(VerseListWindowTest, ReadContextFromTheReferenceListGoesTo1JohnNotJohn) {
   ASSERT_EQ(ReferenceLines(), "Romans 3:25\n1 John 2:2\n1 John 4:10\n");
   plat::TabClick(VerseListTabs, 1);
   pt::PumpEvents();
-  EXPECT_FALSE(plat::IsVisible(VerseListWnd));
+  EXPECT_FALSE(plat::IsVisible(VerseListView));
   plat::ListSelect(ReferenceListBox, 1);
   // The double click as the list box reports it to the tab control.
   plat::SendTo(VerseListTabs, plat::Message::Command,
@@ -181,15 +181,15 @@ TEST_F(VerseListWindowTest, ReferenceListLinesReadBackIntoVerses) {
 }
 
 TEST_F(VerseListWindowTest, DragSelectsAndCopyWritesOneLinePerEntry) {
-  plat::PlaceWindow(VerseListWnd, 0, 0, 8000, 300);  // every entry on one line
+  plat::PlaceWindow(VerseListView, 0, 0, 8000, 300);  // every entry on one line
   Search(CmdWordSearch, {"propitiation"});
   PaintList();
-  ASSERT_EQ(plat::FocusedWindow(), VerseListWnd);
-  plat::SendTo(VerseListWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 5));
+  ASSERT_EQ(plat::FocusedWindow(), VerseListView);
+  plat::SendTo(VerseListView, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 5));
   EXPECT_EQ(SelectionOwner, SelectVerseList);
   EXPECT_FALSE(Greyed(CmdCopy));
-  plat::SendTo(VerseListWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(5, 25));
-  plat::SendTo(VerseListWnd, plat::Message::LeftUp, 0, plat::PackWords(5, 25));
+  plat::SendTo(VerseListView, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(5, 25));
+  plat::SendTo(VerseListView, plat::Message::LeftUp, 0, plat::PackWords(5, 25));
   Key('C', plat::ModControl);
   std::string copy = Clipboard();
   EXPECT_EQ(copy.rfind(" Ro 3:25 Whom God hath set forth", 0), 0u) << copy;
@@ -201,18 +201,18 @@ TEST_F(VerseListWindowTest, DragSelectsAndCopyWritesOneLinePerEntry) {
   EXPECT_EQ(pt::ShownMessages().back().caption, "Copy Error");
   pt::FailClipboard(false);
   // A click below the entries clears the selection.
-  pt::Click(VerseListWnd, 5, 250);
+  pt::Click(VerseListView, 5, 250);
   pt::PumpEvents();
   EXPECT_EQ(SelectionOwner, SelectNone);
   EXPECT_TRUE(Greyed(CmdCopy));
 }
 
 TEST_F(VerseListWindowTest, ContextMenuNamesTheTargetAndSearchesTheSelection) {
-  plat::PlaceWindow(VerseListWnd, 0, 0, 8000, 300);
+  plat::PlaceWindow(VerseListView, 0, 0, 8000, 300);
   Search(CmdWordSearch, {"propitiation"});
   FocusList();
   pt::ScriptPopupChoice(0);
-  pt::Click(VerseListWnd, 5, 5, pt::Button::Right);
+  pt::Click(VerseListView, 5, 5, pt::Button::Right);
   pt::PumpEvents();
   std::string rows;
   for (const pt::PopupRow& r : pt::LastPopupRows()) {
@@ -226,13 +226,13 @@ TEST_F(VerseListWindowTest, ContextMenuNamesTheTargetAndSearchesTheSelection) {
   // Select "Whom God hath" of the second entry and search it.
   TextPosition start = NoPosition, end = NoPosition;
   ASSERT_TRUE(HitTestVerseList(100, 25, &start));
-  plat::SendTo(VerseListWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(100, 25));
-  plat::SendTo(VerseListWnd, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(160, 25));
+  plat::SendTo(VerseListView, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(100, 25));
+  plat::SendTo(VerseListView, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(160, 25));
   ASSERT_TRUE(HitTestVerseList(160, 25, &end));
   std::string field;
   pt::DriveNextDialog([&](plat::Window d) { field = plat::ItemText(d, 10, 200); });
   pt::ScriptPopupChoice(CmdWordSearch);
-  pt::Click(VerseListWnd, 100, 25, pt::Button::Right);
+  pt::Click(VerseListView, 100, 25, pt::Button::Right);
   pt::PumpEvents();
   EXPECT_EQ(pt::RunDialogNames().back(), "WordSearch");
   char* selected = BuildVerseListSelectionText();
@@ -249,7 +249,7 @@ TEST_F(VerseListWindowTest, ContextMenuNamesTheTargetAndSearchesTheSelection) {
 // A screen reader hears the status bar's parts, each toolbar button by its tooltip,
 // the entries the verse list drew with its selection, and the Reference List lines.
 TEST_F(VerseListWindowTest, ScreenReadersHearTheStatusBarToolbarAndResults) {
-  plat::PlaceWindow(VerseListWnd, 0, 0, 8000, 300);
+  plat::PlaceWindow(VerseListView, 0, 0, 8000, 300);
   Search(CmdWordSearch, {"propitiation"});
   PaintList();
   pt::AccessibleNode bar = pt::AccessibleTreeOf(StatusBarWnd);
@@ -279,9 +279,9 @@ TEST_F(VerseListWindowTest, ScreenReadersHearTheStatusBarToolbarAndResults) {
   }
   EXPECT_TRUE(named);
 
-  plat::SendTo(VerseListWnd, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 5));
+  plat::SendTo(VerseListView, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 5));
   PaintList();
-  pt::AccessibleNode list = pt::AccessibleTreeOf(VerseListWnd);
+  pt::AccessibleNode list = pt::AccessibleTreeOf(VerseListView);
   EXPECT_EQ(list.name, "Verse List");
   EXPECT_EQ(list.text.rfind("1Jo 2:2 And he is the propitiation for our sins", 0), 0u) << list.text;
   EXPECT_NE(list.text.find("\n1Jo 4:10 Herein is love"), std::string::npos) << list.text;
