@@ -154,9 +154,12 @@ void EndPrintJob(PrintJob* job) {
     *f = nullptr;
   }
   plat::EndPage(job->dc);
-  plat::EndDocument(job->dc);
+  // A document printed to a file that could not be finished leaves the old file;
+  // the user hears of it as of a document that could not start.
+  bool ended = plat::EndDocument(job->dc);
   SetMainEnabled(true);
   CloseAbortBox();
+  if (!ended && !job->failed) PrintError("EndDoc failure");
   plat::ReleaseDc(job->dc);
   job->dc = nullptr;
   if (job->notesFile != plat::NoFile) plat::CloseFile(job->notesFile);

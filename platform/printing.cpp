@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "platform/files.h"
 #include "platform/native.h"
 
 namespace plat {
@@ -118,14 +119,38 @@ void SetAbortProc(Dc printerDc, AbortProc proc) {
   if (printerDc) printerDc->abort = proc;
 }
 
+// A document printed to a file is written under the file's name followed by
+// ".temp" and renamed over the chosen file once it is whole, so that a print that
+// fails or stops midway leaves the user's old file as it was.
+std::string TemporaryOutput(Dc printerDc) {
+  return printerDc->outputFile + ".temp";
+}
+
+// Puts a finished temporary file on disk and in place of the chosen one; false,
+// with the temporary file removed and the old one kept, when it cannot.
+bool PutOutputInPlace(Dc printerDc) {
+  const std::string temp = TemporaryOutput(printerDc);
+  FileHandle file = OpenFile(temp.c_str(), FileAccess::Read, FileShare::Read,
+                             FileCreate::OpenExisting, FileHint::None);
+  bool flushed = file != NoFile && FlushFile(file);
+  CloseFile(file);
+  if (flushed && RenameFile(temp.c_str(), printerDc->outputFile.c_str())) return true;
+  DeleteFileNamed(temp.c_str());
+  return false;
+}
+
 bool StartDocument(Dc printerDc, const char* name) {
   if (!IsPrinterDc(printerDc) || printerDc->documentOpen) return false;
+  if (!printerDc->outputFile.empty())
+    printerDc->printer->setOutputFileName(QString::fromStdString(TemporaryOutput(printerDc)));
   UsePrintableArea(*printerDc->printer);
   printerDc->printer->setDocName(QString::fromLatin1(name ? name : ""));
   printerDc->painter = new QPainter;
   if (!printerDc->painter->begin(printerDc->printer)) {
     delete printerDc->painter;
     printerDc->painter = nullptr;
+    if (!printerDc->outputFile.empty())
+      printerDc->printer->setOutputFileName(QString::fromStdString(printerDc->outputFile));
     return false;
   }
   printerDc->documentOpen = true;
@@ -158,7 +183,11 @@ bool EndDocument(Dc printerDc) {
   bool ended = printerDc->painter->end();
   delete printerDc->painter;
   printerDc->painter = nullptr;
-  return ended;
+  if (printerDc->outputFile.empty()) return ended;
+  printerDc->printer->setOutputFileName(QString::fromStdString(printerDc->outputFile));
+  if (ended) return PutOutputInPlace(printerDc);
+  DeleteFileNamed(TemporaryOutput(printerDc).c_str());
+  return false;
 }
 
 std::string OutputFileOf(Dc printerDc) {

@@ -36,7 +36,8 @@ void DeletePrinter(Printer p);
 using AbortProc = bool (*)(Dc);
 void SetAbortProc(Dc printerDc, AbortProc proc);
 
-// Document and page calls; false on failure (nothing started).
+// Document and page calls; false on failure (nothing started). A document printed
+// to a file replaces the file only when EndDocument succeeds.
 bool StartDocument(Dc printerDc, const char* name);
 bool StartPage(Dc printerDc);
 bool EndPage(Dc printerDc);

@@ -1,8 +1,8 @@
 // The running program's writing actions besides the notes: the settings written at
-// shutdown, Save Range and Save Verse List, each failing at every one of its file
-// calls and killed at each: the file is the old one or the whole new one, the user
-// is told through a message box (the settings, as the program ends, on standard
-// error), and the program goes on.
+// shutdown, Save Range, Save Verse List and printing to a file, each failing at every one of its
+// file calls and killed at each: the file is the old one or the whole new one, the user is told
+// through a message box (the settings, as the program ends, on standard error), and the program
+// goes on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "output/file_save.h"
 #include "platform/profile.h"
 #include "platform/testing.h"
+#include "res/commands.h"
 #include "search/search_state.h"
 #include "support/file_steps.h"
 #include "support/temp_folder.h"
@@ -78,6 +79,44 @@ class ProgramWritesTest : public ShellTest {
     return action;
   }
 
+  // Print Verse List to a PDF file over old.pdf: the file is the old one, or a whole
+  // document (its bytes differ from print to print by their time of making).
+  WritingAction PrintRow() {
+    WritingAction action;
+    action.name = "print the verse list to a file";
+    std::string work = folders->work();
+    std::string pdf = work + "/old.pdf";
+    auto whole = [pdf] {
+      std::string bytes = ReadFile(pdf);
+      if (bytes == OldFile) return std::string("old");
+      bool document = bytes.starts_with("%PDF") && bytes.find("%%EOF") != std::string::npos;
+      return document ? std::string("a whole document") : bytes;
+    };
+    action.setUp = [pdf] { testsupport::WriteFile(pdf, OldFile); };
+    action.act = [pdf] {
+      plat::testing::ScriptPrintAnswer(pdf);
+      return MessageOf([] {
+        SendCommand(CmdPrintVerseList);
+        return true;
+      });
+    };
+    action.readBack = [work, whole] {
+      std::string state = whole() + "\n--\n";
+      for (const auto& entry : std::filesystem::directory_iterator(work))
+        if (entry.path().filename().string().starts_with("old.pdf"))
+          state += entry.path().filename().string() + "\n";
+      return state;
+    };
+    action.readBackAfterKill = whole;
+    action.restart = [] {};
+    action.failureMessages = {"Print Error: EndDoc failure", "Print Error: StartDoc failure"};
+    action.goesOn = [action](const std::string& when) {
+      EXPECT_EQ(action.act(), "") << when;
+      EXPECT_EQ(action.readBackAfterKill(), "a whole document") << when;
+    };
+    return action;
+  }
+
   // The settings written as the program ends; the user is told on standard error.
   WritingAction SettingsRow() {
     WritingAction action;
@@ -112,6 +151,7 @@ TEST_F(ProgramWritesTest, EachFailingFileCallLeavesTheOldFileOrTheNewOne) {
       SaveRow("save range", [] { return WriteRangeToFile(0, 30, "old.txt", -1); }),
       SaveRow("save range with notes", [] { return WriteRangeToFile(0, 30, "old.txt", 0); }),
       SaveRow("save verse list", [] { return SaveVerseList("old.txt"); }),
+      PrintRow(),
   };
   for (const WritingAction& action : actions) {
     int steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
@@ -119,6 +159,8 @@ TEST_F(ProgramWritesTest, EachFailingFileCallLeavesTheOldFileOrTheNewOne) {
   }
 }
 
+// Printing is left out: a copy of the program made by fork while Qt's threads run
+// cannot print, and its file calls are those of the saves' replacement anyway.
 TEST_F(ProgramWritesTest, AKillAtEachFileCallLeavesTheOldFileOrTheNewOne) {
   const WritingAction actions[] = {
       SettingsRow(),
