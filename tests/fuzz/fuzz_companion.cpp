@@ -15,17 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_data.h"
 #include "text/data_files.h"
 #include "tools/cli/cli.h"
 
 namespace {
 
 std::string Folder;
-
-void RemoveFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Folder, ignored);
-}
 
 }  // namespace
 
@@ -35,10 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::fprintf(stderr, "set QUILL_DATA to the folder of the data files\n");
     std::exit(2);
   }
-  std::string pattern = std::filesystem::temp_directory_path() / "quill-fuzz-cli.XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
-  Folder = pattern;
-  std::atexit(RemoveFolder);
+  Folder = EnterWorkFolder("cli");
   for (const char* name : DataFileNames)
     std::filesystem::create_symlink(std::filesystem::path(real) / name, name);
   // The fuzzer keeps its own copy of the standard error stream, and the sanitizers

@@ -5,8 +5,29 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "text/data_files.h"
+
+namespace {
+
+std::string WorkFolder;
+
+void RemoveWorkFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(WorkFolder, ignored);
+}
+
+}  // namespace
+
+std::string EnterWorkFolder(const char* target) {
+  std::string pattern =
+      std::filesystem::temp_directory_path() / (std::string("quill-fuzz-") + target + ".XXXXXX");
+  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
+  WorkFolder = pattern;
+  std::atexit(RemoveWorkFolder);
+  return WorkFolder;
+}
 
 void LoadRealDataOrDie() {
   const char* folder = std::getenv("QUILL_DATA");

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_data.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "text/data_files.h"
@@ -28,12 +29,6 @@
 namespace {
 
 std::vector<char> Originals[5];
-std::string Folder;
-
-void RemoveFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Folder, ignored);
-}
 
 std::vector<char> ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -73,10 +68,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::fprintf(stderr, "set QUILL_DATA to the folder of the data files\n");
     std::exit(2);
   }
-  std::string work = std::filesystem::temp_directory_path() / "quill-fuzz-data.XXXXXX";
-  if (mkdtemp(work.data()) == nullptr || chdir(work.c_str()) != 0) std::abort();
-  Folder = work;
-  std::atexit(RemoveFolder);
+  EnterWorkFolder("data");
   for (int i = 0; i < 5; ++i) {
     Originals[i] = ReadWhole(std::string(real) + "/" + DataFileNames[i]);
     if (Originals[i].empty()) std::abort();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_data.h"
 #include "notes/devotional.h"
 #include "notes/note_discovery.h"
 #include "notes/note_save.h"
@@ -28,7 +29,6 @@ namespace {
 const char* const Damaged[3] = {"Study.nmi", "Study.nmd", "Study.dti"};
 std::vector<char> Originals[3];
 std::vector<char> IntactNotes, IntactIndex;
-std::string Folder;
 
 void Check(bool ok, const char* what) {
   if (ok) return;
@@ -84,11 +84,6 @@ void WriteSets() {
   for (int f = 0; f < 3; ++f) WriteWhole(Damaged[f], Originals[f]);
 }
 
-void RemoveFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Folder, ignored);
-}
-
 int FindSet(const char* name) {
   for (int s = 0; s < NoteSetTable.setCount; ++s)
     if (SetName(s) == name) return s;
@@ -140,10 +135,7 @@ void SaveAndReload(int set, int verse) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = std::filesystem::temp_directory_path() / "quill-fuzz-notes.XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
-  Folder = pattern;
-  std::atexit(RemoveFolder);
+  EnterWorkFolder("notes");
   WriteSets();
   return 0;
 }

@@ -23,13 +23,6 @@
 
 namespace {
 
-std::string Folder;
-
-void RemoveFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Folder, ignored);
-}
-
 void Check(bool ok, const char* what) {
   if (ok) return;
   std::fprintf(stderr, "broken: %s\n", what);
@@ -66,10 +59,7 @@ void ImportAndReadBack(const std::vector<TextNote>& notes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   LoadRealDataOrDie();
-  std::string pattern = std::filesystem::temp_directory_path() / "quill-fuzz-import.XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
-  Folder = pattern;
-  std::atexit(RemoveFolder);
+  EnterWorkFolder("import");
   DiscoverNoteSets();  // makes the empty set "My Notes"
   if (NoteSetTable.setCount != 1) std::abort();
   return 0;

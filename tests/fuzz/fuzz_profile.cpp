@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fuzz_data.h"
 #include "platform/profile.h"
 
 namespace {
@@ -56,9 +57,7 @@ void ExpectReadBack(const std::string& section, const std::string& key, const st
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = std::filesystem::temp_directory_path() / "quill-fuzz-profile.XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  Folder = pattern;
+  Folder = EnterWorkFolder("profile");
   plat::SetProfileFolderForTest(Folder.c_str());
   return 0;
 }
