@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -58,8 +59,27 @@ void WriteOut(const char* cp1252, size_t length) {
     std::fwrite(cp1252, 1, length, stdout);
     return;
   }
-  std::string utf8 = plat::Cp1252ToUtf8(std::string_view(cp1252, length));
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  // ASCII is the same in UTF-8: its runs go out as they are, eight bytes tested at
+  // a time, and only the bytes above 127 are converted.
+  size_t start = 0;
+  size_t at = 0;
+  while (at < length) {
+    uint64_t eight = 0;
+    if (at + 8 <= length) std::memcpy(&eight, cp1252 + at, 8);
+    if (at + 8 <= length && (eight & 0x8080808080808080u) == 0) {
+      at += 8;
+      continue;
+    }
+    if (static_cast<unsigned char>(cp1252[at]) < 0x80) {
+      ++at;
+      continue;
+    }
+    std::fwrite(cp1252 + start, 1, at - start, stdout);
+    std::string utf8 = plat::Cp1252ToUtf8(std::string_view(cp1252 + at, 1));
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    start = ++at;
+  }
+  std::fwrite(cp1252 + start, 1, length - start, stdout);
 }
 
 void WriteOut(const char* cp1252) {
