@@ -14,18 +14,12 @@
 #include <string>
 
 #include "platform/bars.h"
+#include "platform/layer_state.h"
 #include "platform/native.h"
 #include "platform/window.h"
 
 namespace plat {
 namespace {
-
-// The pop-up menu TrackPopup has open for a window; changed by SetTrackedPopup only.
-struct TrackedPopup {
-  Window owner = nullptr;
-  QPointer<QWidget> menu;
-};
-TrackedPopup g_tracked;
 
 // The accessible face of a class window's client: a plain client area until it
 // is given text, then a read-only text area over that text. A pop-up menu open
@@ -81,12 +75,12 @@ class PaintedText : public QAccessibleWidget, public QAccessibleTextInterface {
   }
   QAccessibleInterface* child(int index) const override {
     if (PopupHere() && index == QAccessibleWidget::childCount()) {
-      return QAccessible::queryAccessibleInterface(g_tracked.menu.data());
+      return QAccessible::queryAccessibleInterface(g_layer.tracked.menu.data());
     }
     return QAccessibleWidget::child(index);
   }
   int indexOfChild(const QAccessibleInterface* c) const override {
-    if (PopupHere() && c && c->object() == g_tracked.menu.data()) {
+    if (PopupHere() && c && c->object() == g_layer.tracked.menu.data()) {
       return QAccessibleWidget::childCount();
     }
     return QAccessibleWidget::indexOfChild(c);
@@ -152,7 +146,8 @@ class PaintedText : public QAccessibleWidget, public QAccessibleTextInterface {
 
  private:
   bool PopupHere() const {
-    return g_tracked.menu && g_tracked.owner && ClientOf(g_tracked.owner) == widget();
+    return g_layer.tracked.menu && g_layer.tracked.owner &&
+           ClientOf(g_layer.tracked.owner) == widget();
   }
   bool given_ = false;
   std::string bytes_;      // the text as handed over, to see that it is unchanged
@@ -236,21 +231,19 @@ PaintedText* PaintedTextOf(Window w) {
   return dynamic_cast<PaintedText*>(QAccessible::queryAccessibleInterface(client));
 }
 
-bool g_factoryInstalled = false;  // set by InstallAccessibleFactory only
-
 }  // namespace
 
 // Records the pop-up menu open for a window; null when it closed.
 void SetTrackedPopup(Window owner, QWidget* menu) {
-  g_tracked = {menu ? owner : nullptr, menu};
+  g_layer.tracked = {menu ? owner : nullptr, menu};
 }
 
 // Installs the factory of our interfaces once per process (Qt keeps factories
 // for the life of the process, across applications).
 void InstallAccessibleFactory() {
-  if (g_factoryInstalled) return;
+  if (g_layer.factoryInstalled) return;
   QAccessible::installFactory(MakeOurFace);
-  g_factoryInstalled = true;
+  g_layer.factoryInstalled = true;
 }
 
 // Gives a class window's client, or a dialog's frame, its interface as soon as

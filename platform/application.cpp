@@ -13,22 +13,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/layer_state.h"
 #include "platform/menu.h"
 #include "platform/native.h"
 
 namespace plat {
 namespace {
-
-// The application object made by StartApplication; changed only here.
-std::unique_ptr<QApplication> g_app;
-// The accelerator table and the window it serves; changed by SetAccelerators.
-std::vector<Accelerator> g_accels;
-Window g_accelTarget = nullptr;
-// The quit code once PostQuit ran; changed by PostQuit and RunMessageLoop.
-bool g_quitPosted = false;
-int g_quitCode = 0;
-// The loop RunMessageLoop runs, while it runs; changed by RunMessageLoop only.
-QEventLoop* g_mainLoop = nullptr;
 
 // Our key code for the keys an accelerator can name, -1 for any other key.
 int AcceleratorKey(int qtKey) {
@@ -38,14 +28,14 @@ int AcceleratorKey(int qtKey) {
 
 // The table row for a key event aimed at the target's top-level window, or null.
 const Accelerator* Match(QObject* receiver, const QKeyEvent* e) {
-  QWidget* target = OuterOf(g_accelTarget);
+  QWidget* target = OuterOf(g_layer.accelTarget);
   auto* widget = qobject_cast<QWidget*>(receiver);
   if (!target || !widget || widget->window() != target) return nullptr;
   int key = AcceleratorKey(e->key());
   Qt::KeyboardModifiers m = e->modifiers();
   int mods = ((m & Qt::ShiftModifier) ? ModShift : 0) |
              ((m & Qt::ControlModifier) ? ModControl : 0) | ((m & Qt::AltModifier) ? ModAlt : 0);
-  for (const Accelerator& a : g_accels) {
+  for (const Accelerator& a : g_layer.accels) {
     if (a.key == key && a.modifiers == mods) return &a;
   }
   return nullptr;
@@ -54,10 +44,10 @@ const Accelerator* Match(QObject* receiver, const QKeyEvent* e) {
 // Sends the command unless the target's menu greys its item; a greyed item's key
 // is still taken, so it does nothing at all.
 void Fire(const Accelerator& a) {
-  Menu menu = MenuOf(g_accelTarget);
+  Menu menu = MenuOf(g_layer.accelTarget);
   int state = menu ? ItemState(menu, a.command) : -1;
   if (state != -1 && (state & MenuGreyed)) return;
-  SendTo(g_accelTarget, Message::Command, PackWords(a.command, 0), 0);
+  SendTo(g_layer.accelTarget, Message::Command, PackWords(a.command, 0), 0);
 }
 
 class KeyFilter : public QObject {
@@ -99,18 +89,19 @@ void InstallKeyFilter() {
 bool StartApplication(int& argc, char** argv) {
   if (qApp) return true;
   if (!HasDisplay()) return false;
-  g_app = std::make_unique<QApplication>(argc, argv);
+  g_layer.app = std::make_unique<QApplication>(argc, argv);
   QFont::insertSubstitution("MS Serif", "Liberation Serif");
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   QApplication::setQuitOnLastWindowClosed(false);
   InstallKeyFilter();
-  QObject::connect(g_app.get(), &QApplication::focusChanged, g_app.get(), DeliverFocusChange);
+  QObject::connect(g_layer.app.get(), &QApplication::focusChanged, g_layer.app.get(),
+                   DeliverFocusChange);
   return true;
 }
 
 void StopApplication() {
-  g_accels.clear();
-  g_accelTarget = nullptr;
+  g_layer.accels.clear();
+  g_layer.accelTarget = nullptr;
   if (!qApp) return;
   // Deleting one window may delete others it owns, so each is checked first.
   QList<QPointer<QWidget>> windows;
@@ -118,24 +109,24 @@ void StopApplication() {
   for (const QPointer<QWidget>& w : windows) delete w.data();
   FreeAllMenus();
   FreeAllHandles();
-  g_app.reset();
+  g_layer.app.reset();
 }
 
 void SetAccelerators(Window target, std::span<const Accelerator> table) {
-  g_accels.assign(table.begin(), table.end());
-  g_accelTarget = table.empty() ? nullptr : target;
+  g_layer.accels.assign(table.begin(), table.end());
+  g_layer.accelTarget = table.empty() ? nullptr : target;
 }
 
 int RunMessageLoop() {
   if (!qApp) return 0;
-  if (!g_quitPosted) {
+  if (!g_layer.quitPosted) {
     QEventLoop loop;
-    g_mainLoop = &loop;
+    g_layer.mainLoop = &loop;
     loop.exec();
-    g_mainLoop = nullptr;
+    g_layer.mainLoop = nullptr;
   }
-  g_quitPosted = false;
-  return g_quitCode;
+  g_layer.quitPosted = false;
+  return g_layer.quitCode;
 }
 
 // Queued, so the message being handled finishes first, as with a quit message. It
@@ -143,11 +134,11 @@ int RunMessageLoop() {
 // failure box comes after the main window is gone) stays until it is answered, and
 // the loop ends when it returns to it.
 void PostQuit(int code) {
-  g_quitPosted = true;
-  g_quitCode = code;
+  g_layer.quitPosted = true;
+  g_layer.quitCode = code;
   if (qApp) {
     QTimer::singleShot(0, qApp, [code] {
-      if (g_mainLoop) g_mainLoop->exit(code);
+      if (g_layer.mainLoop) g_layer.mainLoop->exit(code);
     });
   }
 }

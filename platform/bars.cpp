@@ -244,12 +244,14 @@ void SetStatusParts(Window bar, std::span<const int> rightEdges) {
   s->update();
 }
 
+// The right edges of the status bar's parts; empty for a window that is not one.
 std::span<const int> StatusParts(Window bar) {
   StatusWidget* s = StatusOf(bar);
   if (!s) return {};
   return s->edges;
 }
 
+// Sets the cp1252 text of one part; a part out of range is ignored.
 void SetStatusText(Window bar, int part, std::string_view cp1252) {
   StatusWidget* s = StatusOf(bar);
   if (!s || part < 0 || part >= static_cast<int>(s->texts.size())) return;
@@ -257,6 +259,7 @@ void SetStatusText(Window bar, int part, std::string_view cp1252) {
   s->Relabel();
 }
 
+// The cp1252 text of one part; empty for a part out of range.
 std::string StatusText(Window bar, int part) {
   StatusWidget* s = StatusOf(bar);
   if (!s || part < 0 || part >= static_cast<int>(s->texts.size())) return {};
@@ -301,6 +304,7 @@ int TabInsert(Window tabs, int index, std::string_view cp1252) {
   return at;
 }
 
+// Removes the tab at an index without notifying the parent; false when there is none.
 bool TabDelete(Window tabs, int index) {
   TabsWidget* t = TabsOf(tabs);
   if (!t || index < 0 || index >= t->bar->count()) return false;
@@ -310,10 +314,12 @@ bool TabDelete(Window tabs, int index) {
   return true;
 }
 
+// Removes every tab without notifying the parent.
 void TabDeleteAll(Window tabs) {
   while (TabCount(tabs) > 0) TabDelete(tabs, 0);
 }
 
+// Sets the cp1252 text of the tab at an index; false when there is none.
 bool TabSetText(Window tabs, int index, std::string_view cp1252) {
   TabsWidget* t = TabsOf(tabs);
   if (!t || index < 0 || index >= t->bar->count()) return false;
@@ -321,12 +327,14 @@ bool TabSetText(Window tabs, int index, std::string_view cp1252) {
   return true;
 }
 
+// The cp1252 text of the tab at an index; empty when there is none.
 std::string TabText(Window tabs, int index) {
   TabsWidget* t = TabsOf(tabs);
   if (!t || index < 0 || index >= t->bar->count()) return {};
   return FromQt(t->bar->tabText(index));
 }
 
+// The number of tabs; 0 for a window that is not a tab control.
 int TabCount(Window tabs) {
   TabsWidget* t = TabsOf(tabs);
   return t ? t->bar->count() : 0;

@@ -7,26 +7,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/layer_state.h"
 #include "platform/native.h"
 
 namespace plat {
 namespace {
 
-// Windows listening for changes; changed by (Stop)ListenToClipboard.
-std::vector<Window> g_listeners;
-// The in-memory clipboard of test mode; changed by ClipboardPutText and the seams.
-bool g_memoryHasText = false;
-std::string g_memoryText;
-bool g_connected = false;
-
 void TellListeners() {
-  std::vector<Window> listeners = g_listeners;
+  std::vector<Window> listeners = g_layer.clipboardListeners;
   for (Window w : listeners) SendTo(w, Message::ClipboardChanged);
 }
 
 void ConnectSystemClipboard() {
-  if (g_connected || !qApp || TestModeOn()) return;
-  g_connected = true;
+  if (g_layer.clipboardConnected || !qApp || TestModeOn()) return;
+  g_layer.clipboardConnected = true;
   QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, qApp, TellListeners);
 }
 
@@ -35,8 +29,8 @@ void ConnectSystemClipboard() {
 bool ClipboardPutText(std::string_view cp1252) {
   if (ClipboardFailing()) return false;
   if (TestModeOn()) {
-    g_memoryHasText = true;
-    g_memoryText = std::string(cp1252);
+    g_layer.memoryHasText = true;
+    g_layer.memoryText = std::string(cp1252);
     TellListeners();
     return true;
   }
@@ -49,8 +43,8 @@ bool ClipboardPutText(std::string_view cp1252) {
 bool ClipboardGetText(std::string& cp1252) {
   if (ClipboardFailing()) return false;
   if (TestModeOn()) {
-    cp1252 = g_memoryText;
-    return g_memoryHasText;
+    cp1252 = g_layer.memoryText;
+    return g_layer.memoryHasText;
   }
   if (!qApp) return false;
   QString text = QGuiApplication::clipboard()->text();
@@ -59,6 +53,7 @@ bool ClipboardGetText(std::string& cp1252) {
   return true;
 }
 
+// True when the clipboard holds text it can hand over.
 bool ClipboardHasText() {
   std::string ignored;
   return ClipboardGetText(ignored);
@@ -79,18 +74,22 @@ bool ClipboardEmpty() {
 
 void ListenToClipboard(Window w) {
   ConnectSystemClipboard();
-  if (w && std::find(g_listeners.begin(), g_listeners.end(), w) == g_listeners.end()) {
-    g_listeners.push_back(w);
+  if (w && std::find(g_layer.clipboardListeners.begin(), g_layer.clipboardListeners.end(), w) ==
+               g_layer.clipboardListeners.end()) {
+    g_layer.clipboardListeners.push_back(w);
   }
 }
 
+// The window hears of clipboard changes no longer; a window not listening is ignored.
 void StopListeningToClipboard(Window w) {
-  g_listeners.erase(std::remove(g_listeners.begin(), g_listeners.end(), w), g_listeners.end());
+  g_layer.clipboardListeners.erase(
+      std::remove(g_layer.clipboardListeners.begin(), g_layer.clipboardListeners.end(), w),
+      g_layer.clipboardListeners.end());
 }
 
 void ResetMemoryClipboard() {
-  g_memoryHasText = false;
-  g_memoryText.clear();
+  g_layer.memoryHasText = false;
+  g_layer.memoryText.clear();
 }
 
 }  // namespace plat

@@ -20,25 +20,13 @@
 #include <unordered_map>
 
 #include "platform/bars.h"
+#include "platform/layer_state.h"
 #include "platform/native.h"
 #include "platform/rich_edit.h"
 #include "platform/simple_combo.h"
 
 namespace plat {
 namespace {
-
-// The radio group now being filled for each parent; changed by MakeRadio only.
-std::unordered_map<QWidget*, QButtonGroup*> g_radioGroups;
-
-// An input event on its way through a subclassing procedure; set by InputRouter.
-struct PendingInput {
-  Window w = nullptr;
-  Message m = Message::Create;
-  QObject* receiver = nullptr;
-  QEvent* event = nullptr;
-};
-PendingInput g_pending;
-bool g_bypass = false;  // true while the built-in procedure hands an event to Qt
 
 void SendCommand(Window w, CommandCode code) {
   NotifyParentCommand(w, code);
@@ -53,7 +41,7 @@ QWidget* MakeButtonWidget(Window w, ControlKind kind, const QString& text, QWidg
     // A button group keeps the radios exclusive; auto-exclusivity stays on all the
     // same, because screen readers are told "radio button" only for such buttons.
     auto* radio = new QRadioButton(text, parent);
-    QButtonGroup*& group = g_radioGroups[parent];
+    QButtonGroup*& group = g_layer.radioGroups[parent];
     if (!group || (style & ControlGroupStart)) {
       group = new QButtonGroup(parent);
       group->setExclusive(true);
@@ -181,11 +169,11 @@ bool MessageFor(QEvent* e, Message& m, Param& first, Param& second);
 bool InputRouter::eventFilter(QObject* receiver, QEvent* e) {
   Message m;
   Param first = 0, second = 0;
-  if (g_bypass || !MessageFor(e, m, first, second)) return false;
-  PendingInput saved = g_pending;
-  g_pending = {w_, m, receiver, e};
+  if (g_layer.bypass || !MessageFor(e, m, first, second)) return false;
+  PendingInput saved = g_layer.pending;
+  g_layer.pending = {w_, m, receiver, e};
   SendTo(w_, m, first, second);
-  g_pending = saved;
+  g_layer.pending = saved;
   return true;
 }
 
@@ -244,13 +232,13 @@ void NotifyParentCommand(Window control, CommandCode code) {
 
 // Hands a pending input event to the control itself; bars place themselves on Size.
 Result ControlProc(Window w, Message m, Param, Param) {
-  if (g_pending.w == w && g_pending.m == m && g_pending.event) {
-    QEvent* copy = g_pending.event->clone();
-    g_bypass = true;
-    QCoreApplication::sendEvent(g_pending.receiver, copy);
-    g_bypass = false;
+  if (g_layer.pending.w == w && g_layer.pending.m == m && g_layer.pending.event) {
+    QEvent* copy = g_layer.pending.event->clone();
+    g_layer.bypass = true;
+    QCoreApplication::sendEvent(g_layer.pending.receiver, copy);
+    g_layer.bypass = false;
     delete copy;
-    g_pending.event = nullptr;
+    g_layer.pending.event = nullptr;
     return 0;
   }
   if (m == Message::Size && (w->kind == WindowKind::Toolbar || w->kind == WindowKind::StatusBar)) {
@@ -285,10 +273,12 @@ Window MakeControl(Window parent, ControlKind kind, int id, std::string_view cp1
   return w;
 }
 
+// The kind a control was made as; Label for null.
 ControlKind KindOf(Window control) {
   return control ? control->control : ControlKind::Label;
 }
 
+// Checks or unchecks a check box, radio button or push button; other windows are ignored.
 void SetChecked(Window button, bool checked) {
   if (auto* b = qobject_cast<QAbstractButton*>(ClientOf(button))) {
     b->setCheckable(true);
@@ -296,6 +286,7 @@ void SetChecked(Window button, bool checked) {
   }
 }
 
+// True when the button is checked; false for anything that is not a button.
 bool IsChecked(Window button) {
   auto* b = qobject_cast<QAbstractButton*>(ClientOf(button));
   return b && b->isChecked();
@@ -305,6 +296,7 @@ void ClickButton(Window button) {
   if (auto* b = qobject_cast<QAbstractButton*>(ClientOf(button)); b && b->isEnabled()) b->click();
 }
 
+// Shows an XPM picture in a picture control; other windows and null pictures are ignored.
 void SetPicture(Window picture, const char* const* xpm) {
   if (auto* label = qobject_cast<QLabel*>(ClientOf(picture)); label && xpm) {
     label->setPixmap(QPixmap(xpm));
@@ -319,6 +311,7 @@ void SetTextLimit(Window edit, int maxBytes) {
   if (line) line->setMaxLength(std::max(0, maxBytes));
 }
 
+// Selects the whole text of an edit field or of a combo box's field.
 void SelectAllText(Window edit) {
   QWidget* c = ClientOf(edit);
   QLineEdit* line = qobject_cast<QLineEdit*>(c);
@@ -376,6 +369,7 @@ void ListClear(Window list) {
   }
 }
 
+// The number of items of a list or combo box; 0 for any other window.
 int ListCount(Window list) {
   if (QComboBox* combo = ComboOf(list)) return combo->count();
   QListWidget* l = ListOf(list);
@@ -411,6 +405,7 @@ int ListSelection(Window list) {
   return l ? l->currentRow() : -1;
 }
 
+// Scrolls a list box so that the item at an index is at the top; an index out of range is ignored.
 void ListSetTop(Window list, int index) {
   QListWidget* l = ListOf(list);
   if (l && index >= 0 && index < l->count()) {
@@ -428,19 +423,23 @@ std::vector<int> ListSelectedItems(Window list) {
   return rows;
 }
 
+// Selects or deselects one item of an extended-selection list; an index out of range is ignored.
 void SetListItemSelected(Window list, int index, bool selected) {
   QListWidget* l = ListOf(list);
   if (l && index >= 0 && index < l->count()) l->item(index)->setSelected(selected);
 }
 
+// Sets the range of a progress bar; a max below min counts as min.
 void ProgressSetRange(Window bar, int min, int max) {
   if (auto* p = qobject_cast<QProgressBar*>(ClientOf(bar))) p->setRange(min, std::max(min, max));
 }
 
+// Moves a progress bar to a position within its range.
 void ProgressSetPosition(Window bar, int position) {
   if (auto* p = qobject_cast<QProgressBar*>(ClientOf(bar))) p->setValue(position);
 }
 
+// The position of a progress bar; 0 for any other window.
 int ProgressPosition(Window bar) {
   auto* p = qobject_cast<QProgressBar*>(ClientOf(bar));
   return p ? p->value() : 0;
@@ -472,6 +471,8 @@ void SetWindowText(Window w, std::string_view cp1252) {
   }
 }
 
+// The cp1252 text of a window: the title of a top-level window or dialog, the text of a control or
+// rich edit; empty for a dead window.
 std::string WindowText(Window w) {
   QWidget* c = ClientOf(w);
   if (!c) return {};

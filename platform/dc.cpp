@@ -19,6 +19,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/layer_state.h"
 #include "platform/native.h"
 
 namespace plat {
@@ -127,7 +128,6 @@ const Cell& CellOfSelected(Dc dc) {
 // word, not the shaping and blending of every glyph.
 constexpr size_t MaxTextsPerStyle = 40000;
 constexpr size_t MaxWordPictures = 12000;
-size_t g_wordPictures = 0;  // pictures held in every style; changed by WordPicture only
 
 // Never destroyed: prepared texts must not outlive the application's fonts in an
 // exit-time destructor, and the cache stays reachable until the process ends.
@@ -152,7 +152,7 @@ ShapedText& CachedText(Dc dc, const QFontMetrics& fm, std::string_view cp1252) {
   if (found != texts.end()) return found->second;
   if (texts.size() >= MaxTextsPerStyle) {
     for (auto& entry : texts)
-      g_wordPictures -=
+      g_layer.wordPictures -=
           !entry.second.pictures[0].picture.isNull() + !entry.second.pictures[1].picture.isNull();
     texts.clear();
   }
@@ -190,10 +190,12 @@ Font MakeFont(const FontSpec& desc) {
   return f;
 }
 
+// Deletes a font from MakeFont; null is ignored.
 void DeleteFont(Font f) {
   delete f;
 }
 
+// The description a font was made from; the default font's for null.
 FontSpec SpecOf(Font f) {
   return f ? f->desc : DefaultSpec();
 }
@@ -219,6 +221,7 @@ Dc BeginPaint(Window w) {
   return dc;
 }
 
+// Ends the paint of BeginPaint and frees its context.
 void EndPaint(Window, Dc dc) {
   ReleaseDc(dc);
 }
@@ -255,6 +258,7 @@ void EndDcPainting(Dc dc) {
   dc->image = nullptr;
 }
 
+// Frees a device context and what it owns; null is ignored. The fonts selected stay the caller's.
 void ReleaseDc(Dc dc) {
   if (!dc) return;
   EndDcPainting(dc);
@@ -268,21 +272,26 @@ Font SelectFont(Dc dc, Font f) {
   return previous;
 }
 
+// Sets the colour text is drawn in; returns the one before (0 for a null context).
 Colour SetTextColour(Dc dc, Colour c) {
   if (!dc) return 0;
   return std::exchange(dc->text, c);
 }
 
+// Sets the colour opaque text fills its cell with; returns the one before (0 for a null context).
 Colour SetBackColour(Dc dc, Colour c) {
   if (!dc) return 0;
   return std::exchange(dc->back, c);
 }
 
+// Sets whether text fills its cell first; returns the mode before.
 BackMode SetBackMode(Dc dc, BackMode mode) {
   if (!dc) return BackMode::Opaque;
   return std::exchange(dc->mode, mode);
 }
 
+// The metrics of the selected font on the context's device: the whole-pixel cell of ascent and
+// descent, widths and leading. Zero for a null context.
 TextMetrics MetricsOf(Dc dc) {
   if (!dc) return {};
   if (const FixedMetrics* fixed = ActiveFixedMetrics()) {
@@ -323,7 +332,7 @@ void DropWordPictures() {
       for (WordPictureSlot& slot : entry.second.pictures) slot.picture = QImage();
     }
   }
-  g_wordPictures = 0;
+  g_layer.wordPictures = 0;
 }
 
 // The picture of a word's cell in the context's colours, drawn on first use.
@@ -333,14 +342,14 @@ const QImage& WordPicture(Dc dc, ShapedText& shaped, std::string_view word) {
       return slot.picture;
     }
   }
-  if (g_wordPictures >= MaxWordPictures) DropWordPictures();
+  if (g_layer.wordPictures >= MaxWordPictures) DropWordPictures();
   // A third colour pair pushes out the older of the two pictures.
   WordPictureSlot& target = shaped.pictures[1];
   if (!target.picture.isNull()) {
-    if (!shaped.pictures[0].picture.isNull()) --g_wordPictures;
+    if (!shaped.pictures[0].picture.isNull()) --g_layer.wordPictures;
     shaped.pictures[0] = std::move(target);
   }
-  ++g_wordPictures;
+  ++g_layer.wordPictures;
   Font f = dc->font ? dc->font : DefaultFont();
   QImage cell(std::max(1, shaped.width), std::max(1, CellOfSelected(dc).Height()),
               QImage::Format_RGB32);
@@ -407,11 +416,13 @@ void PutText(Dc dc, int x, int y, std::string_view cp1252) {
   dc->painter->drawStaticText(x, y, *shaped.prepared);
 }
 
+// Fills a rectangle with a colour; nothing on a context that cannot draw.
 void FillRect(Dc dc, const Rect& r, Colour c) {
   if (!dc || !dc->painter || !dc->painter->isActive()) return;
   dc->painter->fillRect(r.left, r.top, r.Width(), r.Height(), ToColor(c));
 }
 
+// Draws a one-pixel line between two points; nothing on a context that cannot draw.
 void DrawLine(Dc dc, int x1, int y1, int x2, int y2, Colour c) {
   if (!dc || !dc->painter || !dc->painter->isActive()) return;
   dc->painter->setPen(ToColor(c));
@@ -423,6 +434,7 @@ void DrawPicture(Dc dc, int x, int y, const char* const* xpm) {
   dc->painter->drawPixmap(x, y, QPixmap(xpm));
 }
 
+// The device's drawable size in pixels and its resolution; zero for a context without a device.
 DeviceSize SizeOf(Dc dc) {
   QPaintDevice* device = dc ? DeviceOf(dc) : nullptr;
   if (!device) return {};

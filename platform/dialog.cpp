@@ -223,10 +223,12 @@ void EndDialog(Window dialog, int result) {
   if (dialog->loop) static_cast<QEventLoop*>(dialog->loop)->quit();
 }
 
+// The control of a dialog with this ID; null when there is none.
 Window DialogItemWindow(Window dialog, int id) {
   return ChildById(dialog, id);
 }
 
+// Sets the cp1252 text of the dialog's control with this ID; nothing without one.
 void SetItemText(Window dialog, int id, std::string_view cp1252) {
   SetWindowText(ChildById(dialog, id), cp1252);
 }
@@ -238,10 +240,12 @@ std::string ItemText(Window dialog, int id, int maxBytes) {
   return text;
 }
 
+// Checks or unchecks the dialog's button with this ID; nothing without one.
 void CheckItem(Window dialog, int id, bool checked) {
   SetChecked(ChildById(dialog, id), checked);
 }
 
+// True when the dialog's button with this ID is checked; false without one.
 bool IsItemChecked(Window dialog, int id) {
   return IsChecked(ChildById(dialog, id));
 }

@@ -20,6 +20,8 @@ namespace {
 FileCallFilter fileCallFilter = nullptr;
 }  // namespace
 
+// Puts a filter before every file call of this layer (null removes it), so a test can make any of
+// them fail.
 void SetFileCallFilter(FileCallFilter filter) {
   fileCallFilter = filter;
 }

@@ -19,22 +19,11 @@
 #include <vector>
 
 #include "platform/help_file.h"
+#include "platform/layer_state.h"
 #include "platform/native.h"
 
 namespace plat {
 namespace {
-
-struct HelpState {
-  QPointer<QMainWindow> window;
-  QTextBrowser* browser = nullptr;
-  std::string file;
-  HelpFile topics;
-  std::string shown;
-  std::vector<std::string> back;  // topics shown before, the latest last
-  QPointer<QWidget> returnTo;     // the window that was active when help opened
-};
-// The help window and what it shows; changed only in this file.
-HelpState g_help;
 
 QString Escape(const std::string& utf8) {
   return QString::fromUtf8(utf8).toHtmlEscaped();
@@ -50,7 +39,7 @@ QString ParagraphHtml(const std::string& paragraph) {
     if (close == std::string::npos) break;
     html += Escape(paragraph.substr(at, open - at));
     std::string id = paragraph.substr(open + 2, close - open - 2);
-    const HelpTopic* target = FindHelpTopic(g_help.topics, id);
+    const HelpTopic* target = FindHelpTopic(g_layer.help.topics, id);
     html += QStringLiteral("<a href=\"topic:%1\">%2</a>")
                 .arg(Escape(id), Escape(target ? target->title : id));
     at = close + 2;
@@ -61,57 +50,58 @@ QString ParagraphHtml(const std::string& paragraph) {
 // The title names the help by its contents page ("Quillmere97 Help"), and any other
 // topic before it.
 QString TitleOf(const HelpTopic& topic) {
-  const std::string& help = g_help.topics.topics.front().title;
-  if (topic.id == g_help.topics.topics.front().id) return QString::fromUtf8(help);
+  const std::string& help = g_layer.help.topics.topics.front().title;
+  if (topic.id == g_layer.help.topics.topics.front().id) return QString::fromUtf8(help);
   return QString::fromUtf8(topic.title + " - " + help);
 }
 
 void Show(const HelpTopic& topic) {
   QString html = QStringLiteral("<h2>%1</h2>").arg(Escape(topic.title));
   for (const std::string& p : topic.paragraphs) html += "<p>" + ParagraphHtml(p) + "</p>";
-  g_help.browser->setHtml(html);
-  g_help.window->setWindowTitle(TitleOf(topic));
-  g_help.shown = topic.id;
+  g_layer.help.browser->setHtml(html);
+  g_layer.help.window->setWindowTitle(TitleOf(topic));
+  g_layer.help.shown = topic.id;
 }
 
 // Shows a topic as the next step, so that Back returns to the one shown now.
 void GoTo(const HelpTopic& topic) {
-  if (!g_help.shown.empty() && g_help.shown != topic.id) g_help.back.push_back(g_help.shown);
+  if (!g_layer.help.shown.empty() && g_layer.help.shown != topic.id)
+    g_layer.help.back.push_back(g_layer.help.shown);
   Show(topic);
 }
 
 void GoToId(const std::string& id) {
-  if (const HelpTopic* t = FindHelpTopic(g_help.topics, id)) GoTo(*t);
+  if (const HelpTopic* t = FindHelpTopic(g_layer.help.topics, id)) GoTo(*t);
 }
 
 void GoBack() {
-  while (!g_help.back.empty()) {
-    std::string id = std::move(g_help.back.back());
-    g_help.back.pop_back();
-    if (const HelpTopic* t = FindHelpTopic(g_help.topics, id)) return Show(*t);
+  while (!g_layer.help.back.empty()) {
+    std::string id = std::move(g_layer.help.back.back());
+    g_layer.help.back.pop_back();
+    if (const HelpTopic* t = FindHelpTopic(g_layer.help.topics, id)) return Show(*t);
   }
 }
 
 // The window that was active before help gets the keyboard back, as a desktop
 // without a window manager would not give it.
 void HandBackKeyboard() {
-  QWidget* to = g_help.returnTo;
-  g_help.returnTo = nullptr;
+  QWidget* to = g_layer.help.returnTo;
+  g_layer.help.returnTo = nullptr;
   if (to && to->isVisible()) to->activateWindow();
 }
 
 // True while the help window is on the screen.
 bool HelpShown() {
-  QMainWindow* w = g_help.window.data();
+  QMainWindow* w = g_layer.help.window.data();
   return w != nullptr && w->isVisible();
 }
 
 // Hidden, not deleted: Escape closes it from inside one of its own shortcuts.
 void Close() {
   bool wasShown = HelpShown();
-  if (wasShown) g_help.window->hide();
-  g_help.shown.clear();
-  g_help.back.clear();
+  if (wasShown) g_layer.help.window->hide();
+  g_layer.help.shown.clear();
+  g_layer.help.back.clear();
   if (wasShown) HandBackKeyboard();
 }
 
@@ -138,7 +128,7 @@ QPushButton* AddButton(QWidget* parent, QHBoxLayout* row, const char* text) {
 // program's windows, so it stays usable beside a modal dialog. Back (Alt+Left)
 // returns to the topic before; Escape closes the window.
 void MakeWindow() {
-  if (g_help.window) return;
+  if (g_layer.help.window) return;
   auto* w = new HelpFrame;
   auto* body = new QWidget(w);
   auto* column = new QVBoxLayout(body);
@@ -147,20 +137,21 @@ void MakeWindow() {
   QPushButton* back = AddButton(body, row, "&Back");
   row->addStretch(1);
   column->addLayout(row);
-  g_help.browser = new QTextBrowser(body);
-  g_help.browser->setOpenLinks(false);
-  column->addWidget(g_help.browser, 1);
+  g_layer.help.browser = new QTextBrowser(body);
+  g_layer.help.browser->setOpenLinks(false);
+  column->addWidget(g_layer.help.browser, 1);
   w->setCentralWidget(body);
-  QObject::connect(g_help.browser, &QTextBrowser::anchorClicked, w,
+  QObject::connect(g_layer.help.browser, &QTextBrowser::anchorClicked, w,
                    [](const QUrl& url) { GoToId(url.toString().remove(0, 6).toStdString()); });
-  QObject::connect(contents, &QPushButton::clicked, w, [] { GoTo(g_help.topics.topics.front()); });
+  QObject::connect(contents, &QPushButton::clicked, w,
+                   [] { GoTo(g_layer.help.topics.topics.front()); });
   QObject::connect(back, &QPushButton::clicked, w, GoBack);
   auto* backKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), w);
   QObject::connect(backKey, &QShortcut::activated, w, GoBack);
   auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), w);
   QObject::connect(closeKey, &QShortcut::activated, w, Close);
   w->resize(560, 480);
-  g_help.window = w;
+  g_layer.help.window = w;
 }
 
 // Places the help window beside a dialog it would cover: to its right where the
@@ -196,7 +187,7 @@ void PlaceBeside(QWidget* help, QWidget* dialog) {
 // made its dialog the active window.)
 QWidget* OpenDialog() {
   auto isDialog = [](QWidget* top) {
-    if (!top || !top->isVisible() || top == g_help.window) return false;
+    if (!top || !top->isVisible() || top == g_layer.help.window) return false;
     if (qobject_cast<QDialog*>(top)) return true;
     Window w = HandleOfWidget(top);
     return w && w->kind == WindowKind::Dialog && w->outer == top;
@@ -214,9 +205,9 @@ bool Load(const char* file) {
   std::string error;
   HelpFile parsed;
   if (!file || !ReadHelpFile(file, parsed, error)) return false;
-  if (file != g_help.file) g_help.back.clear();
-  g_help.topics = std::move(parsed);
-  g_help.file = file;
+  if (file != g_layer.help.file) g_layer.help.back.clear();
+  g_layer.help.topics = std::move(parsed);
+  g_layer.help.file = file;
   return true;
 }
 
@@ -226,23 +217,23 @@ void Present(const HelpTopic& topic) {
   QWidget* active = QApplication::activeWindow();
   bool fresh = !HelpShown();
   MakeWindow();
-  if (active && active != g_help.window) g_help.returnTo = active;
+  if (active && active != g_layer.help.window) g_layer.help.returnTo = active;
   if (fresh) {
     Show(topic);
   } else {
     GoTo(topic);
   }
-  if (QWidget* dialog = OpenDialog()) PlaceBeside(g_help.window.data(), dialog);
-  g_help.window->show();
-  g_help.window->raise();
-  g_help.window->activateWindow();
+  if (QWidget* dialog = OpenDialog()) PlaceBeside(g_layer.help.window.data(), dialog);
+  g_layer.help.window->show();
+  g_layer.help.window->raise();
+  g_layer.help.window->activateWindow();
 }
 
 }  // namespace
 
 bool CallHelp(Window, const char* file, HelpCommand command, const char* data) {
   if (command == HelpCommand::Quit) {
-    if (file && g_help.file == file) Close();
+    if (file && g_layer.help.file == file) Close();
     return true;
   }
   std::string topic;
@@ -251,15 +242,15 @@ bool CallHelp(Window, const char* file, HelpCommand command, const char* data) {
     if (!data || !ParseJumpMacro(data, macroFile, topic)) return false;
   }
   if (!Load(file)) return false;
-  const HelpTopic* t =
-      topic.empty() ? &g_help.topics.topics.front() : FindHelpTopic(g_help.topics, topic);
+  const HelpTopic* t = topic.empty() ? &g_layer.help.topics.topics.front()
+                                     : FindHelpTopic(g_layer.help.topics, topic);
   if (!t) return false;
   Present(*t);
   return true;
 }
 
 std::string ShownHelpTopic() {
-  return HelpShown() ? g_help.shown : std::string();
+  return HelpShown() ? g_layer.help.shown : std::string();
 }
 
 }  // namespace plat

@@ -14,39 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/layer_state.h"
 #include "platform/menu_columns.h"
 #include "platform/menu_testing.h"
 #include "platform/native.h"
 
 namespace plat {
-
-struct MenuObject {
-  QPointer<QMenuBar> bar;   // a menu bar, or
-  QPointer<QMenu> popup;    // a pop-up
-  Window window = nullptr;  // the window it is attached to
-  bool owned = false;       // a pop-up inside another menu
-};
-
 namespace {
-
-// Every menu made; freed by FreeAllMenus. Changed only in this file.
-std::vector<std::unique_ptr<MenuObject>> g_menus;
-// The menu bar of each window, and back; changed by SetMenuBar.
-std::unordered_map<Window, Menu> g_bars;
-std::unordered_map<const QObject*, Window> g_barOwners;
-// Set by testing::TrackNextPopupLive, taken by the next TrackPopup.
-std::function<void()> g_liveTrack;
-
-// A pop-up whose items are made when it first opens (FillPopupOnFirstOpen).
-struct PendingFill {
-  QPointer<QMenu> menu;
-  Menu handle = nullptr;
-  PopupFill fill = nullptr;
-  int tag = 0;
-  bool done = false;
-};
-// Changed by FillPopupOnFirstOpen, RunFill and FreeAllMenus only.
-std::vector<std::unique_ptr<PendingFill>> g_fills;
 
 void RunFill(PendingFill* p) {
   if (p->done || !p->menu) return;
@@ -57,8 +31,8 @@ void RunFill(PendingFill* p) {
 // The window whose menu bar holds the action; null for pop-ups tracked alone.
 Window WindowOfAction(const QAction* a) {
   for (const QObject* p = a->parent(); p; p = p->parent()) {
-    auto it = g_barOwners.find(p);
-    if (it != g_barOwners.end()) return it->second;
+    auto it = g_layer.barOwners.find(p);
+    if (it != g_layer.barOwners.end()) return it->second;
   }
   return nullptr;
 }
@@ -134,8 +108,8 @@ QAction* FindAction(QWidget* w, int id) {
 }
 
 Menu NewMenu() {
-  g_menus.push_back(std::make_unique<MenuObject>());
-  return g_menus.back().get();
+  g_layer.menus.push_back(std::make_unique<MenuObject>());
+  return g_layer.menus.back().get();
 }
 
 }  // namespace
@@ -162,16 +136,16 @@ void DeleteMenu(Menu m) {
 }
 
 Menu MenuOf(Window w) {
-  auto it = g_bars.find(w);
-  return it == g_bars.end() || !IsWindowAlive(w) ? nullptr : it->second;
+  auto it = g_layer.bars.find(w);
+  return it == g_layer.bars.end() || !IsWindowAlive(w) ? nullptr : it->second;
 }
 
 // Attaches the bar and routes every chosen item to the window as a Command.
 void SetMenuBar(Window w, Menu m) {
   if (!IsWindowAlive(w) || !m || !m->bar) return;
   m->window = w;
-  g_bars[w] = m;
-  g_barOwners[m->bar.data()] = w;
+  g_layer.bars[w] = m;
+  g_layer.barOwners[m->bar.data()] = w;
   AttachMenuWidget(w, m->bar);
 }
 
@@ -179,10 +153,13 @@ void AppendItem(Menu m, int id, std::string_view cp1252, unsigned flags) {
   if (QWidget* w = WidgetOf(m)) NewAction(w, id, cp1252, flags);
 }
 
+// Adds a separator row at the end of a menu; a null menu is ignored.
 void AppendSeparator(Menu m) {
   if (QWidget* w = WidgetOf(m)) AddRow(w, MenuItem{0, "", MenuSeparator, {}});
 }
 
+// Adds a pop-up at the end of a menu under a cp1252 title, greyed or in a new column as the flags
+// say; the menu owns the pop-up from then on. Null menus are ignored.
 void AppendPopup(Menu m, Menu popup, std::string_view cp1252, unsigned flags) {
   QWidget* w = WidgetOf(m);
   if (!w || !popup || !popup->popup) return;
@@ -215,6 +192,7 @@ bool SetItemChecked(Menu m, int id, bool checked) {
   return a;
 }
 
+// Changes the cp1252 text of the item with this command; false when the menu has none.
 bool SetItemText(Menu m, int id, std::string_view cp1252) {
   QAction* a = FindAction(WidgetOf(m), id);
   if (a) a->setText(ToQt(cp1252));
@@ -242,8 +220,9 @@ Menu TopLevelPopup(Menu bar, int position) {
 // items it appends carry their column breaks only from the next opening.
 void FillPopupOnFirstOpen(Menu popup, PopupFill fill, int tag) {
   if (!popup || !popup->popup || !fill) return;
-  g_fills.push_back(std::make_unique<PendingFill>(PendingFill{popup->popup, popup, fill, tag}));
-  PendingFill* p = g_fills.back().get();
+  g_layer.fills.push_back(
+      std::make_unique<PendingFill>(PendingFill{popup->popup, popup, fill, tag}));
+  PendingFill* p = g_layer.fills.back().get();
   QObject::connect(popup->popup.data(), &QMenu::aboutToShow, popup->popup.data(),
                    [p] { RunFill(p); });
 }
@@ -260,11 +239,13 @@ bool RemoveTopLevel(Menu m, int position) {
   return true;
 }
 
+// The number of top-level entries of a menu bar or pop-up; 0 for a null menu.
 int TopLevelCount(Menu m) {
   QWidget* w = WidgetOf(m);
   return w ? static_cast<int>(w->actions().size()) : 0;
 }
 
+// The text of the top-level entry at a position; empty when there is none.
 std::string TopLevelText(Menu m, int position) {
   QWidget* w = WidgetOf(m);
   if (!w || position < 0 || position >= w->actions().size()) return {};
@@ -276,7 +257,7 @@ std::string TopLevelText(Menu m, int position) {
 int TrackPopup(Menu m, int screenX, int screenY, Window owner) {
   if (!m || !m->popup) return 0;
   QMenu* popup = m->popup.data();
-  std::function<void()> live = std::exchange(g_liveTrack, nullptr);
+  std::function<void()> live = std::exchange(g_layer.liveTrack, nullptr);
   QAction* chosen = nullptr;
   if (TestModeOn() && !live) {
     chosen = ScriptedPopupChoice(popup);
@@ -310,14 +291,14 @@ int TrackPopup(Menu m, int screenX, int screenY, Window owner) {
 }
 
 void FreeAllMenus() {
-  for (auto& m : g_menus) {
+  for (auto& m : g_layer.menus) {
     if (!m->window && !m->owned) delete WidgetOf(m.get());
   }
-  g_menus.clear();
-  g_bars.clear();
-  g_barOwners.clear();
-  g_liveTrack = nullptr;
-  g_fills.clear();
+  g_layer.menus.clear();
+  g_layer.bars.clear();
+  g_layer.barOwners.clear();
+  g_layer.liveTrack = nullptr;
+  g_layer.fills.clear();
 }
 
 }  // namespace plat
@@ -328,8 +309,8 @@ namespace plat::testing {
 // bar's window is no longer shown.
 int FillUnopenedPopups() {
   int filled = 0;
-  for (size_t i = 0; i < g_fills.size(); ++i) {
-    PendingFill* p = g_fills[i].get();
+  for (size_t i = 0; i < g_layer.fills.size(); ++i) {
+    PendingFill* p = g_layer.fills[i].get();
     if (p->done || !p->menu) continue;
     QWidget* top = p->menu.data();
     while (top->parentWidget()) top = top->parentWidget();
@@ -342,7 +323,7 @@ int FillUnopenedPopups() {
 
 // Only the next TrackPopup takes it; FreeAllMenus forgets one never taken.
 void TrackNextPopupLive(std::function<void()> whileShown) {
-  g_liveTrack = std::move(whileShown);
+  g_layer.liveTrack = std::move(whileShown);
 }
 
 }  // namespace plat::testing

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/layer_state.h"
 #include "platform/menu_testing.h"
 #include "platform/native.h"
 
@@ -39,9 +40,6 @@ class LayerMenu : public QMenu {
   using QMenu::initStyleOption;
   using QMenu::QMenu;
 };
-
-// The item last chosen in a grid; set by ColumnGrid::Activate, taken by TrackPopup.
-QPointer<QAction> g_choice;
 
 class ColumnGrid;
 
@@ -284,7 +282,7 @@ void ColumnGrid::HighlightFirst() {
 void ColumnGrid::Activate(GridCell* cell) {
   QPointer<QAction> a = cell ? cell->action() : nullptr;
   if (!a || a->isSeparator() || !a->isEnabled()) return;
-  g_choice = a;
+  g_layer.columnChoice = a;
   std::vector<QPointer<QMenu>> chain;
   for (QWidget* w = menu_; w; w = w->parentWidget()) {
     auto* m = qobject_cast<QMenu*>(w);
@@ -501,8 +499,8 @@ std::vector<QAction*> ItemsOf(const QWidget* menu) {
 
 // Null when nothing was chosen in a grid since the last call.
 QAction* TakeColumnChoice() {
-  QAction* a = g_choice.data();
-  g_choice = nullptr;
+  QAction* a = g_layer.columnChoice.data();
+  g_layer.columnChoice = nullptr;
   return a;
 }
 

@@ -115,6 +115,7 @@ void DeletePrinter(Printer p) {
   delete p;
 }
 
+// Gives a printer context the procedure its page calls ask whether to go on; null removes it.
 void SetAbortProc(Dc printerDc, AbortProc proc) {
   if (printerDc) printerDc->abort = proc;
 }
@@ -176,6 +177,8 @@ bool EndPage(Dc printerDc) {
   return true;
 }
 
+// Ends the document of a printer context and sends it to the printer or file; false when no
+// document is open or the output fails.
 bool EndDocument(Dc printerDc) {
   if (!IsPrinterDc(printerDc) || !printerDc->documentOpen) return false;
   printerDc->pageOpen = false;

@@ -126,6 +126,7 @@ Window MakeRichEdit(Window parent, int id, unsigned style) {
   return w;
 }
 
+// Turns the rich edit's selection notices to its parent on or off.
 void SetSelectionEvents(Window edit, bool on) {
   if (RichWidget* r = RichOf(edit)) r->events = on;
 }
@@ -158,6 +159,8 @@ int RichLength(Window edit) {
   return BytesBefore(text, static_cast<int>(text.size()));
 }
 
+// The selection of a rich edit in byte positions (a line break counts two); empty for other
+// windows.
 TextRange RichSelection(Window edit) {
   RichWidget* r = RichOf(edit);
   if (!r) return {};
@@ -177,18 +180,22 @@ void RichSetSelection(Window edit, int first, int end) {
   r->setTextCursor(c);
 }
 
+// Scrolls a rich edit until its caret is in view.
 void RichScrollToCaret(Window edit) {
   if (RichWidget* r = RichOf(edit)) r->ensureCursorVisible();
 }
 
+// Makes a rich edit read-only or editable.
 void RichSetReadOnly(Window edit, bool readOnly) {
   if (RichWidget* r = RichOf(edit)) r->setReadOnly(readOnly);
 }
 
+// Shows a rich edit's text in a font; the font stays the caller's.
 void RichSetFont(Window edit, Font f) {
   if (RichWidget* r = RichOf(edit)) r->setFont(QtFontOf(f));
 }
 
+// Puts the rich edit's selected text on the clipboard; nothing without a selection.
 void RichCopy(Window edit) {
   TextRange sel = RichSelection(edit);
   if (sel.first == sel.end) return;
@@ -203,6 +210,8 @@ void RichCut(Window edit) {
   r->textCursor().removeSelectedText();
 }
 
+// Inserts the clipboard's text at the caret of an editable rich edit; nothing when the clipboard
+// has no text.
 void RichPaste(Window edit) {
   RichWidget* r = RichOf(edit);
   std::string text;
@@ -210,6 +219,7 @@ void RichPaste(Window edit) {
   r->textCursor().insertText(ToQtLines(text));
 }
 
+// True when the rich edit is editable and the clipboard holds text.
 bool RichCanPaste(Window edit) {
   RichWidget* r = RichOf(edit);
   return r && !r->isReadOnly() && ClipboardHasText();

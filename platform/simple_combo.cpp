@@ -54,6 +54,7 @@ QLineEdit* SimpleComboEdit(QWidget* widget) {
   return c ? c->edit : nullptr;
 }
 
+// The list under a simple combo box's field; null for any other widget.
 QListWidget* SimpleComboList(QWidget* widget) {
   auto* c = dynamic_cast<SimpleCombo*>(widget);
   return c ? c->list : nullptr;

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/layer_state.h"
 #include "platform/native.h"
 #include "platform/window.h"
 
@@ -24,19 +25,11 @@ namespace {
 constexpr int RetryMs = 50;
 constexpr int Signals[] = {SIGTERM, SIGINT};
 
-// The watch set up by CloseOnTerminationSignals; changed only here.
-struct TerminationWatch {
-  int pipe[2] = {-1, -1};
-  QSocketNotifier* notifier = nullptr;
-  Window target = nullptr;
-};
-TerminationWatch g_watch;
-
 // Async-signal-safe: one byte into the pipe. A full pipe already holds a request.
 extern "C" void OnTerminationSignal(int) {
   int saved = errno;
   char byte = 1;
-  ssize_t written = write(g_watch.pipe[1], &byte, 1);
+  ssize_t written = write(g_layer.termination.pipe[1], &byte, 1);
   static_cast<void>(written);
   errno = saved;
 }
@@ -89,18 +82,18 @@ bool CancelWhatHoldsTheLoop() {
 // Sends Close to the target once nothing holds the loop; tries again shortly while
 // something does, or while the target is disabled (a print job runs).
 void DeliverClose() {
-  if (!IsWindowAlive(g_watch.target)) return;
-  if (CancelWhatHoldsTheLoop() || !IsEnabled(g_watch.target)) {
+  if (!IsWindowAlive(g_layer.termination.target)) return;
+  if (CancelWhatHoldsTheLoop() || !IsEnabled(g_layer.termination.target)) {
     QTimer::singleShot(RetryMs, qApp, DeliverClose);
     return;
   }
-  SendTo(g_watch.target, Message::Close);
+  SendTo(g_layer.termination.target, Message::Close);
 }
 
 // Empties the pipe, then asks for the close.
 void OnPipeReadable() {
   char bytes[64];
-  while (read(g_watch.pipe[0], bytes, sizeof bytes) > 0) {
+  while (read(g_layer.termination.pipe[0], bytes, sizeof bytes) > 0) {
   }
   DeliverClose();
 }
@@ -110,10 +103,11 @@ void OnPipeReadable() {
 bool CloseOnTerminationSignals(Window w) {
   if (!qApp) return false;
   StopTerminationSignals();
-  if (pipe2(g_watch.pipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
-  g_watch.target = w;
-  g_watch.notifier = new QSocketNotifier(g_watch.pipe[0], QSocketNotifier::Read, qApp);
-  QObject::connect(g_watch.notifier, &QSocketNotifier::activated, qApp, OnPipeReadable);
+  if (pipe2(g_layer.termination.pipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+  g_layer.termination.target = w;
+  g_layer.termination.notifier =
+      new QSocketNotifier(g_layer.termination.pipe[0], QSocketNotifier::Read, qApp);
+  QObject::connect(g_layer.termination.notifier, &QSocketNotifier::activated, qApp, OnPipeReadable);
   struct sigaction action = {};
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
@@ -126,12 +120,12 @@ bool CloseOnTerminationSignals(Window w) {
 
 void StopTerminationSignals() {
   for (int s : Signals) std::signal(s, SIG_DFL);
-  delete g_watch.notifier;
-  for (int& fd : g_watch.pipe) {
+  delete g_layer.termination.notifier;
+  for (int& fd : g_layer.termination.pipe) {
     if (fd >= 0) close(fd);
     fd = -1;
   }
-  g_watch = TerminationWatch{};
+  g_layer.termination = TerminationWatch{};
 }
 
 }  // namespace plat

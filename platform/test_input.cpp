@@ -99,6 +99,7 @@ void SendKey(Window w, int key, int modifiers) {
   QCoreApplication::sendEvent(target, &release);
 }
 
+// Types one cp1252 character into a window, as the keyboard would.
 void SendChar(Window w, char cp1252) {
   QWidget* target = ClientOf(w);
   if (!target) return;
@@ -106,18 +107,21 @@ void SendChar(Window w, char cp1252) {
   QCoreApplication::sendEvent(target, &press);
 }
 
+// Presses and releases a mouse button at (x, y) of a window's client area.
 void Click(Window w, int x, int y, Button b) {
   Qt::MouseButton button = b == Button::Left ? Qt::LeftButton : Qt::RightButton;
   SendMouse(w, QEvent::MouseButtonPress, x, y, button, button);
   SendMouse(w, QEvent::MouseButtonRelease, x, y, button, Qt::NoButton);
 }
 
+// Double-clicks the left button at (x, y) of a window's client area.
 void DoubleClick(Window w, int x, int y) {
   Click(w, x, y);
   SendMouse(w, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton);
   SendMouse(w, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
 }
 
+// Moves the mouse to (x, y) of a window's client area, the left button held or not.
 void MoveMouse(Window w, int x, int y, bool leftHeld) {
   SendMouse(w, QEvent::MouseMove, x, y, Qt::NoButton, leftHeld ? Qt::LeftButton : Qt::NoButton);
 }

@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "platform/application.h"
+#include "platform/layer_state.h"
 #include "platform/menu.h"
 #include "platform/native.h"
 #include "platform/profile.h"
@@ -26,37 +27,9 @@
 namespace plat {
 namespace {
 
-// Everything below is changed only by the seams of this file.
-struct Seams {
-  bool testMode = false;
-  bool recording = false;
-  std::vector<testing::DrawnText> texts;
-  bool fixedOn = false;
-  FixedMetrics fixed;
-  std::deque<int> messageAnswers;
-  std::vector<testing::ShownMessage> messages;
-  std::deque<std::optional<FontSpec>> fonts;
-  std::deque<std::optional<Colour>> colours;
-  std::deque<std::optional<std::string>> saveNames;
-  std::deque<std::optional<std::string>> prints;
-  std::deque<std::optional<testing::Margins>> pageSetups;
-  int failingPage = 0;
-  std::vector<testing::CommonDialog> commonDialogs;
-  std::deque<testing::DialogDriver> drivers;
-  std::vector<std::string> dialogNames;
-  bool clipboardFails = false;
-  int popupChoice = 0;
-  std::vector<testing::PopupRow> popupRows;
-};
-Seams g_seams;
-
-int g_argc = 1;
-char g_arg0[] = "quillmere-test";
-char* g_argv[] = {g_arg0, nullptr};
-
 template <typename T>
 std::optional<T> TakeFront(std::deque<std::optional<T>>& queue, testing::CommonDialog kind) {
-  g_seams.commonDialogs.push_back(kind);
+  g_layer.seams.commonDialogs.push_back(kind);
   if (queue.empty()) return std::nullopt;
   std::optional<T> answer = std::move(queue.front());
   queue.pop_front();
@@ -83,7 +56,7 @@ void CollectRows(const QMenu* menu, int depth) {
     row.greyed = !a->isEnabled();
     row.checked = a->property("quillChecked").toBool();
     if (!a->isSeparator() && !a->menu()) row.id = a->data().toInt();
-    g_seams.popupRows.push_back(row);
+    g_layer.seams.popupRows.push_back(row);
     if (a->menu()) CollectRows(a->menu(), depth + 1);
   }
 }
@@ -102,68 +75,69 @@ QAction* FindEnabled(const QMenu* menu, int id) {
 }  // namespace
 
 bool TestModeOn() {
-  return g_seams.testMode;
+  return g_layer.seams.testMode;
 }
 const FixedMetrics* ActiveFixedMetrics() {
-  return g_seams.fixedOn ? &g_seams.fixed : nullptr;
+  return g_layer.seams.fixedOn ? &g_layer.seams.fixed : nullptr;
 }
 bool RecordingTexts() {
-  return g_seams.recording;
+  return g_layer.seams.recording;
 }
 
 void RecordText(int x, int y, std::string_view text, const FontSpec& font, Colour textColour,
                 Colour backColour, bool opaque, bool printer) {
-  g_seams.texts.push_back({x, y, std::string(text), font, textColour, backColour, opaque, printer});
+  g_layer.seams.texts.push_back(
+      {x, y, std::string(text), font, textColour, backColour, opaque, printer});
 }
 
 bool ClipboardFailing() {
-  return g_seams.clipboardFails;
+  return g_layer.seams.clipboardFails;
 }
 
 int ScriptedMessageAnswer(std::string_view text, const char* caption, MessageIcon icon,
                           MessageButtons buttons, bool hadOwner) {
-  g_seams.messages.push_back({std::string(text), caption, icon, buttons, hadOwner});
-  if (g_seams.messageAnswers.empty()) return FirstButtonOf(buttons);
-  int answer = g_seams.messageAnswers.front();
-  g_seams.messageAnswers.pop_front();
+  g_layer.seams.messages.push_back({std::string(text), caption, icon, buttons, hadOwner});
+  if (g_layer.seams.messageAnswers.empty()) return FirstButtonOf(buttons);
+  int answer = g_layer.seams.messageAnswers.front();
+  g_layer.seams.messageAnswers.pop_front();
   return answer;
 }
 
 void DriveModalDialog(Window dialog, const char* name) {
-  g_seams.dialogNames.emplace_back(name ? name : "");
-  if (g_seams.drivers.empty()) return;
-  testing::DialogDriver driver = std::move(g_seams.drivers.front());
-  g_seams.drivers.pop_front();
+  g_layer.seams.dialogNames.emplace_back(name ? name : "");
+  if (g_layer.seams.drivers.empty()) return;
+  testing::DialogDriver driver = std::move(g_layer.seams.drivers.front());
+  g_layer.seams.drivers.pop_front();
   if (driver) driver(dialog);
 }
 
 std::optional<FontSpec> TakeFontAnswer() {
-  return TakeFront(g_seams.fonts, testing::CommonDialog::Font);
+  return TakeFront(g_layer.seams.fonts, testing::CommonDialog::Font);
 }
 std::optional<Colour> TakeColourAnswer() {
-  return TakeFront(g_seams.colours, testing::CommonDialog::Colour);
+  return TakeFront(g_layer.seams.colours, testing::CommonDialog::Colour);
 }
 std::optional<std::string> TakeSaveFileAnswer() {
-  return TakeFront(g_seams.saveNames, testing::CommonDialog::SaveFile);
+  return TakeFront(g_layer.seams.saveNames, testing::CommonDialog::SaveFile);
 }
 std::optional<std::string> TakePrintAnswer() {
-  return TakeFront(g_seams.prints, testing::CommonDialog::Print);
+  return TakeFront(g_layer.seams.prints, testing::CommonDialog::Print);
 }
 std::optional<PageMargins> TakePageSetupAnswer() {
   std::optional<testing::Margins> m =
-      TakeFront(g_seams.pageSetups, testing::CommonDialog::PageSetup);
+      TakeFront(g_layer.seams.pageSetups, testing::CommonDialog::PageSetup);
   if (!m) return std::nullopt;
   return PageMargins{m->left, m->top, m->right, m->bottom};
 }
 
 int FailingPage() {
-  return g_seams.failingPage;
+  return g_layer.seams.failingPage;
 }
 
 QAction* ScriptedPopupChoice(QMenu* popup) {
-  g_seams.popupRows.clear();
+  g_layer.seams.popupRows.clear();
   CollectRows(popup, 0);
-  int id = std::exchange(g_seams.popupChoice, 0);
+  int id = std::exchange(g_layer.seams.popupChoice, 0);
   return id ? FindEnabled(popup, id) : nullptr;
 }
 
@@ -172,91 +146,111 @@ namespace testing {
 // Fusion and its standard palette, so colours and metrics match on every machine.
 void StartTestApplication() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  g_seams.testMode = true;
+  g_layer.seams.testMode = true;
   if (qApp) return;
-  StartApplication(g_argc, g_argv);
+  StartApplication(g_layer.testArgc, g_layer.testArgv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
+// True once StartTestApplication ran.
 bool InTestMode() {
-  return g_seams.testMode;
+  return g_layer.seams.testMode;
 }
 
+// Every part of the layer's state a test can script or record starts afresh here:
+// the seams, the in-memory clipboard, the hook of a live pop-up, the failing text
+// blocks. Windows, menus and the application itself are left as they are.
 void ResetSeams() {
-  bool mode = g_seams.testMode;
-  g_seams = Seams{};
-  g_seams.testMode = mode;
+  bool mode = g_layer.seams.testMode;
+  g_layer.seams = Seams{};
+  g_layer.seams.testMode = mode;
   ResetMemoryClipboard();
+  g_layer.liveTrack = nullptr;
   FailTextBlocks(false);
 }
 
+// Records every text drawn from now on, by any device context.
 void StartRecording() {
-  g_seams.recording = true;
+  g_layer.seams.recording = true;
 }
+// Stops recording; what was recorded stays until ClearRecording.
 void StopRecording() {
-  g_seams.recording = false;
+  g_layer.seams.recording = false;
 }
+// The texts drawn while recording, in drawing order.
 const std::vector<DrawnText>& RecordedTexts() {
-  return g_seams.texts;
+  return g_layer.seams.texts;
 }
+// Forgets the recorded texts.
 void ClearRecording() {
-  g_seams.texts.clear();
+  g_layer.seams.texts.clear();
 }
 
 void UseFixedMetrics(int charWidth, int height, int descent) {
-  g_seams.fixedOn = charWidth > 0 && height > 0;
-  g_seams.fixed = {charWidth, height, std::clamp(descent, 0, std::max(0, height))};
+  g_layer.seams.fixedOn = charWidth > 0 && height > 0;
+  g_layer.seams.fixed = {charWidth, height, std::clamp(descent, 0, std::max(0, height))};
 }
 
+// Replaces the answers the next message boxes give, in order.
 void ScriptMessageAnswers(std::vector<int> answers) {
-  g_seams.messageAnswers.assign(answers.begin(), answers.end());
+  g_layer.seams.messageAnswers.assign(answers.begin(), answers.end());
 }
+// Every message box shown since the last reset, in order.
 const std::vector<ShownMessage>& ShownMessages() {
-  return g_seams.messages;
+  return g_layer.seams.messages;
 }
 
+// Queues the answer of one font dialog; nullopt cancels it.
 void ScriptFontAnswer(std::optional<FontSpec> answer) {
-  g_seams.fonts.push_back(answer);
+  g_layer.seams.fonts.push_back(answer);
 }
+// Queues the answer of one colour dialog; nullopt cancels it.
 void ScriptColourAnswer(std::optional<Colour> answer) {
-  g_seams.colours.push_back(answer);
+  g_layer.seams.colours.push_back(answer);
 }
+// Queues the answer of one save-file dialog (a cp1252 name); nullopt cancels it.
 void ScriptSaveFileAnswer(std::optional<std::string> name) {
-  g_seams.saveNames.push_back(name);
+  g_layer.seams.saveNames.push_back(name);
 }
 void ScriptPrintAnswer(std::optional<std::string> pdf) {
-  g_seams.prints.push_back(pdf);
+  g_layer.seams.prints.push_back(pdf);
 }
 void FailPagesFrom(int nth) {
-  g_seams.failingPage = nth;
+  g_layer.seams.failingPage = nth;
 }
+// Queues the answer of one page-setup dialog; nullopt cancels it.
 void ScriptPageSetupAnswer(std::optional<Margins> answer) {
-  g_seams.pageSetups.push_back(answer);
+  g_layer.seams.pageSetups.push_back(answer);
 }
+// The kinds of the common dialogs shown since the last reset, in order.
 const std::vector<CommonDialog>& ShownCommonDialogs() {
-  return g_seams.commonDialogs;
+  return g_layer.seams.commonDialogs;
 }
 
+// Queues a driver for the next modal dialog not yet driven.
 void DriveNextDialog(DialogDriver driver) {
-  g_seams.drivers.push_back(std::move(driver));
+  g_layer.seams.drivers.push_back(std::move(driver));
 }
+// The template names of the modal dialogs run since the last reset.
 const std::vector<std::string>& RunDialogNames() {
-  return g_seams.dialogNames;
+  return g_layer.seams.dialogNames;
 }
 void PressButton(Window dialog, int id) {
   ClickButton(ChildById(dialog, id));
 }
 
+// Sets the command the next tracked pop-up chooses (0: dismissed).
 void ScriptPopupChoice(int id) {
-  g_seams.popupChoice = id;
+  g_layer.seams.popupChoice = id;
 }
+// The rows of the pop-up last tracked in test mode.
 const std::vector<PopupRow>& LastPopupRows() {
-  return g_seams.popupRows;
+  return g_layer.seams.popupRows;
 }
 
 void FailClipboard(bool fail) {
-  g_seams.clipboardFails = fail;
+  g_layer.seams.clipboardFails = fail;
 }
 
 TestFolders::TestFolders() {

@@ -16,6 +16,7 @@ char* AllocateTextBlock(size_t size) {
   return static_cast<char*>(std::malloc(size));
 }
 
+// Frees a block from AllocateTextBlock; null is ignored.
 void FreeTextBlock(char* block) {
   std::free(block);
 }

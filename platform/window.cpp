@@ -20,27 +20,16 @@
 #include <vector>
 
 #include "platform/encoding.h"
+#include "platform/layer_state.h"
 #include "platform/native.h"
 
 namespace plat {
 
-struct ClassEntry {
-  std::string name;
-  WindowClass cls;
-};
-
 namespace {
-
-// Registered classes; changed only by AddWindowClass.
-std::vector<std::unique_ptr<ClassEntry>> g_classes;
-// Every handle ever made, freed by FreeAllHandles only.
-std::vector<std::unique_ptr<WindowObject>> g_handles;
-// Widget to handle, for event delivery; kept by BindWidgets, AliasWidget and widget deaths.
-std::unordered_map<const QWidget*, Window> g_widgets;
 
 const ClassEntry* FindClass(const char* name) {
   if (!name) return nullptr;
-  for (const auto& c : g_classes) {
+  for (const auto& c : g_layer.classes) {
     if (c->name == name) return c.get();
   }
   return nullptr;
@@ -48,10 +37,10 @@ const ClassEntry* FindClass(const char* name) {
 
 // A widget died (by Qt's parent chain or our deleteLater): forget it.
 void ForgetWidget(const QWidget* widget) {
-  auto it = g_widgets.find(widget);
-  if (it == g_widgets.end()) return;
+  auto it = g_layer.widgets.find(widget);
+  if (it == g_layer.widgets.end()) return;
   Window w = it->second;
-  g_widgets.erase(it);
+  g_layer.widgets.erase(it);
   if (w->client == widget || w->outer == widget) {
     w->alive = false;
     w->client = nullptr;
@@ -60,8 +49,8 @@ void ForgetWidget(const QWidget* widget) {
 }
 
 void Track(QWidget* widget, Window w) {
-  if (!widget || g_widgets.count(widget)) return;
-  g_widgets[widget] = w;
+  if (!widget || g_layer.widgets.count(widget)) return;
+  g_layer.widgets[widget] = w;
   QObject::connect(widget, &QObject::destroyed, [widget] { ForgetWidget(widget); });
 }
 
@@ -90,7 +79,7 @@ void ApplyPlacement(Window w, const WindowSpec& desc) {
 }
 
 void CollectChildren(Window w, std::vector<Window>& out) {
-  for (const auto& h : g_handles) {
+  for (const auto& h : g_layer.handles) {
     if (h->alive && h->parent == w && !h->destroying) {
       out.push_back(h.get());
       CollectChildren(h.get(), out);
@@ -101,8 +90,8 @@ void CollectChildren(Window w, std::vector<Window>& out) {
 }  // namespace
 
 Window NewHandle(WindowKind kind, Window parent, int id) {
-  g_handles.push_back(std::make_unique<WindowObject>());
-  Window w = g_handles.back().get();
+  g_layer.handles.push_back(std::make_unique<WindowObject>());
+  Window w = g_layer.handles.back().get();
   w->kind = kind;
   w->parent = parent;
   w->id = id;
@@ -125,8 +114,8 @@ void AliasWidget(QWidget* widget, Window w) {
 // Exact widget first, then its ancestors.
 Window HandleOfWidget(const QWidget* widget) {
   for (const QWidget* p = widget; p; p = p->parentWidget()) {
-    auto it = g_widgets.find(p);
-    if (it != g_widgets.end()) return it->second->alive ? it->second : nullptr;
+    auto it = g_layer.widgets.find(p);
+    if (it != g_layer.widgets.end()) return it->second->alive ? it->second : nullptr;
   }
   return nullptr;
 }
@@ -139,8 +128,8 @@ QWidget* OuterOf(Window w) {
 }
 
 void FreeAllHandles() {
-  g_widgets.clear();
-  g_handles.clear();
+  g_layer.widgets.clear();
+  g_layer.handles.clear();
 }
 
 QString ToQt(std::string_view cp1252) {
@@ -153,8 +142,8 @@ std::string FromQt(const QString& text) {
 // Registers a class under a new, non-empty name with a procedure.
 bool AddWindowClass(const WindowClass& cls) {
   if (!cls.name || !*cls.name || !cls.proc || FindClass(cls.name)) return false;
-  g_classes.push_back(std::make_unique<ClassEntry>(ClassEntry{cls.name, cls}));
-  g_classes.back()->cls.name = g_classes.back()->name.c_str();
+  g_layer.classes.push_back(std::make_unique<ClassEntry>(ClassEntry{cls.name, cls}));
+  g_layer.classes.back()->cls.name = g_layer.classes.back()->name.c_str();
   return true;
 }
 
@@ -198,6 +187,7 @@ void RemoveWindow(Window w) {
   }
 }
 
+// True for a window not yet destroyed; false for null and stale handles.
 bool IsWindowAlive(Window w) {
   return w && w->alive && w->outer;
 }
@@ -233,17 +223,20 @@ WindowProc SetWindowProc(Window w, WindowProc proc) {
   return previous;
 }
 
+// The parent (or owner) a window was made with; null for none.
 Window ParentOf(Window w) {
   return w ? w->parent : nullptr;
 }
 
+// The live child of a window with this ID; null when there is none.
 Window ChildById(Window parent, int id) {
-  for (const auto& h : g_handles) {
+  for (const auto& h : g_layer.handles) {
     if (h->alive && h->parent == parent && h->id == id) return h.get();
   }
   return nullptr;
 }
 
+// The ID a child window was made with; 0 for null.
 int IdOf(Window w) {
   return w ? w->id : 0;
 }
@@ -274,6 +267,8 @@ void HideKeepingFocusVisible(Window w, QWidget* outer) {
 }
 }  // namespace
 
+// Shows, hides, maximizes or minimizes a window; a hidden child gives up the keyboard to its
+// top-level window. Null and dead windows are ignored.
 void ShowWindow(Window w, ShowMode mode) {
   QWidget* o = OuterOf(w);
   if (!o) return;
@@ -298,13 +293,16 @@ void ShowWindow(Window w, ShowMode mode) {
   }
 }
 
+// True when the window and all its parents are shown.
 bool IsVisible(Window w) {
   return OuterOf(w) && OuterOf(w)->isVisible();
 }
+// True when a top-level window is maximized.
 bool IsMaximized(Window w) {
   return OuterOf(w) && OuterOf(w)->isMaximized();
 }
 
+// The width and height of a window's client area in pixels; zero for a dead window.
 Size ClientSize(Window w) {
   QWidget* c = ClientOf(w);
   return c ? Size{c->width(), c->height()} : Size{};
@@ -327,12 +325,14 @@ Rect NormalRect(Window w) {
   return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+// The size of the primary screen in pixels; 800 x 600 without a screen.
 Size ScreenSize() {
   QScreen* s = qApp ? QGuiApplication::primaryScreen() : nullptr;
   if (!s) return {800, 600};
   return {s->geometry().width(), s->geometry().height()};
 }
 
+// A point of a window's client area in screen pixels; the point itself for a dead window.
 Point ClientToScreen(Window w, Point p) {
   QWidget* c = ClientOf(w);
   if (!c) return p;
@@ -340,6 +340,8 @@ Point ClientToScreen(Window w, Point p) {
   return {g.x(), g.y()};
 }
 
+// Marks the whole client area for painting when the loop next runs; the erase flag is not needed,
+// as every paint fills the background.
 void Invalidate(Window w, bool) {
   if (QWidget* c = ClientOf(w)) c->update();
 }
@@ -376,11 +378,12 @@ void SetFocusTo(Window w) {
   c->setFocus(Qt::OtherFocusReason);
 }
 
+// The window that has the keyboard focus, or null.
 Window FocusedWindow() {
   QWidget* f = qApp ? QApplication::focusWidget() : nullptr;
   if (!f) return nullptr;
-  auto it = g_widgets.find(f);
-  return it != g_widgets.end() && it->second->alive ? it->second : nullptr;
+  auto it = g_layer.widgets.find(f);
+  return it != g_layer.widgets.end() && it->second->alive ? it->second : nullptr;
 }
 
 // Qt reports focus moves once; the windows hear KillFocus, then SetFocus.
@@ -392,7 +395,6 @@ namespace {
 bool IsMenuFocus(QWidget* w) {
   return w && (qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w->window()));
 }
-QPointer<QWidget> g_focusBeforeMenu;  // changed by DeliverFocusChange only
 
 // Edit fields, combo and list boxes and rich edits tell their parent when they get
 // or lose the focus. Buttons do not: a dialog procedure that reads only the ID of a
@@ -415,13 +417,13 @@ bool ReportsFocus(Window w) {
 
 void DeliverFocusChange(QWidget* old, QWidget* now) {
   if (IsMenuFocus(now)) {
-    if (!IsMenuFocus(old)) g_focusBeforeMenu = old;
+    if (!IsMenuFocus(old)) g_layer.focusBeforeMenu = old;
     return;
   }
-  if (IsMenuFocus(old)) old = std::exchange(g_focusBeforeMenu, nullptr);
+  if (IsMenuFocus(old)) old = std::exchange(g_layer.focusBeforeMenu, nullptr);
   auto find = [](QWidget* x) -> Window {
-    auto it = x ? g_widgets.find(x) : g_widgets.end();
-    return it != g_widgets.end() && it->second->alive ? it->second : nullptr;
+    auto it = x ? g_layer.widgets.find(x) : g_layer.widgets.end();
+    return it != g_layer.widgets.end() && it->second->alive ? it->second : nullptr;
   };
   Window lost = find(old), gained = find(now);
   if (lost == gained) return;
@@ -435,10 +437,12 @@ void DeliverFocusChange(QWidget* old, QWidget* now) {
   }
 }
 
+// Enables or disables a window and everything inside it for input.
 void SetEnabled(Window w, bool enabled) {
   if (QWidget* o = OuterOf(w)) o->setEnabled(enabled);
 }
 
+// True when the window takes input; false for null and dead windows.
 bool IsEnabled(Window w) {
   return OuterOf(w) && OuterOf(w)->isEnabled();
 }
@@ -447,10 +451,12 @@ void SetScrollRange(Window w, int min, int max) {
   if (IsWindowAlive(w) && w->scrollBar) w->scrollBar->setRange(min, std::max(min, max));
 }
 
+// Moves the thumb of a window's own scroll bar, within its range; windows without one are ignored.
 void SetScrollPosition(Window w, int position) {
   if (IsWindowAlive(w) && w->scrollBar) w->scrollBar->setValue(position);
 }
 
+// The thumb position of a window's own scroll bar; 0 without one.
 int ScrollPosition(Window w) {
   return IsWindowAlive(w) && w->scrollBar ? w->scrollBar->value() : 0;
 }

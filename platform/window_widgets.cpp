@@ -10,13 +10,12 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "platform/layer_state.h"
 #include "platform/native.h"
 #include "platform/window.h"
 
 namespace plat {
 namespace {
-
-QWidget* g_painting = nullptr;  // set by ClientWidget::paintEvent only
 
 int ModifiersOf(Qt::KeyboardModifiers m) {
   return ((m & Qt::ShiftModifier) ? ModShift : 0) | ((m & Qt::ControlModifier) ? ModControl : 0) |
@@ -53,10 +52,10 @@ class ClientWidget : public QWidget {
     return QWidget::event(e);
   }
   void paintEvent(QPaintEvent*) override {
-    QWidget* previous = g_painting;
-    g_painting = this;
+    QWidget* previous = g_layer.painting;
+    g_layer.painting = this;
     SendTo(handle_, Message::Paint);
-    g_painting = previous;
+    g_layer.painting = previous;
   }
   void resizeEvent(QResizeEvent*) override {
     QWidget* top = window();
@@ -172,7 +171,7 @@ void AddScrollBar(Window w, QFrame* frame, QHBoxLayout* row) {
 }  // namespace
 
 QWidget* PaintingWidget() {
-  return g_painting;
+  return g_layer.painting;
 }
 
 // Builds frame (with sunken border when asked), client and scroll bar, and binds
