@@ -121,11 +121,13 @@ struct LayerState {
   QEventLoop* mainLoop = nullptr;
 
   // window.cpp: registered classes, every handle ever made (freed by FreeAllHandles
-  // only), widget to handle for event delivery, the focus before a menu took it.
+  // only), widget to handle for event delivery, the focus before a menu took it,
+  // the last widget outside the menus that had the focus.
   std::vector<std::unique_ptr<ClassEntry>> classes;
   std::vector<std::unique_ptr<WindowObject>> handles;
   std::unordered_map<const QWidget*, Window> widgets;
   QPointer<QWidget> focusBeforeMenu;
+  QPointer<QWidget> lastFocusOutsideMenus;
 
   // window_widgets.cpp: the widget that paints right now inside a Paint message.
   QWidget* painting = nullptr;

@@ -292,6 +292,7 @@ void ColumnGrid::Activate(GridCell* cell) {
   for (const QPointer<QMenu>& m : chain) {
     if (m) m->hide();
   }
+  ReturnFocusFromMenuBar();
   if (a) a->activate(QAction::Trigger);
 }
 

@@ -75,6 +75,9 @@ std::string FromQt(const QString& text);
 
 // Tells the windows about a focus change (window.cpp; wired by application.cpp).
 void DeliverFocusChange(QWidget* old, QWidget* now);
+// After the layer itself closed a menu opened from the keyboard, gives the keyboard
+// back from the menu bar to the widget that had it before (window.cpp).
+void ReturnFocusFromMenuBar();
 
 // Test mode (testing.cpp): true once StartTestApplication ran.
 bool TestModeOn();

@@ -416,6 +416,7 @@ bool ReportsFocus(Window w) {
 }  // namespace
 
 void DeliverFocusChange(QWidget* old, QWidget* now) {
+  if (now && !IsMenuFocus(now)) g_layer.lastFocusOutsideMenus = now;
   if (IsMenuFocus(now)) {
     if (!IsMenuFocus(old)) g_layer.focusBeforeMenu = old;
     return;
@@ -435,6 +436,15 @@ void DeliverFocusChange(QWidget* old, QWidget* now) {
     SendTo(gained, Message::SetFocus, reinterpret_cast<Param>(lost));
     if (ReportsFocus(gained)) NotifyParentCommand(gained, CommandCode::GotFocus);
   }
+}
+
+// Qt leaves a menu bar opened by its mnemonic holding the keyboard until one of its
+// own menus chooses an item; a menu the layer closes (the column grid's choice)
+// must hand the keyboard back itself, or the keys after the command go nowhere.
+void ReturnFocusFromMenuBar() {
+  if (!qobject_cast<QMenuBar*>(QApplication::focusWidget())) return;
+  if (QWidget* before = g_layer.lastFocusOutsideMenus.data(); before && before->isVisible())
+    before->setFocus(Qt::MenuBarFocusReason);
 }
 
 // Enables or disables a window and everything inside it for input.
