@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "notes/note_sets.h"
 #include "output/output_links.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/printing.h"
+#include "platform/window.h"
 #include "res/output_dialogs.h"
 
 bool PrintContinue = false;
@@ -49,6 +51,13 @@ void CloseAbortBox() {
   AbortBox = nullptr;
 }
 
+// Disabling the main window took the keyboard from the pane that had it; once the
+// main window is enabled again, that pane takes the keys again.
+void GiveBackKeyboard(PrintJob* job) {
+  plat::Window to = std::exchange(job->focusBefore, nullptr);
+  if (to && plat::IsWindowAlive(to)) plat::SetFocusTo(to);
+}
+
 // Pixels of a margin in thousandths of an inch at dpi pixels per inch, truncated.
 int MarginPixels(int dpi, int thousandths) {
   return static_cast<int>(int64_t{dpi} * thousandths / 1000);
@@ -84,6 +93,7 @@ int CellHeight(plat::Dc dc, plat::Font f) {
 // be read leaves no empty printout behind.
 bool StartPrintJob(const char* docName, int notesSet, PrintJob* job) {
   *job = PrintJob{};
+  job->focusBefore = plat::FocusedWindow();
   plat::Printer* choice = OutputLinks.pageSetup ? &OutputLinks.pageSetup->printer : nullptr;
   job->dc = plat::ChoosePrinter(OutputLinks.mainWindow, choice);
   if (job->dc == nullptr) return false;
@@ -107,6 +117,7 @@ bool StartPrintJob(const char* docName, int notesSet, PrintJob* job) {
     job->dc = nullptr;
     CloseAbortBox();
     SetMainEnabled(true);
+    GiveBackKeyboard(job);
     if (job->notesFile != plat::NoFile) plat::CloseFile(job->notesFile);
     job->notesFile = plat::NoFile;
     return false;
@@ -159,6 +170,7 @@ void EndPrintJob(PrintJob* job) {
   bool ended = plat::EndDocument(job->dc);
   SetMainEnabled(true);
   CloseAbortBox();
+  GiveBackKeyboard(job);
   if (!ended && !job->failed) PrintError("EndDoc failure");
   plat::ReleaseDc(job->dc);
   job->dc = nullptr;

@@ -17,6 +17,7 @@ struct PrintJob {
   bool failed = false;      // a page could not be started; the job stops
   int notesSet = -1;        // the set whose notes follow their verses, or -1
   plat::FileHandle notesFile = plat::NoFile;
+  plat::Window focusBefore = nullptr;  // had the keyboard before; gets it back at the end
 };
 
 // Cleared by the abort box; the print loops stop when it is clear. Set when a job

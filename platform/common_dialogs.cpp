@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "platform/keyboard_return.h"
 #include "platform/native.h"
 
 namespace plat {
@@ -70,6 +71,7 @@ bool ChooseFontDialog(Window owner, FontSpec& desc) {
   QFont initial = QtFontOf(f);
   DeleteFont(f);
   initial.setFamily(QFontInfo(initial).family());
+  KeyboardReturn back;
   QFontDialog dialog(initial, OwnerWidget(owner));
   NameFontDialogFields(dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -87,6 +89,7 @@ bool ChooseColourDialog(Window owner, Colour& colour, std::span<Colour, 16> cust
     QColorDialog::setCustomColor(i,
                                  QColor(RedOf(custom[i]), GreenOf(custom[i]), BlueOf(custom[i])));
   }
+  KeyboardReturn back;
   QColor chosen = QColorDialog::getColor(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)),
                                          OwnerWidget(owner));
   for (int i = 0; i < 16; ++i) {
@@ -111,8 +114,12 @@ bool AskSaveFile(Window owner, std::span<const FileFilter> filters, std::string&
       list << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(f.label),
                                             QString::fromLatin1(f.pattern));
     }
+    // The labels name their pattern already ("Text Files (*.TXT)"): the one Qt
+    // needs in brackets after them is not shown twice.
+    KeyboardReturn back;
     QString chosen = QFileDialog::getSaveFileName(OwnerWidget(owner), QString(), ToQt(name),
-                                                  list.join(QStringLiteral(";;")));
+                                                  list.join(QStringLiteral(";;")), nullptr,
+                                                  QFileDialog::HideNameFilterDetails);
     if (!chosen.isEmpty()) answer = ProgramName(chosen);
   }
   if (!answer || answer->empty() || static_cast<int>(answer->size()) > maxBytes - 1) return false;

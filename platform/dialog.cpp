@@ -14,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWidget>
+#include <optional>
 
+#include "platform/keyboard_return.h"
 #include "platform/native.h"
 
 namespace plat {
@@ -178,6 +180,9 @@ Rect DialogUnitsToPixels(const DialogTemplate& t, const Rect& units) {
 
 // In test mode the dialog is driven by the next script and never waits for a user.
 int RunModalDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param initParam) {
+  // A dialog over a dialog gives the control that had the keyboard back to it.
+  std::optional<KeyboardReturn> back;
+  if (owner && owner->kind == WindowKind::Dialog) back.emplace();
   Window w = BuildDialog(t, owner, proc, initParam);
   if (!w) return -1;
   w->modal = true;
@@ -200,7 +205,11 @@ int RunModalDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param
   if (owner && ownerWasEnabled) SetEnabled(owner, true);
   int result = w->dialogResult;
   RemoveWindow(w);
-  if (owner) SetFocusTo(owner);
+  if (back) {
+    back->Give();
+  } else if (owner) {
+    SetFocusTo(owner);
+  }
   return result;
 }
 
@@ -216,7 +225,12 @@ void EndDialog(Window dialog, int result) {
   dialog->dialogResult = result;
   dialog->dialogEnded = true;
   if (!dialog->modal) {
+    // The keyboard goes back to the owner, as nothing else would take it.
+    bool hadKeyboard = dialog->outer && dialog->outer->isActiveWindow();
+    Window owner = dialog->parent;
     RemoveWindow(dialog);
+    if (hadKeyboard && IsWindowAlive(owner) && OuterOf(owner))
+      OuterOf(owner)->window()->activateWindow();
     return;
   }
   dialog->outer->hide();
@@ -314,6 +328,7 @@ int ShowMessage(Window owner, std::string_view cp1252Text, const char* caption, 
   // under a modal dialog) gets a box of its own.
   QWidget* parent = OuterOf(owner) ? OuterOf(owner)->window() : nullptr;
   if (parent && !parent->isEnabled()) parent = nullptr;
+  KeyboardReturn back;
   QMessageBox box(IconOf(icon), ToQt(title), ToQt(cp1252Text), ButtonsOf(buttons), parent);
   if (parent) box.setWindowModality(Qt::WindowModal);
   return AnswerOf(box.exec());

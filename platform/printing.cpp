@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "platform/files.h"
+#include "platform/keyboard_return.h"
 #include "platform/native.h"
 
 namespace plat {
@@ -78,6 +79,7 @@ bool ShowPageSetup(PageSetupRecord& record) {
   }
   QPrinter& p = record.printer->printer;
   ApplyMargins(p, record);
+  KeyboardReturn back;
   QPageSetupDialog dialog(&p, OwnerWidget(record.owner));
   if (dialog.exec() != QDialog::Accepted) return false;
   ReadMargins(p, record);
@@ -95,6 +97,7 @@ Dc ChoosePrinter(Window owner, Printer* printer) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(QString::fromStdString(*pdf));
   } else {
+    KeyboardReturn back;
     QPrintDialog dialog(&p, OwnerWidget(owner));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
