@@ -7,6 +7,8 @@
 // the text; lines end at '\n'.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QToolButton>
 #include <QWidget>
@@ -16,6 +18,7 @@
 #include "platform/bars.h"
 #include "platform/layer_state.h"
 #include "platform/native.h"
+#include "platform/simple_combo.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -270,8 +273,15 @@ void AdoptToolButton(QWidget* button) {
 }
 
 // Names a control for screen readers, beside the label that may already name it.
+// A simple combo box's edit field and list take the name too, since a reader
+// announces the part that has the focus, not the box around them.
 void SetAccessibleName(Window w, std::string_view cp1252) {
-  if (QWidget* client = ClientOf(w)) client->setAccessibleName(ToQt(cp1252));
+  QWidget* client = ClientOf(w);
+  if (!client) return;
+  QString name = ToQt(cp1252);
+  client->setAccessibleName(name);
+  if (QLineEdit* edit = SimpleComboEdit(client)) edit->setAccessibleName(name);
+  if (QListWidget* list = SimpleComboList(client)) list->setAccessibleName(name);
 }
 
 // Hands the bridge the window's drawn text and name; with the text unchanged

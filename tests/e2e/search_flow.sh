@@ -30,6 +30,8 @@ e2e_check "back to the Verse List tab" "$ATSPI" click "page tab" "Verse List"
 "$ATSPI" key alt+l >/dev/null 2>&1
 e2e_check "Alt+L opens the Word List Search dialog" "$ATSPI" wait dialog "Word Search" 10
 e2e_check "its word list is named" "$ATSPI" find filler "Word list" --window "Word Search"
+e2e_check "its word field is named" "$ATSPI" find text "Word list" --window "Word Search"
+e2e_check "its list is named" "$ATSPI" find list "Word list" --window "Word Search"
 "$ATSPI" key ctrl+a >/dev/null 2>&1
 "$ATSPI" type "hope" >/dev/null 2>&1
 "$ATSPI" key Tab Tab >/dev/null 2>&1
