@@ -32,6 +32,16 @@ void SendCommand(Window w, CommandCode code) {
   NotifyParentCommand(w, code);
 }
 
+// As a dialog manager tabs into a group of radio buttons: only its checked button
+// takes the Tab (the first when none is), and the arrows move inside the group.
+void SetRadioTabStops(QButtonGroup* group) {
+  const QList<QAbstractButton*> buttons = group->buttons();
+  QAbstractButton* stop = group->checkedButton();
+  if (!stop && !buttons.isEmpty()) stop = buttons.front();
+  for (QAbstractButton* b : buttons)
+    b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 QWidget* MakeButtonWidget(Window w, ControlKind kind, const QString& text, QWidget* parent,
                           unsigned style) {
   QAbstractButton* b;
@@ -45,8 +55,12 @@ QWidget* MakeButtonWidget(Window w, ControlKind kind, const QString& text, QWidg
     if (!group || (style & ControlGroupStart)) {
       group = new QButtonGroup(parent);
       group->setExclusive(true);
+      QButtonGroup* made = group;
+      QObject::connect(made, &QButtonGroup::buttonToggled, made,
+                       [made] { SetRadioTabStops(made); });
     }
     group->addButton(radio);
+    SetRadioTabStops(group);
     b = radio;
   } else {
     auto* push = new QPushButton(text, parent);
