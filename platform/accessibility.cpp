@@ -193,9 +193,10 @@ class ToolButtonFace : public QAccessibleWidget {
   QToolButton* Button() const { return static_cast<QToolButton*>(widget()); }
 };
 
-// Makes ours for the client widget of a live class window, and the dialog role
-// (named by the title, as Qt names windows) for the frame of a dialog; null for any
-// other object, so Qt's own interfaces serve those.
+// Makes ours for the client widget of a live class window, the dialog role (named
+// by the title, as Qt names windows) for the frame of a dialog and the separator
+// role for an etched line; null for any other object, so Qt's own interfaces serve
+// those.
 QAccessibleInterface* MakeOurFace(const QString&, QObject* object) {
   auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
   auto* tool = qobject_cast<QToolButton*>(widget);
@@ -204,6 +205,10 @@ QAccessibleInterface* MakeOurFace(const QString&, QObject* object) {
   if (!w) return nullptr;
   if (w->kind == WindowKind::Dialog && w->outer == widget) {
     return new QAccessibleWidget(widget, QAccessible::Dialog);
+  }
+  // An etched line only divides a dialog: a reader hears a separator, not a frame.
+  if (w->kind == WindowKind::Control && w->control == ControlKind::EtchedLine) {
+    return new QAccessibleWidget(widget, QAccessible::Separator);
   }
   // Its parts are label children of its own, read left to right.
   if (w->kind == WindowKind::StatusBar && w->client == widget) {

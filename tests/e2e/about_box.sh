@@ -9,6 +9,9 @@ e2e_start_program
 "$ATSPI" key alt+h a >/dev/null 2>&1
 e2e_check "Alt+H A opens the About box" "$ATSPI" wait dialog "About Quillmere97" 10
 e2e_check "it shows the version" "$ATSPI" find label "Quillmere97 v3.2"
+roles=$("$ATSPI" dialog 2>/dev/null | sed 's/^ *\([^"]*\) ".*/\1/' | paste -sd,)
+e2e_expect_eq "a reader hears its parts, the etched lines as separators" \
+  "dialog,filler,image,label,separator,separator,push button" "$roles"
 e2e_check "OK closes it" "$ATSPI" click button OK
 e2e_check "the box is gone" "$ATSPI" wait dialog "About Quillmere97" 5 --gone
 
