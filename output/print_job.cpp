@@ -128,10 +128,10 @@ bool StartPrintJob(const char* docName, int notesSet, PrintJob* job) {
 
 bool StartPrintFonts(PrintJob* job, const ViewFont& textFont, const ViewFont* notesFont) {
   int dpi = plat::SizeOf(job->dc).dpiY;
-  plat::FontSpec spec = PrinterSpec(textFont, dpi);
-  job->normal = plat::MakeFont(spec);
-  job->bold = plat::MakeFont({spec.height, 700, false, spec.face});
-  job->italic = plat::MakeFont({spec.height, 400, true, spec.face});
+  plat::FontSpec printerFont = PrinterSpec(textFont, dpi);
+  job->normal = plat::MakeFont(printerFont);
+  job->bold = plat::MakeFont({printerFont.height, 700, false, printerFont.face});
+  job->italic = plat::MakeFont({printerFont.height, 400, true, printerFont.face});
   if (notesFont) job->notes = plat::MakeFont(PrinterSpec(*notesFont, dpi));
   job->lineHeight = CellHeight(job->dc, job->bold);
   job->notesLineHeight = job->notes ? CellHeight(job->dc, job->notes) : job->lineHeight;

@@ -375,9 +375,9 @@ TEST_F(PrintTest, CancelInTheAbortBoxStopsAtTheNextVerse) {
   static bool registered = plat::AddWindowClass(
       {"CANCELPRINT", CancelInAbortBox, plat::SysColour::WindowBack, nullptr, {}});
   ASSERT_TRUE(registered);
-  plat::WindowSpec spec;
-  spec.className = "CANCELPRINT";
-  plat::Window canceller = plat::MakeWindow(spec);
+  plat::WindowSpec cancellerDesc;
+  cancellerDesc.className = "CANCELPRINT";
+  plat::Window canceller = plat::MakeWindow(cancellerDesc);
   ASSERT_NE(canceller, nullptr);
   ASSERT_TRUE(plat::PostTo(canceller, plat::Message::User));
   Printout p = Print(CmdPrintRange, "Ps 119:1 - 119:176");
