@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/shell.h"
+#include "bench/bench_folder.h"
 #include "notes/note_sets.h"
 #include "platform/application.h"
 #include "platform/profile.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr int ShortVerse = 100;  // a note of one line
 constexpr int LongVerse = 200;   // a note of 60,000 bytes in lines of 60
@@ -53,20 +53,7 @@ void WriteNoteSet() {
 plat::Window Program() {
   static plat::Window main = [] {
     plat::testing::StartTestApplication();
-    const fs::path work =
-        fs::temp_directory_path() / ("quill-bench-notes-" + std::to_string(getpid()));
-    fs::create_directories(work / "profile");
-    plat::SetProfileFolderForTest((work / "profile").c_str());
-    for (const char* name :
-         {"_avvidx.dat", "_avtext.dat", "_avwrds.dat", "_avwptr.dat", "_avwidx.dat"}) {
-      fs::create_symlink(fs::path(QUILL_BENCH_DATA) / name, work / name);
-    }
-    if (chdir(work.c_str()) != 0) return static_cast<plat::Window>(nullptr);
-    static const fs::path made = work;
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(made, ignored);
-    });
+    if (!EnterBenchFolder("notes")) return static_cast<plat::Window>(nullptr);
     WriteNoteSet();
     plat::Window w = StartQuillmere(plat::ShowMode::Normal);
     plat::testing::PumpEvents();

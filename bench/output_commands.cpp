@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "bench/bench_folder.h"
 #include "output/clipboard_copy.h"
 #include "output/file_save.h"
 #include "output/format_options.h"
@@ -27,20 +28,7 @@ namespace fs = std::filesystem;
 plat::Window Program() {
   static plat::Window main = [] {
     plat::testing::StartTestApplication();
-    const fs::path work =
-        fs::temp_directory_path() / ("quill-bench-output-" + std::to_string(getpid()));
-    fs::create_directories(work / "profile");
-    plat::SetProfileFolderForTest((work / "profile").c_str());
-    for (const char* name :
-         {"_avvidx.dat", "_avtext.dat", "_avwrds.dat", "_avwptr.dat", "_avwidx.dat"}) {
-      fs::create_symlink(fs::path(QUILL_BENCH_DATA) / name, work / name);
-    }
-    if (chdir(work.c_str()) != 0) return static_cast<plat::Window>(nullptr);
-    static const fs::path made = work;
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(made, ignored);
-    });
+    if (!EnterBenchFolder("output")) return static_cast<plat::Window>(nullptr);
     plat::Window w = StartQuillmere(plat::ShowMode::Normal);
     plat::testing::PumpEvents();
     ResetFormatOptions();
