@@ -1,4 +1,4 @@
-// Creation and destruction of the main window: every child window, the data files,
+// Creation, closing and destruction of the main window: every child window, the data files,
 // the menu state and the status bar, and their release in the mirror order.
 #include <algorithm>
 
@@ -156,6 +156,15 @@ bool OnMainCreate(plat::Window w) {
   UpdateStatusParts();
   ShowStartupNote();
   return true;
+}
+
+// A request to close the main window: File > Exit, the close box, Alt+F4, or (forced)
+// a termination signal. The user is first asked about a changed note in the editor
+// and may keep the program open; a forced close asks nothing, for nobody may be
+// there to answer. Closing destroys the window, which ends the program.
+void OnMainClose(plat::Window w, bool forced) {
+  if (!forced && !NoteEditorLetsProgramClose()) return;
+  plat::DefaultProc(w, plat::Message::Close, 0, 0);
 }
 
 // Writes the settings file, but only after a complete start-up; then releases what

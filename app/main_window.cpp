@@ -65,6 +65,9 @@ plat::Result MainWindowProc(plat::Window w, plat::Message m, plat::Param first,
   switch (m) {
     case Message::Create:
       return OnMainCreate(w) ? 0 : -1;
+    case Message::Close:
+      OnMainClose(w, first == plat::CloseForced);
+      return 0;
     case Message::Destroy:
       OnMainDestroy();
       return 0;

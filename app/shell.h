@@ -27,6 +27,7 @@ std::string StartupFailureMessage();
 
 // main_create.cpp
 bool OnMainCreate(plat::Window w);
+void OnMainClose(plat::Window w, bool forced);
 void OnMainDestroy();
 
 // splash_about.cpp

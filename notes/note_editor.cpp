@@ -56,6 +56,7 @@ void OpenNoteEditor() {
   for (int id : LockedWhileEditing) EnableNotesCommand(id, false);
   const bool hasNote = HasNote(NoteSetTable.noteVerse);
   plat::RichSetText(NotesLinks.noteEditor, hasNote ? NoteSetTable.noteBuffer : "");
+  NoteEditorOpenedText = plat::RichText(NotesLinks.noteEditor);
   plat::RichSetSelection(NotesLinks.noteEditor, 0, 0);
   if (NotesLinks.noteEditorFrame) plat::Invalidate(NotesLinks.noteEditorFrame, true);
   plat::SetFocusTo(NotesLinks.noteEditor);
@@ -98,7 +99,8 @@ void OnEditorCommand(int id, int code) {
     case CmdEditNote:
       return OpenNoteEditor();
     case SaveButton:
-      return SaveEditedNote();
+      SaveEditedNote();
+      return;
     case CancelButton:
       return CloseNoteEditor();
     case HelpButton:
@@ -144,6 +146,7 @@ void CloseNoteEditor() {
   if (!VerseListHasEntries()) EnableNotesCommand(CmdNoteForVerseList, false);
   if (SelectionOwner == SelectNoteEditor) SetEditorOwnsSelection(false);
   plat::RichSetText(NotesLinks.noteEditor, "");
+  NoteEditorOpenedText.clear();
   NoteEditing = false;
   if (NotesLinks.noteEditorFrame)
     plat::ShowWindow(NotesLinks.noteEditorFrame, plat::ShowMode::Hide);

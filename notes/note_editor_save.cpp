@@ -52,14 +52,14 @@ std::string EditorText() {
 
 }  // namespace
 
-void SaveEditedNote() {
+bool SaveEditedNote() {
   const std::string text = EditorText();
   const NoteSaveResult result = SaveRetryingWhileBusy(text);
-  if (result == NoteSaveResult::NotesBusy) return;
+  if (result == NoteSaveResult::NotesBusy) return false;
   if (result != NoteSaveResult::Saved) {
     plat::ShowMessage(NotesLinks.mainWindow, NoteSaveMessage(result, NoteSetTable.currentSet),
                       nullptr, plat::MessageIcon::Stop, plat::MessageButtons::Ok);
-    return;
+    return false;
   }
   std::memcpy(NoteSetTable.noteBuffer, text.c_str(), text.size() + 1);
   plat::RichSetText(NotesLinks.noteView, NoteSetTable.noteBuffer);
@@ -67,4 +67,5 @@ void SaveEditedNote() {
   // The verse's note marks may have come or gone.
   ForgetNoteSetTabMarks();
   if (NotesLinks.repaintPanes) NotesLinks.repaintPanes();
+  return true;
 }

@@ -5,6 +5,7 @@ add_library(quill_notes_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/goto_note_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/note_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/note_editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/note_editor_close.cpp
   ${CMAKE_CURRENT_LIST_DIR}/note_editor_save.cpp
   ${CMAKE_CURRENT_LIST_DIR}/note_search_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/note_set_commands.cpp

@@ -43,6 +43,11 @@ void CutNoteEditorSelection();
 bool CopyNoteSelection();
 void PasteIntoNoteEditor();
 
+// note_editor_close.cpp
+// Asks about a changed note in the editor before the program closes; true when it
+// may close (nothing changed, No, or Yes and the note was stored).
+bool NoteEditorLetsProgramClose();
+
 // notes_font.cpp
 // Makes the notes font from its description and gives it to both rich edits; the
 // font made before is released.

@@ -4,6 +4,7 @@
 #include "text/verse_records.h"
 
 bool NoteEditing = false;
+std::string NoteEditorOpenedText;
 ViewFont NoteWindowFont = {12, 400, "Courier New"};
 plat::Font NotesFont = nullptr;
 int TabMarksListVerse = NoVerse;

@@ -9,6 +9,10 @@
 // True while a note is edited: the layout then shows the note editor frame in place
 // of the note-set tabs. Changed only by the note editor (open and close).
 extern bool NoteEditing;
+// The editor's text as it was opened (line breaks as CR LF), so that closing the
+// program can tell whether the user changed it. Changed only by the note editor
+// (open and close).
+extern std::string NoteEditorOpenedText;
 
 // The notes font as the settings keep it (NoteFontHeight, NoteFontWeight,
 // NoteFontName). Changed only by the settings loader and the notes font chooser.

@@ -33,6 +33,7 @@ void ReportDiscovery(const DiscoveryReport& report) {
 void StartNotesPane() {
   ReportDiscovery(DiscoverNoteSets());
   NoteEditing = false;
+  NoteEditorOpenedText.clear();
   TabMarksListVerse = TabMarksPassageVerse = NoVerse;
   RebuildNoteSetTabs();
   SubclassNoteView(NotesLinks.noteView);
@@ -57,5 +58,6 @@ void StopNotesPane() {
   ReleaseNotesFont();
   ReleaseNoteSets();
   NoteEditing = false;
+  NoteEditorOpenedText.clear();
   NoteViewOwnProc = nullptr;
 }

@@ -26,12 +26,16 @@ enum class Message : std::uint32_t {
   MouseMove,         // same parameters as LeftDown
   Command,           // first: PackWords(command or control ID, CommandCode); second: control
   Notify,            // first: control ID; second: (Param) const NotifyHeader* (or larger)
-  Close,             // the user or the program asks the window to close
+  Close,             // asked to close; first: CloseForced from a termination signal, else 0
   InitDialog,        // dialogs only: first: 0; second: the init parameter; result: true
   ClipboardChanged,  // to windows that listen to the clipboard (clipboard.h)
   Timer,             // reserved; the program uses no timers
   User = 0x400,      // the program's own messages start here
 };
+
+// Close's first parameter when a termination signal asks: nobody may be there to
+// answer a question, so the window closes without one.
+constexpr Param CloseForced = 1;
 
 enum class SizeType : int { Restored = 0, Minimized = 1, Maximized = 2 };
 

@@ -79,7 +79,7 @@ bool CancelWhatHoldsTheLoop() {
   return CancelLayerDialogs();
 }
 
-// Sends Close to the target once nothing holds the loop; tries again shortly while
+// Sends a forced Close to the target once nothing holds the loop; tries again shortly while
 // something does, or while the target is disabled (a print job runs).
 void DeliverClose() {
   if (!IsWindowAlive(g_layer.termination.target)) return;
@@ -87,7 +87,7 @@ void DeliverClose() {
     QTimer::singleShot(RetryMs, qApp, DeliverClose);
     return;
   }
-  SendTo(g_layer.termination.target, Message::Close);
+  SendTo(g_layer.termination.target, Message::Close, CloseForced);
 }
 
 // Empties the pipe, then asks for the close.

@@ -54,8 +54,12 @@ std::string NotesTest::ViewText() {
 }
 
 std::string NotesTest::StoredNote(int set, int verse) {
-  const std::string notes = testsupport::ReadFile(SetFileName(set, NotesExtension));
-  const std::string index = testsupport::ReadFile(SetFileName(set, IndexExtension));
+  return StoredNoteIn(SetName(set), verse);
+}
+
+std::string NotesTest::StoredNoteIn(const std::string& setName, int verse) {
+  const std::string notes = testsupport::ReadFile(setName + NotesExtension);
+  const std::string index = testsupport::ReadFile(setName + IndexExtension);
   if (index.size() != size_t(VerseCount) * 4) return "<bad index>";
   auto entry = [&](int v) {
     const auto* b = reinterpret_cast<const unsigned char*>(index.data() + 4 * v);

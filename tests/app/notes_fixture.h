@@ -22,6 +22,8 @@ class NotesTest : public ShellTest {
   static std::string ViewText();
   // The stored note of a verse in a set, read from its files.
   static std::string StoredNote(int set, int verse);
+  // The same by the set's name, also once the program has ended.
+  static std::string StoredNoteIn(const std::string& setName, int verse);
   // Makes a set's files in the working folder: one note per (verse, text) pair,
   // and a devotional table when dti is not empty (744 entries).
   static void MakeSetFiles(const std::string& name,

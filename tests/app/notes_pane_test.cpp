@@ -179,6 +179,70 @@ TEST_F(NotesTest, ABusyNotesFileAsksToRetryAndKeepsTheEditor) {
   EXPECT_EQ(StoredNote(0, 0), "waiting");
 }
 
+// Closing the program while a note is edited: a changed note is asked about; Yes
+// saves it (a failed save keeps the program open, editing the text), No drops it,
+// Cancel keeps editing; a note left as it was opened closes without a question. A
+// termination signal's forced close asks nothing.
+TEST_F(NotesTest, ClosingWhileEditingAsksAboutAChangedNote) {
+  struct Row {
+    const char* typed;  // null: the text is left as it was opened
+    int answer;
+    bool saveFails;
+    plat::Param closeKind;
+    bool asks;
+    bool closes;
+    const char* stored;
+  };
+  using plat::AnswerCancel, plat::AnswerNo, plat::AnswerYes, plat::CloseForced;
+  const Row rows[] = {
+      {nullptr, AnswerCancel, false, 0, false, true, "old"},
+      {nullptr, AnswerYes, true, 0, false, true, "old"},
+      {"old\r\n", AnswerYes, false, 0, true, true, "old\r\n"},
+      {"new", AnswerYes, true, 0, true, false, "old"},
+      {"new", AnswerNo, false, 0, true, true, "old"},
+      {"new", AnswerNo, true, 0, true, true, "old"},
+      {"new", AnswerCancel, false, 0, true, false, "old"},
+      {"new", AnswerCancel, true, 0, true, false, "old"},
+      {"new", AnswerCancel, false, CloseForced, false, true, "old"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.typed ? row.typed : "(unchanged)") + " answer " +
+                 std::to_string(row.answer) + (row.saveFails ? " failing" : ""));
+    MakeSetFiles("My Notes", {{50, "old"}});
+    Start();
+    SetCurrentVerse(50);
+    Command(CmdEditNote);
+    if (row.typed) plat::RichSetText(NoteEditor, row.typed);
+    const size_t before = ShownMessages().size();
+    plat::testing::ScriptMessageAnswers({row.answer});
+    if (row.saveFails) plat::testing::SetFileCallFilter(FailWrites);
+    plat::SendTo(MainWindow, plat::Message::Close, row.closeKind);
+    plat::testing::PumpEvents();
+    plat::testing::SetFileCallFilter(nullptr);
+    ASSERT_EQ(ShownMessages().size() > before, row.asks);
+    if (row.asks) {
+      const plat::testing::ShownMessage& asked = ShownMessages()[before];
+      EXPECT_EQ(asked.text, "Save changes to the note for Genesis 2:20?");
+      EXPECT_EQ(asked.caption, "Quillmere97");
+      EXPECT_EQ(asked.icon, plat::MessageIcon::Question);
+      EXPECT_EQ(asked.buttons, plat::MessageButtons::YesNoCancel);
+    }
+    if (row.asks && row.answer == AnswerYes && row.saveFails) {
+      ASSERT_EQ(ShownMessages().size(), before + 2);
+      EXPECT_EQ(ShownMessages()[before + 1].text, "Failure writing. Disk may be full!");
+    }
+    EXPECT_EQ(MainWindow == nullptr, row.closes);
+    if (!row.closes) {
+      EXPECT_TRUE(NoteEditing);
+      EXPECT_EQ(plat::RichText(NoteEditor), row.typed);
+      PressEditorButton(CancelButton);
+      plat::SendTo(MainWindow, plat::Message::Close);
+      EXPECT_EQ(MainWindow, nullptr);
+    }
+    EXPECT_EQ(StoredNoteIn("My Notes", 50), row.stored);
+  }
+}
+
 TEST_F(NotesTest, WhileEditingTheSetAndVerseCommandsAreGreyed) {
   Start();
   Command(CmdEditNote);

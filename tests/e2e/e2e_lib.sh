@@ -86,6 +86,21 @@ e2e_start_program() {
   "$ATSPI" wait frame Quillmere97 20 >/dev/null 2>&1 || e2e_fail "the main window never appeared"
 }
 
+# e2e_wait_ended: waits for the program to end by itself and checks its exit code.
+e2e_wait_ended() {
+  local i
+  for i in $(seq 100); do
+    [ -d "/proc/$E2E_PROGRAM_PID" ] || break
+    grep -q '^State:[[:space:]]*Z' "/proc/$E2E_PROGRAM_PID/status" 2>/dev/null && break
+    sleep 0.1
+  done
+  if [ -d "/proc/$E2E_PROGRAM_PID" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$E2E_PROGRAM_PID/status"; then
+    e2e_fail "the program did not end after $1"
+  fi
+  wait "$E2E_PROGRAM_PID"
+  e2e_expect_eq "exit code after $1" 0 "$?"
+}
+
 # e2e_finish: ends everything the test started and removes the working folder.
 e2e_finish() {
   gui_session_stop

@@ -7,21 +7,6 @@
 e2e_begin
 INI="$XDG_CONFIG_HOME/quillmere/Quillmere.INI"
 
-# e2e_wait_ended: waits for the program to end by itself and checks its exit code.
-e2e_wait_ended() {
-  local i
-  for i in $(seq 100); do
-    [ -d "/proc/$E2E_PROGRAM_PID" ] || break
-    grep -q '^State:[[:space:]]*Z' "/proc/$E2E_PROGRAM_PID/status" 2>/dev/null && break
-    sleep 0.1
-  done
-  if [ -d "/proc/$E2E_PROGRAM_PID" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$E2E_PROGRAM_PID/status"; then
-    e2e_fail "the program did not end after $1"
-  fi
-  wait "$E2E_PROGRAM_PID"
-  e2e_expect_eq "exit code after $1" 0 "$?"
-}
-
 # ini_has LINE...: each line is in the settings file.
 ini_has() {
   local line
