@@ -10,6 +10,7 @@
 
 #include "notes/note_files.h"
 #include "notes/note_messages.h"
+#include "notes/note_set_files.h"
 #include "notes/note_sets.h"
 
 namespace {
@@ -119,6 +120,30 @@ NoteSaveResult ReplacePair(const NoteSetEntry& entry, const std::string& indexFi
   return NoteSaveResult::Saved;
 }
 
+// Writes a new set's pair to temporary files and renames them into place, the notes
+// file first and the index last, each only where no file of its name exists. The
+// set exists from the moment its index does: a stop before that leaves a notes file
+// without an index, which is no set, and a stop after it the whole set. When the
+// index cannot be placed the notes file just placed, this call's own, goes again.
+NoteSaveResult PlaceNewPair(const NoteSetEntry& entry, const std::string& indexFile,
+                            const OldNotes& empty, const NoteChange* changes, size_t count,
+                            std::vector<uint32_t>* offsets, plat::FileStamp* stamp) {
+  Replacement notes, index;
+  NoteSaveResult result =
+      WriteTemporaries(entry, indexFile, empty, changes, count, &notes, &index, offsets, stamp);
+  bool notesPlaced = result == NoteSaveResult::Saved &&
+                     plat::RenameFileNoReplace(notes.temp.c_str(), entry.notesFile.c_str());
+  bool placed = notesPlaced && plat::RenameFileNoReplace(index.temp.c_str(), indexFile.c_str());
+  if (!placed) {
+    if (notesPlaced) plat::DeleteFileNamed(entry.notesFile.c_str());
+    AbandonReplacement(&notes);
+    AbandonReplacement(&index);
+    return result == NoteSaveResult::Saved ? NoteSaveResult::CreateFailed : result;
+  }
+  plat::FlushFolder();
+  return NoteSaveResult::Saved;
+}
+
 // True when the changes name verses in increasing order, each at most once.
 bool InVerseOrder(const NoteChange* changes, size_t count) {
   for (size_t k = 0; k < count; ++k) {
@@ -126,6 +151,13 @@ bool InVerseOrder(const NoteChange* changes, size_t count) {
     if (v < FirstVerse || v > LastVerse || (k > 0 && v <= changes[k - 1].verse)) return false;
   }
   return true;
+}
+
+// The changes with each text cut to what a note keeps: 65,533 bytes, or up to a NUL.
+std::vector<NoteChange> CutToNoteLength(const NoteChange* changes, size_t count) {
+  std::vector<NoteChange> cut(changes, changes + count);
+  for (NoteChange& c : cut) c.length = strnlen(c.text, std::min<size_t>(c.length, MaxNoteLength));
+  return cut;
 }
 
 }  // namespace
@@ -137,8 +169,7 @@ bool InVerseOrder(const NoteChange* changes, size_t count) {
 NoteSaveResult SaveNotes(int set, const NoteChange* changes, size_t count) {
   if (set < 0 || set >= NoteSetTable.setCount || !InVerseOrder(changes, count))
     return NoteSaveResult::SetDamaged;
-  std::vector<NoteChange> cut(changes, changes + count);
-  for (NoteChange& c : cut) c.length = strnlen(c.text, std::min<size_t>(c.length, MaxNoteLength));
+  std::vector<NoteChange> cut = CutToNoteLength(changes, count);
   NoteSetEntry& entry = NoteSetTable.entries[set];
   plat::FileHandle lock = LockNoteFolder();
   if (lock == plat::NoFile) return NoteSaveResult::NotesBusy;
@@ -168,6 +199,33 @@ NoteSaveResult SaveNotes(int set, const NoteChange* changes, size_t count) {
   return NoteSaveResult::Saved;
 }
 
+// The new set starts as an empty one that has no files yet, so that the save of its
+// notes writes them over 31,102 empty notes; its files are put in place by
+// PlaceNewPair, under the folder's lock. The table changes only once both are.
+NoteSaveResult SaveNotesAsNewSet(const char* name, const NoteChange* changes, size_t count) {
+  if (!IsSafeSetName(name) || NoteSetTable.setCount >= MaxNoteSets)
+    return NoteSaveResult::CreateFailed;
+  if (!InVerseOrder(changes, count)) return NoteSaveResult::SetDamaged;
+  std::vector<NoteChange> cut = CutToNoteLength(changes, count);
+  NoteSetEntry entry;
+  entry.notesFile = name + std::string(NotesExtension);
+  entry.offsets = EmptySetOffsets();
+  std::string indexFile = name + std::string(IndexExtension);
+  OldNotes empty;
+  NoteSaveResult result = ImplyEmptyNotes(entry, &empty);
+  if (result != NoteSaveResult::Saved) return result;
+  plat::FileHandle lock = LockNoteFolder();
+  if (lock == plat::NoFile) return NoteSaveResult::NotesBusy;
+  bool taken = plat::FileExists(entry.notesFile.c_str()) || plat::FileExists(indexFile.c_str());
+  result = taken ? NoteSaveResult::CreateFailed
+                 : PlaceNewPair(entry, indexFile, empty, cut.data(), cut.size(), &entry.offsets,
+                                &entry.stamp);
+  UnlockNoteFolder(lock);
+  if (result != NoteSaveResult::Saved) return result;
+  NoteSetTable.entries[NoteSetTable.setCount++] = std::move(entry);
+  return NoteSaveResult::Saved;
+}
+
 // One note: text (length bytes, cut to 65,533 and at a NUL) on verse.
 NoteSaveResult SaveNote(int set, int verse, const char* text, size_t length) {
   NoteChange change{verse, text, length};
@@ -176,11 +234,14 @@ NoteSaveResult SaveNote(int set, int verse, const char* text, size_t length) {
 
 // The text the program shows for a failed save.
 std::string NoteSaveMessage(NoteSaveResult result, int set) {
+  return NoteSaveMessageFor(result, NoteSetTable.entries[set].notesFile);
+}
+
+std::string NoteSaveMessageFor(NoteSaveResult result, const std::string& file) {
   switch (result) {
     case NoteSaveResult::Saved:
       return "";
     case NoteSaveResult::NotesBusy: {
-      const std::string& file = NoteSetTable.entries[set].notesFile;
       std::vector<char> text(std::strlen(note_messages::NotesBusy) + file.size() + 1);
       std::snprintf(text.data(), text.size(), note_messages::NotesBusy, file.c_str());
       return text.data();

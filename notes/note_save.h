@@ -29,6 +29,15 @@ struct NoteChange {
 };
 NoteSaveResult SaveNotes(int set, const NoteChange* changes, size_t count);
 
+// Makes a new set called name, appended as the last set, holding the changes (in
+// the order SaveNotes asks for). Its files are written whole under temporary names
+// and put in place, never over a file that exists, the index last: a stop at any
+// instant leaves no set or the whole new one. CreateFailed when name is not a safe
+// set name, all slots are taken, or a file of the set exists; the table then is as
+// before.
+NoteSaveResult SaveNotesAsNewSet(const char* name, const NoteChange* changes, size_t count);
+
 // The message for a failed save, in the program's words (NotesBusy names set's
-// notes file); empty for Saved.
+// notes file, or the given one); empty for Saved.
 std::string NoteSaveMessage(NoteSaveResult result, int set);
+std::string NoteSaveMessageFor(NoteSaveResult result, const std::string& notesFile);

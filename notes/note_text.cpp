@@ -245,7 +245,10 @@ bool ExportNotesText(int set, std::string* text) {
   return read;
 }
 
-NoteSaveResult ReplaceNotes(int set, const std::vector<TextNote>& notes) {
+namespace {
+
+// One change for every verse: its note of notes, or an empty one.
+std::vector<NoteChange> EveryVerseChanged(const std::vector<TextNote>& notes) {
   std::vector<NoteChange> changes(VerseCount);
   for (int v = FirstVerse; v <= LastVerse; ++v) changes[v] = {v, "", 0};
   for (const TextNote& note : notes) {
@@ -253,5 +256,17 @@ NoteSaveResult ReplaceNotes(int set, const std::vector<TextNote>& notes) {
       changes[note.verse] = {note.verse, note.text.c_str(), note.text.size()};
     }
   }
+  return changes;
+}
+
+}  // namespace
+
+NoteSaveResult ReplaceNotes(int set, const std::vector<TextNote>& notes) {
+  std::vector<NoteChange> changes = EveryVerseChanged(notes);
   return SaveNotes(set, changes.data(), changes.size());
+}
+
+NoteSaveResult CreateSetWithNotes(const char* name, const std::vector<TextNote>& notes) {
+  std::vector<NoteChange> changes = EveryVerseChanged(notes);
+  return SaveNotesAsNewSet(name, changes.data(), changes.size());
 }

@@ -47,3 +47,7 @@ bool ExportNotesText(int set, std::string* text);
 // Makes set hold exactly notes (every other verse's note becomes empty), in one
 // save through the notes' temporary files and under their lock.
 NoteSaveResult ReplaceNotes(int set, const std::vector<TextNote>& notes);
+// Makes a new set called name holding exactly notes, as the last set; the folder
+// then holds no new set or the whole of it, whenever the program stops
+// (SaveNotesAsNewSet).
+NoteSaveResult CreateSetWithNotes(const char* name, const std::vector<TextNote>& notes);

@@ -3,6 +3,8 @@
 // file comes back as edited, and a malformed file changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -167,6 +169,25 @@ TEST_F(CliNotes, SetsThatAreNotThereAndBadArguments) {
     EXPECT_EQ(got.err, r.err) << r.args;
   }
   EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"ok.txt"}));
+}
+
+// A file of a set left alone (a notes file whose index never came, an index whose
+// notes file went) is no set to import into, and an import that would make that set
+// writes over neither of them and leaves no other file of it.
+TEST_F(CliNotes, AnImportMakesNoSetOverTheFilesOfOneLeftBehind) {
+  WriteFile("ok.txt", "Quillmere notes 1\n## Ge 1:1\n| x\n");
+  for (const char* left : {"Orphan.nmd", "Lone.nmi"}) {
+    std::string set(left, std::strchr(left, '.'));
+    WriteFile(left, "left behind");
+    Outcome got = Cli("notes import " + set + " ok.txt");
+    EXPECT_EQ(got.code, 1) << left;
+    EXPECT_NE(got.err.find("quillmere-cli: Error creating note files: \"" + set + "\"\n"),
+              std::string::npos)
+        << got.err;
+    EXPECT_EQ(ReadFile(left), "left behind");
+    std::remove(left);
+    for (const std::string& file : FolderFiles()) EXPECT_FALSE(file.starts_with(set)) << file;
+  }
 }
 
 }  // namespace

@@ -143,11 +143,10 @@ TEST_F(CompanionWritesTest, EachFailingFileCallLeavesTheOldNotesOrTheNewOnes) {
   }
 }
 
-// An import into a set it has to make first is left out: stopped after making the
-// set and before its save, it leaves the new set empty.
+// An import into a set it makes leaves no set Gamma or the whole of it: never an
+// empty one, nor one that loads as damaged.
 TEST_F(CompanionWritesTest, AKillAtEachFileCallLeavesTheOldNotesOrTheNewOnes) {
   for (const WritingAction& action : CompanionActions()) {
-    if (action.name == "notes import making a set") continue;
     int points = testsupport::ExpectEachKillLeavesOldOrNew(action);
     std::printf("%s: killed at %d points\n", action.name.c_str(), points);
   }

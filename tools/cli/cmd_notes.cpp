@@ -9,7 +9,6 @@
 #include "notes/note_files.h"
 #include "notes/note_messages.h"
 #include "notes/note_save.h"
-#include "notes/note_set_files.h"
 #include "notes/note_sets.h"
 #include "notes/note_text.h"
 #include "platform/files.h"
@@ -74,19 +73,12 @@ int ExportNotes(const char* name, const char* file) {
   return 0;
 }
 
-// The set of that name, made when there is none.
-int FindOrCreateSet(const char* name) {
-  int set = FindSet(name);
-  if (set >= 0) return set;
-  if (!IsSafeSetName(name)) return -1;
-  if (CreateNoteSet(name) != NoteSetChange::Done) return -1;
-  return NoteSetTable.setCount - 1;
-}
-
 // notes import SET FILE: makes the set hold exactly the notes of FILE (every other
 // verse's note becomes empty), in one save through the notes' temporary files and
-// under their lock; the set is made when absent, and removed again when the save
-// fails. A file not of the format is refused with its line, and nothing changes.
+// under their lock. A set that is not there is made with the notes in it, its files
+// put in place whole and only where no file of theirs exists, so that a failure or
+// a stop leaves no new set. A file not of the format is refused with its line, and
+// nothing changes.
 int ImportNotes(const char* name, const char* file) {
   std::string bytes;
   if (!ReadWholeFile(file, &bytes)) return Fail(std::string("could not read ") + file);
@@ -97,18 +89,16 @@ int ImportNotes(const char* name, const char* file) {
     return ExitFailure;
   }
   FindNoteSets();
-  bool making = FindSet(name) < 0;
-  int set = FindOrCreateSet(name);
-  if (set < 0) return Fail(std::string(note_messages::CreateFailed) + ": \"" + name + "\"");
-  NoteSaveResult saved = ReplaceNotes(set, notes);
-  if (saved == NoteSaveResult::Saved) return 0;
-  std::string message = NoteSaveMessage(saved, set);
-  // A set made for an import that failed goes again, so that nothing changed.
-  if (making) {
-    plat::DeleteFileNamed(SetFileName(set, IndexExtension).c_str());
-    plat::DeleteFileNamed(NoteSetTable.entries[set].notesFile.c_str());
+  int set = FindSet(name);
+  if (set >= 0) {
+    NoteSaveResult saved = ReplaceNotes(set, notes);
+    return saved == NoteSaveResult::Saved ? 0 : Fail(NoteSaveMessage(saved, set));
   }
-  return Fail(message);
+  NoteSaveResult made = CreateSetWithNotes(name, notes);
+  if (made == NoteSaveResult::Saved) return 0;
+  if (made == NoteSaveResult::CreateFailed)
+    return Fail(std::string(note_messages::CreateFailed) + ": \"" + name + "\"");
+  return Fail(NoteSaveMessageFor(made, name + std::string(NotesExtension)));
 }
 
 }  // namespace
