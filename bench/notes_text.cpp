@@ -2,36 +2,24 @@
 // exporting it, and importing the export back (parsing and one save of the whole
 // set), against a save of one note in the same set, the baseline of the run.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_folder.h"
+#include "bench_data.h"
 #include "notes/note_discovery.h"
 #include "notes/note_save.h"
 #include "notes/note_sets.h"
 #include "notes/note_text.h"
-#include "search_bench_data.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // "Full" with a note of two lines on every verse, in a folder of its own.
 bool MakeFullSet() {
   static bool made = [] {
-    const fs::path work =
-        fs::temp_directory_path() / ("quill-bench-notes-text-" + std::to_string(getpid()));
-    fs::create_directories(work);
-    if (chdir(work.c_str()) != 0) return false;
-    static const fs::path folder = work;
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(folder, ignored);
-    });
+    if (!EnterBenchFolder("notes-text")) return false;
     std::string notes, index;
     for (int v = 0; v < VerseCount; ++v) {
       uint32_t at = static_cast<uint32_t>(notes.size());
@@ -45,6 +33,12 @@ bool MakeFullSet() {
     return NoteSetTable.setCount == 1;
   }();
   return made;
+}
+
+// The export of the full set into text, the input of the import benchmarks; false
+// when the set cannot be made.
+bool ExportFullSet(std::string* text) {
+  return MakeFullSet() && ExportNotesText(0, text);
 }
 
 void BM_SaveOneNote(benchmark::State& state) {
@@ -64,9 +58,8 @@ BENCHMARK(BM_ExportNotes)->Unit(benchmark::kMillisecond);
 
 // The reading part of an import alone.
 void BM_ParseNotesText(benchmark::State& state) {
-  if (!MakeFullSet()) return state.SkipWithError("no set");
   std::string text;
-  ExportNotesText(0, &text);
+  if (!ExportFullSet(&text)) return state.SkipWithError("no set");
   std::vector<TextNote> notes;
   for (auto _ : state) {
     NotesTextError error;
@@ -76,9 +69,8 @@ void BM_ParseNotesText(benchmark::State& state) {
 BENCHMARK(BM_ParseNotesText)->Unit(benchmark::kMillisecond);
 
 void BM_ImportNotes(benchmark::State& state) {
-  if (!MakeFullSet()) return state.SkipWithError("no set");
   std::string text;
-  ExportNotesText(0, &text);
+  if (!ExportFullSet(&text)) return state.SkipWithError("no set");
   std::vector<TextNote> notes;
   for (auto _ : state) {
     NotesTextError error;

@@ -5,5 +5,6 @@ quill_bench(bench_output_commands GUI SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/output
 # The notes text format: export and import of a set with 31,102 notes.
 quill_bench(bench_notes_text
             SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/notes_text.cpp
-                    ${CMAKE_CURRENT_SOURCE_DIR}/search_bench_data.cpp
+                    ${CMAKE_CURRENT_SOURCE_DIR}/bench_data.cpp
+                    ${CMAKE_CURRENT_SOURCE_DIR}/bench_folder.cpp
             LIBS quill_notes quill_search)

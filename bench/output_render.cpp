@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "bench_data.h"
 #include "output/format_options.h"
 #include "output/range_text.h"
-#include "search_bench_data.h"
 #include "text/verse_records.h"
 
 // Renders Genesis 1:1 to Revelation 22:21 with the default format per iteration.

@@ -2,9 +2,9 @@
 // the result gathering with key-word marking of every result.
 #include <benchmark/benchmark.h>
 
+#include "bench_data.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
-#include "search_bench_data.h"
 
 // Runs one search of text with the given options per iteration; reports the
 // number of verses and occurrences found.

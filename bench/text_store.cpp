@@ -1,11 +1,10 @@
 // Start-up loading of the data files (page cache warm) and its checks, FindVerse
 // over the whole text, and parsing a typical range.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 
+#include "bench_data.h"
 #include "text/data_checks.h"
 #include "text/data_files.h"
 #include "text/reference.h"
@@ -84,14 +83,5 @@ BENCHMARK(BM_ParseReferenceRange)->Unit(benchmark::kMicrosecond);
 
 // Runs in the build's data folder with the data loaded, as the program does.
 int main(int argc, char** argv) {
-  const char* failed = "folder";
-  if (chdir(QUILL_BENCH_DATA) != 0 || !LoadDataFiles(&failed)) {
-    std::fprintf(stderr, "cannot load the data files (%s)\n", failed);
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  ReleaseDataFiles();
-  return 0;
+  return RunBenchmarksOverData(argc, argv);
 }

@@ -3,11 +3,9 @@
 // a paint of the page it shows, all through the layer's device context, as the
 // window runs them: fonts made and deleted by every pass.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include "bench/gui_bench.h"
 #include "platform/dc.h"
-#include "platform/testing.h"
-#include "text/data_files.h"
 #include "text/verse_records.h"
 #include "views/dc_surface.h"
 #include "views/passage_layout.h"
@@ -16,14 +14,6 @@ namespace {
 
 constexpr int PageWidth = 1900;  // a maximized window on a 1920 by 1080 screen
 constexpr int PageHeight = 980;
-
-bool LoadOnce() {
-  static bool loaded = [] {
-    plat::testing::StartTestApplication();
-    return chdir(QUILL_BENCH_DATA) == 0 && LoadDataFiles(nullptr);
-  }();
-  return loaded;
-}
 
 PassageWalk Page(WalkPass pass, int top, int paragraph) {
   PassageWalk walk;
@@ -37,7 +27,7 @@ PassageWalk Page(WalkPass pass, int top, int paragraph) {
 
 // Arguments: the paragraph format (0 or 1) and the top verse.
 void BM_PaintPage(benchmark::State& state) {
-  if (!LoadOnce()) return state.SkipWithError("no data files");
+  if (!StartWithDataOnce()) return state.SkipWithError("no data files");
   plat::Dc dc = plat::ImageDc(PageWidth, PageHeight);
   PassageWalk walk =
       Page(WalkPass::Paint, static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
@@ -53,7 +43,7 @@ BENCHMARK(BM_PaintPage)->ArgsProduct({{0, 1}, {0, 15899}})->Unit(benchmark::kMic
 // One page-up step from Romans 8:1 (verse 28117): one measuring walk per verse
 // stepped back, on a measuring context. Argument: the paragraph format.
 void BM_PageUp(benchmark::State& state) {
-  if (!LoadOnce()) return state.SkipWithError("no data files");
+  if (!StartWithDataOnce()) return state.SkipWithError("no data files");
   plat::Dc dc = plat::ImageDc(PageWidth, PageHeight);
   const int top = 28117;
   PassageWalk walk = Page(WalkPass::Measure, top, static_cast<int>(state.range(0)));
@@ -72,7 +62,7 @@ BENCHMARK(BM_PageUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // One paint of the page that page up from Romans 8:1 shows: the floor the page-up
 // step is measured against. Argument: the paragraph format.
 void BM_PaintPageAbove(benchmark::State& state) {
-  if (!LoadOnce()) return state.SkipWithError("no data files");
+  if (!StartWithDataOnce()) return state.SkipWithError("no data files");
   plat::Dc dc = plat::ImageDc(PageWidth, PageHeight);
   const int top = 28117;
   const int paragraph = static_cast<int>(state.range(0));

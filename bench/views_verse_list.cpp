@@ -3,24 +3,20 @@
 // page-up step; and the whole OK of the Word Search dialog, from the button to the
 // repainted list with the Reference List filled, in the program started offscreen.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <string>
 
 #include "app/shell.h"
 #include "app/shell_state.h"
+#include "bench/bench_folder.h"
+#include "bench/gui_bench.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
-#include "platform/profile.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "res/commands.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
-#include "text/data_files.h"
 #include "views/verse_list_layout.h"
 #include "views/verse_list_surface.h"
 #include "views/verse_list_window.h"
@@ -29,14 +25,6 @@ namespace {
 
 constexpr int PaneWidth = 950;  // the verse list pane of a maximized window
 constexpr int PaneHeight = 540;
-
-bool LoadOnce() {
-  static bool loaded = [] {
-    plat::testing::StartTestApplication();
-    return chdir(QUILL_BENCH_DATA) == 0 && LoadDataFiles(nullptr);
-  }();
-  return loaded;
-}
 
 // The results of the search text over the whole text; false when there are none.
 bool SearchFor(const char* text) {
@@ -62,7 +50,7 @@ VerseListWalk Page(ListPass pass, int top) {
 // Argument 1: the key words of "the" marked and drawn; 0: the same entries with an
 // empty search text, the floor of the walk itself.
 void BM_VerseListPaint(benchmark::State& state) {
-  if (!LoadOnce() || !SearchFor("the")) return state.SkipWithError("no data files");
+  if (!StartWithDataOnce() || !SearchFor("the")) return state.SkipWithError("no data files");
   if (state.range(0) == 0) SearchText[0] = '\0';
   plat::Dc dc = plat::ImageDc(PaneWidth, PaneHeight);
   VerseListWalk walk = Page(ListPass::Paint, 1000);
@@ -77,7 +65,7 @@ BENCHMARK(BM_VerseListPaint)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 // One page-up step from entry 1000 of the results: one measuring walk per entry
 // stepped back.
 void BM_VerseListPageUp(benchmark::State& state) {
-  if (!LoadOnce() || !SearchFor("the")) return state.SkipWithError("no data files");
+  if (!StartWithDataOnce() || !SearchFor("the")) return state.SkipWithError("no data files");
   plat::Dc dc = plat::ImageDc(PaneWidth, PaneHeight);
   const int top = 1000;
   VerseListWalk walk = Page(ListPass::Measure, top);
@@ -93,15 +81,11 @@ void BM_VerseListPageUp(benchmark::State& state) {
 }
 BENCHMARK(BM_VerseListPageUp)->Unit(benchmark::kMicrosecond);
 
-// The program, started once in the data folder with a profile folder of its own.
+// The program, started once in a folder of its own holding the data files.
 plat::Window Program() {
   static plat::Window main = [] {
     plat::testing::StartTestApplication();
-    auto profile =
-        std::filesystem::temp_directory_path() / ("quill-bench-list-" + std::to_string(getpid()));
-    std::filesystem::create_directories(profile);
-    plat::SetProfileFolderForTest(profile.c_str());
-    if (chdir(QUILL_BENCH_DATA) != 0) return static_cast<plat::Window>(nullptr);
+    if (!EnterBenchFolder("list")) return static_cast<plat::Window>(nullptr);
     plat::Window w = StartQuillmere(plat::ShowMode::Normal);
     if (w) plat::PlaceWindow(w, 0, 0, 1900, 1000);
     plat::testing::PumpEvents();

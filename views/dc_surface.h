@@ -7,9 +7,9 @@
 // layer's extents are costly and the same words recur on every page.
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "platform/dc.h"
+#include "views/dc_runs.h"
 #include "views/passage_layout.h"
 
 class DcSurface : public PassageSurface {
@@ -23,10 +23,8 @@ class DcSurface : public PassageSurface {
   int LineHeight() override;
   void DrawRun(RunFont font, int x, int y, const char* text, int length, bool selected) override;
 
-  // What was drawn, in reading order with '\n' between lines, for screen readers,
-  // and its selected part [shownSelStart, shownSelEnd) (equal: none).
-  std::string shown;
-  int shownSelStart = 0, shownSelEnd = 0;
+  // What was drawn, in reading order with '\n' between lines, and its selected part.
+  ShownText& Shown() { return runs_.shown; }
 
  private:
   struct WidthSlot {
@@ -38,18 +36,10 @@ class DcSurface : public PassageSurface {
   static constexpr int SlotCount = 4096;
   static constexpr int SlotBytes = 22;
   int MeasuredWidth(RunFont font, const char* text, int length);
-  void Select(RunFont font);
-  void Flush();
-  std::string run_;  // the runs waiting to go out together
-  RunFont runFont_ = RunFont::Regular;
-  bool runSelected_ = false;
-  int runX_ = 0, runY_ = 0, runEnd_ = 0;
-  int shownY_ = 0;  // the line of the last run in shown
+  int FontNumber(RunFont font) const;
+  DcRuns runs_;
+  bool hasItalic_ = false;
+  int shownY_ = 0;  // the line of the last run in the shown text
   std::unique_ptr<WidthSlot[]> widths_;
   int used_ = 0;
-  plat::Dc dc_;
-  plat::Font fonts_[3] = {};
-  plat::Font previous_ = nullptr;
-  int current_ = -1;
-  plat::Colour window_ = 0, windowText_ = 0;
 };

@@ -60,23 +60,20 @@ void PaintPassage(plat::Window w) {
   plat::BackMode mode = plat::SetBackMode(dc, plat::BackMode::Opaque);
   plat::Colour text = plat::SetTextColour(dc, plat::SystemColour(plat::SysColour::WindowText));
   plat::Colour back = plat::SetBackColour(dc, plat::SystemColour(plat::SysColour::WindowBack));
-  std::string shown;
-  int selStart = 0, selEnd = 0;
+  ShownText shown;
   {
     DcSurface surface(dc, true);
     PassageWalkResult r = WalkPassage(walk, surface);
     PassageLineHeight = r.lineHeight;
     LastVisibleVerse = r.lastVisibleVerse;
-    shown = std::move(surface.shown);
-    selStart = surface.shownSelStart;
-    selEnd = surface.shownSelEnd;
+    shown = std::move(surface.Shown());
   }
   plat::SetTextColour(dc, text);
   plat::SetBackColour(dc, back);
   plat::SetBackMode(dc, mode);
   plat::EndPaint(w, dc);
-  plat::SetAccessibleText(w, shown, "Passage");
-  plat::SetAccessibleSelection(w, selStart, selEnd);
+  plat::SetAccessibleText(w, shown.text, "Passage");
+  plat::SetAccessibleSelection(w, shown.selStart, shown.selEnd);
   if (PassageLinks.refreshNoteSetTabs) PassageLinks.refreshNoteSetTabs();
 }
 

@@ -69,21 +69,18 @@ void PaintVerseList(plat::Window w) {
   if (walk.showSelection) OrderedSelection(&walk.selStart, &walk.selEnd);
   plat::Dc dc = plat::BeginPaint(w);
   plat::BackMode mode = plat::SetBackMode(dc, plat::BackMode::Opaque);
-  std::string shown;
-  int selStart = 0, selEnd = 0;
+  ShownText shown;
   {
     VerseListDcSurface surface(dc);
     VerseListWalkResult r = WalkVerseList(walk, surface);
     VerseListLineHeight = r.lineHeight;
     LastVisibleListItem = r.lastVisibleItem;
-    shown = std::move(surface.shown);
-    selStart = surface.shownSelStart;
-    selEnd = surface.shownSelEnd;
+    shown = std::move(surface.Shown());
   }
   plat::SetBackMode(dc, mode);
   plat::EndPaint(w, dc);
-  plat::SetAccessibleText(w, shown, "Verse List");
-  plat::SetAccessibleSelection(w, selStart, selEnd);
+  plat::SetAccessibleText(w, shown.text, "Verse List");
+  plat::SetAccessibleSelection(w, shown.selStart, shown.selEnd);
   if (PassageLinks.refreshNoteSetTabs) PassageLinks.refreshNoteSetTabs();
 }
 

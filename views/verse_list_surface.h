@@ -4,9 +4,8 @@
 // the selection) and the key-highlight colour. The fonts live as long as the object;
 // the context's own font and colours are selected back when it goes. While painting
 // it also keeps the text it drew for screen readers.
-#include <string>
-
 #include "platform/dc.h"
+#include "views/dc_runs.h"
 #include "views/verse_list_layout.h"
 
 class VerseListDcSurface : public VerseListSurface {
@@ -21,22 +20,10 @@ class VerseListDcSurface : public VerseListSurface {
   void DrawRun(ListFont font, ListInk ink, int x, int y, const char* text, int length) override;
   void BeginEntry(int position) override;
 
-  // What was drawn, one entry a line, and its selected part [shownSelStart,
-  // shownSelEnd) (equal: none).
-  std::string shown;
-  int shownSelStart = 0, shownSelEnd = 0;
+  // What was drawn, one entry a line, and its selected part.
+  ShownText& Shown() { return runs_.shown; }
 
  private:
-  void Select(ListFont font);
-  void Flush();
-  std::string run_;  // the runs waiting to go out together
-  ListFont runFont_ = ListFont::Regular;
-  ListInk runInk_ = ListInk::Normal;
-  int runX_ = 0, runY_ = 0, runEnd_ = 0;
-  plat::Dc dc_;
-  plat::Font fonts_[4] = {};
-  plat::Font previous_ = nullptr;
-  int current_ = -1;
-  plat::Colour window_ = 0, windowText_ = 0, key_ = 0;
+  DcRuns runs_;
   plat::Colour oldText_ = 0, oldBack_ = 0;
 };

@@ -26,11 +26,7 @@ std::string Folder;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* real = std::getenv("QUILL_DATA");
-  if (real == nullptr) {
-    std::fprintf(stderr, "set QUILL_DATA to the folder of the data files\n");
-    std::exit(2);
-  }
+  const char* real = RealDataFolderOrDie();
   Folder = EnterWorkFolder("cli");
   for (const char* name : DataFileNames)
     std::filesystem::create_symlink(std::filesystem::path(real) / name, name);

@@ -29,10 +29,18 @@ std::string EnterWorkFolder(const char* target) {
   return WorkFolder;
 }
 
-void LoadRealDataOrDie() {
+const char* RealDataFolderOrDie() {
   const char* folder = std::getenv("QUILL_DATA");
-  if (folder == nullptr || chdir(folder) != 0) {
+  if (folder == nullptr) {
     std::fprintf(stderr, "set QUILL_DATA to the folder of the data files\n");
+    std::exit(2);
+  }
+  return folder;
+}
+
+void LoadRealDataOrDie() {
+  if (chdir(RealDataFolderOrDie()) != 0) {
+    std::fprintf(stderr, "cannot enter the folder of the data files\n");
     std::exit(2);
   }
   const char* failed = nullptr;

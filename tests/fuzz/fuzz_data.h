@@ -3,6 +3,10 @@
 // and the working folder of a target that writes files.
 #include <string>
 
+// The folder named by QUILL_DATA (set by ctest and the run scripts), which holds the
+// build's data files; ends the process with a message when it is not set.
+const char* RealDataFolderOrDie();
+
 // Changes into the folder named by QUILL_DATA (set by ctest and the run scripts) and
 // loads the five data files; ends the process with a message when that fails.
 void LoadRealDataOrDie();

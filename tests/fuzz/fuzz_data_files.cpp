@@ -63,11 +63,7 @@ void UseLoadedFiles() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* real = std::getenv("QUILL_DATA");
-  if (real == nullptr) {
-    std::fprintf(stderr, "set QUILL_DATA to the folder of the data files\n");
-    std::exit(2);
-  }
+  const char* real = RealDataFolderOrDie();
   EnterWorkFolder("data");
   for (int i = 0; i < 5; ++i) {
     Originals[i] = ReadWhole(std::string(real) + "/" + DataFileNames[i]);

@@ -71,15 +71,6 @@ void OutputTest::SetVerseList(std::initializer_list<int> verses) {
   VerseList[VerseListCount] = NoVerse;
 }
 
-void Use(const Format& f) {
-  FirstVerseStyle = static_cast<uint8_t>(f.first);
-  SubsequentVerseStyle = static_cast<uint8_t>(f.subsequent);
-  Location = static_cast<uint8_t>(f.location);
-  LineBreaks = f.lineBreaks;
-  ParagraphMarks = f.marks;
-  Brackets = f.brackets;
-}
-
 int V(int book, int chapter, int verse) {
   return FindVerse(book, chapter, verse);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "format_row.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 
@@ -29,14 +30,6 @@ class OutputTest : public ::testing::Test {
 
   std::unique_ptr<plat::testing::TestFolders> folders;
 };
-
-// The copy/save format options in one row: label styles, place, line breaks,
-// paragraph marks, brackets.
-struct Format {
-  int first, subsequent, location, lineBreaks, marks, brackets;
-};
-// Makes f the current format.
-void Use(const Format& f);
 
 // The verse index of a reference, e.g. V(1, 1, 1) for Genesis 1:1.
 int V(int book, int chapter, int verse);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../search/loaded_data.h"
+#include "format_row.h"
 #include "output/format_options.h"
 #include "output/range_text.h"
 #include "output/verse_list_text.h"
@@ -47,19 +48,7 @@ std::string Render(int first, int last) {
   return std::string(block.data(), length);
 }
 
-struct Format {
-  int first, subsequent, location, lineBreaks, marks, brackets;
-};
 constexpr Format Defaults = {0, 1, 0, 1, 1, 0};
-
-void Use(const Format& f) {
-  FirstVerseStyle = static_cast<uint8_t>(f.first);
-  SubsequentVerseStyle = static_cast<uint8_t>(f.subsequent);
-  Location = static_cast<uint8_t>(f.location);
-  LineBreaks = f.lineBreaks;
-  ParagraphMarks = f.marks;
-  Brackets = f.brackets;
-}
 
 TEST(RenderRange, LinesAndLabels) {
   const std::string gen1_2NoBrackets =

@@ -1,4 +1,5 @@
-#include "search_bench_data.h"
+// The main of the benchmark programs that run over the loaded data files.
+#include "bench_data.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -7,8 +8,6 @@
 
 #include "text/data_files.h"
 
-// Loads the five data files from the build's data folder and runs the registered
-// benchmarks; returns 1 when the data cannot be loaded.
 int RunBenchmarksOverData(int argc, char** argv) {
   const char* failed = nullptr;
   if (chdir(QUILL_BENCH_DATA) != 0 || !LoadDataFiles(&failed)) {
