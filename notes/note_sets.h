@@ -40,8 +40,10 @@ struct NoteSetTableState {
   int currentSet = 0;  // -1 while an output without notes runs
   int noteVerse = 0;
   int devotionalSet = -1;
-  uint32_t devotionalTable[DevotionalEntries] = {};
-  char noteBuffer[NoteBufferSize] = {};
+  // Without initialisers: the one table is static, so they start as zeros, and the
+  // constructor run at every start of every program leaves their 70 KB untouched.
+  uint32_t devotionalTable[DevotionalEntries];
+  char noteBuffer[NoteBufferSize];
 };
 
 extern NoteSetTableState NoteSetTable;

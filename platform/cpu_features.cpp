@@ -15,9 +15,9 @@ namespace plat {
 // virtual machine each such read is a trip to the host.
 bool CpuHasAvx2() {
 #if defined(QUILL_LIBC_CPU_FEATURES)
-  return CPU_FEATURE_ACTIVE(AVX2);
+  return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(POPCNT);
 #elif defined(__x86_64__)
-  return __builtin_cpu_supports("avx2");
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
 #else
   return false;
 #endif

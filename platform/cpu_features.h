@@ -3,7 +3,8 @@
 
 namespace plat {
 
-// True when the processor and the system let the program use AVX2.
+// True when the processor and the system let the program use AVX2, and POPCNT,
+// which the vector paths use beside it.
 bool CpuHasAvx2();
 
 }  // namespace plat

@@ -42,19 +42,25 @@ void CountWordHits(const char* word, int w, bool caseSensitive, bool substring) 
   }
 }
 
-// Binary search of the word list (unsigned byte order, as the file is sorted) for
-// a lower-cased word; returns its index or -1.
+// Binary search of the word list for a lower-cased word: over the samples first,
+// then along the words after the last sample not above it. Returns its index or -1.
 static int FindListWord(const char* lower) {
-  int low = 0;
-  int high = WordCount - 1;
-  while (low <= high) {
+  const int samples = (WordCount + WordSampleGap - 1) / WordSampleGap;
+  int low = 0;  // the samples before low are not above lower, those from high on are
+  int high = samples;
+  while (low < high) {
     int mid = low + (high - low) / 2;
-    int order = std::strcmp(WordTable[mid], lower);
-    if (order == 0) return mid;
-    if (order < 0)
+    if (std::strcmp(WordSamples[mid], lower) <= 0)
       low = mid + 1;
     else
-      high = mid - 1;
+      high = mid;
+  }
+  if (low == 0) return -1;  // the first word is already above it
+  int w = (low - 1) * WordSampleGap;
+  for (const char* word = WordSamples[low - 1]; w < WordCount; ++w, word = NextListWord(word)) {
+    int order = std::strcmp(word, lower);
+    if (order == 0) return w;
+    if (order > 0) break;
   }
   return -1;
 }
@@ -76,8 +82,9 @@ int LookupWord(const char* word, bool caseSensitive, bool substring) {
     return w;
   }
   int last = -1;
-  for (int i = 0; i < WordCount; ++i) {
-    if (std::strstr(WordTable[i], lower) == nullptr) continue;
+  const char* listWord = WordListBase;
+  for (int i = 0; i < WordCount; ++i, listWord = NextListWord(listWord)) {
+    if (std::strstr(listWord, lower) == nullptr) continue;
     CountWordHits(word, i, caseSensitive, true);
     last = i;
   }

@@ -2,6 +2,7 @@
 // word list), the mode and the case and substring options.
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -32,7 +33,13 @@ void OnWordInit(plat::Window dialog) {
 void OnWordListInit(plat::Window dialog) {
   OnWordInit(dialog);
   plat::Window list = plat::DialogItemWindow(dialog, SearchWordList);
-  plat::ListAddItems(list, std::span<const char* const>(WordTable, static_cast<size_t>(WordCount)));
+  std::vector<const char*> words(static_cast<size_t>(WordCount));
+  const char* word = WordListBase;
+  for (const char*& item : words) {
+    item = word;
+    word = NextListWord(word);
+  }
+  plat::ListAddItems(list, words);
   plat::SetAccessibleName(list, "Word list");
 }
 

@@ -104,6 +104,22 @@ __attribute__((target("avx2"))) int WalkRecordsWide(const VerseRecord* records, 
   f->tooLong |= !_mm256_testz_si256(tooLong, tooLong);
   return v;
 }
+
+// The test of CheckRunStarts that each of the first words run starts is not above
+// the next, eight at a time for processors with AVX2; sets *decreasing when one
+// is, and returns the first start it left for the caller.
+__attribute__((target("avx2"))) size_t FindDecreaseWide(const uint32_t* starts, size_t words,
+                                                        bool* decreasing) {
+  __m256i rising = _mm256_set1_epi32(-1);  // lanes where each start was not above the next
+  size_t w = 0;
+  for (; w + 8 <= words; w += 8) {
+    __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(starts + w));
+    __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(starts + w + 1));
+    rising = _mm256_and_si256(rising, _mm256_cmpeq_epi32(_mm256_max_epu32(here, next), next));
+  }
+  *decreasing |= !_mm256_testc_si256(rising, _mm256_set1_epi32(-1));
+  return w;
+}
 #endif
 
 }  // namespace
@@ -139,8 +155,12 @@ const char* CheckRunStarts(const uint32_t* starts, size_t entries, int wordCount
   if (entries < words) return "has fewer run starts than the word list has words";
   if (entries == words) return "has no end mark after the last word's run start";
   if (entries > words + 1) return "has more entries than one per word and the end mark";
-  bool decreasing = false;  // a plain reduction, which the compiler vectorises
-  for (size_t w = 0; w < words; ++w) decreasing |= starts[w] > starts[w + 1];
+  size_t w = 0;
+  bool decreasing = false;
+#if defined(__x86_64__)
+  if (plat::CpuHasAvx2()) w = FindDecreaseWide(starts, words, &decreasing);
+#endif
+  for (; w < words; ++w) decreasing |= starts[w] > starts[w + 1];
   return decreasing ? "has run starts that go down" : nullptr;
 }
 

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/file_mapping.h"
 #include "platform/files.h"
@@ -14,6 +11,7 @@
 #include "text/verse_records.h"
 #include "text/verse_text.h"
 #include "text/word_files.h"
+#include "text/word_list.h"
 
 // The word index and run starts are used in place, as the files store them.
 static_assert(std::endian::native == std::endian::little, "data files are little-endian");
@@ -27,10 +25,6 @@ const char* const DataFileNames[5] = {"_avwrds.dat", "_avwptr.dat", "_avwidx.dat
 const VerseRecord* VerseRecords = nullptr;
 const char* TextBase = nullptr;
 size_t TextSize = 0;
-const char* WordListBase = nullptr;
-size_t WordListSize = 0;
-const char* WordTable[MaxWords + 1] = {};
-int WordCount = 0;
 const uint32_t* WordRunStarts = nullptr;
 const uint16_t* WordVerses = nullptr;
 size_t WordVerseEntries = 0;
@@ -66,57 +60,15 @@ bool MapDataFile(File file, plat::MapHint hint) {
   return Fail(empty ? "is empty" : "cannot be read");
 }
 
-// Adds the word that starts at word to WordTable; false when it is full.
-bool AddListWord(const char* word) {
-  if (WordCount == MaxWords) return false;
-  WordTable[WordCount++] = word;
-  return true;
-}
-
-// Points WordTable at the words of the mapped list ends bytes long (its last zero
-// byte left out): one at the start and one after every zero byte. Returns false
-// when there are more than MaxWords; *empty is set when a zero byte follows a
-// zero byte or starts the list, which is an empty word.
-bool FindListWords(const char* list, size_t ends, bool* empty) {
-  if (!AddListWord(list)) return false;
-  size_t at = 0;
-  bool doubled = list[0] == '\0';
-#if defined(__SSE2__)
-  // Sixteen bytes at a time: most blocks hold one or two word ends.
-  unsigned carry = 0;  // whether the byte before the block is zero
-  for (const __m128i zero = _mm_setzero_si128(); at + 16 <= ends; at += 16) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(list + at));
-    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)));
-    doubled |= (mask & (mask << 1 | carry)) != 0;
-    carry = mask >> 15;
-    for (; mask != 0; mask &= mask - 1) {
-      if (!AddListWord(list + at + static_cast<size_t>(__builtin_ctz(mask)) + 1)) return false;
-    }
-  }
-#endif
-  for (; at < ends; ++at) {
-    if (list[at] != '\0') continue;
-    doubled |= at > 0 && list[at - 1] == '\0';
-    if (!AddListWord(list + at + 1)) return false;
-  }
-  *empty = doubled || (ends > 0 && list[ends - 1] == '\0');
-  return true;
-}
-
-// Maps the word list and points WordTable at its words. Fails when the list is
+// Maps the word list and counts its words (IndexWordList). Fails when the list is
 // missing or empty, does not end with a zero byte, holds an empty word, or holds
 // more than MaxWords.
 bool LoadWordList() {
   if (!MapDataFile(Words, plat::MapHint::Sequential)) return false;
-  WordListBase = Views[Words].data;
-  WordListSize = Views[Words].size;
-  if (WordListBase[WordListSize - 1] != '\0') return Fail("does not end with a zero byte");
-  bool empty = false;
-  if (!FindListWords(WordListBase, WordListSize - 1, &empty))
-    return Fail("holds more than 12842 words");
-  if (empty) return Fail("holds an empty word");
-  WordTable[WordCount] = nullptr;
-  return true;
+  const plat::MappedView& view = Views[Words];
+  if (view.data[view.size - 1] != '\0') return Fail("does not end with a zero byte");
+  const char* problem = IndexWordList(view.data, view.size);
+  return problem == nullptr || Fail(problem);
 }
 
 // Maps the run starts. Fails unless the file holds one 32-bit entry per word and
@@ -199,12 +151,7 @@ void ReleaseDataFiles() {
   WordVerses = nullptr;
   WordVerseEntries = 0;
   WordRunStarts = nullptr;
-  WordListBase = nullptr;
-  WordListSize = 0;
-  // With no words, entry 0 is the null after the last; the rest is never read, and
-  // clearing it would only cost the exit a pass over the table.
-  WordTable[0] = nullptr;
-  WordCount = 0;
+  ForgetWordList();
   for (int i = 4; i >= 0; --i) plat::UnmapView(&Views[i]);
   Problem = nullptr;
   UseFaultFile = nullptr;

@@ -3,19 +3,33 @@
 // _avwidx.dat by LoadDataFiles (data_files.h); read-only afterwards.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 constexpr int MaxWords = 12842;
+// Every WordSampleGap-th word has its start noted, so that loading writes no table
+// of all the words: a lookup searches the samples, then walks a few words.
+constexpr int WordSampleGap = 32;
+constexpr int MaxWordSamples = (MaxWords + WordSampleGap - 1) / WordSampleGap;
 
 // All of the following are set only by LoadDataFiles and ReleaseDataFiles
-// (data_files.cpp).
+// (data_files.cpp, through word_list.cpp).
 
-// The mapped view of _avwrds.dat; null and 0 before loading.
+// The mapped view of _avwrds.dat; null and 0 before loading. Its words are
+// zero-terminated, back to back, in unsigned byte order.
 extern const char* WordListBase;
 extern size_t WordListSize;
 
-// Entry i points at word i inside the mapped word list; entry WordCount is null.
-extern const char* WordTable[MaxWords + 1];
+// Entry i points at word i * WordSampleGap inside the mapped word list, for each
+// such word below WordCount.
+extern const char* WordSamples[MaxWordSamples];
 extern int WordCount;
+
+// Word w (0..WordCount - 1) of the list.
+const char* ListWord(int w);
+// The word after word in the list; after the last word, the end of the list.
+inline const char* NextListWord(const char* word) {
+  return word + std::strlen(word) + 1;
+}
 // Run of word w is WordVerses[WordRunStarts[w] .. WordRunStarts[w + 1]); entry
 // WordCount is the end mark, the number of index entries. Both in the mapped files.
 extern const uint32_t* WordRunStarts;

@@ -45,7 +45,7 @@ void UseLoadedFiles() {
   size_t total = 0;
   for (int v = FirstVerse; v <= LastVerse; ++v) total += std::strlen(VerseText(v));
   for (int w = 0; w < WordCount; ++w) {
-    total += std::strlen(WordTable[w]);
+    total += std::strlen(ListWord(w));
     for (uint32_t i = WordRunStarts[w]; i < WordRunStarts[w + 1]; ++i) total += WordVerses[i];
   }
   if (total == 0) std::abort();

@@ -32,16 +32,14 @@ std::string LoadFrom(const Files& files) {
 // True when nothing of a failed or released load is left behind.
 bool NothingLoaded() {
   return VerseRecords == nullptr && TextBase == nullptr && TextSize == 0 &&
-         WordListBase == nullptr && WordCount == 0 && WordTable[0] == nullptr &&
-         WordVerses == nullptr && WordVerseEntries == 0 && WordRunStarts == nullptr &&
-         UseFaultFile == nullptr;
+         WordListBase == nullptr && WordCount == 0 && WordVerses == nullptr &&
+         WordVerseEntries == 0 && WordRunStarts == nullptr && UseFaultFile == nullptr;
 }
 
 TEST(DataFiles, LoadsAWholeSet) {
   ASSERT_EQ(LoadFrom(smalldata::MakeFiles()), "");
   EXPECT_EQ(WordCount, 3);
-  EXPECT_STREQ(WordTable[2], "love");
-  EXPECT_EQ(WordTable[3], nullptr);
+  EXPECT_STREQ(ListWord(2), "love");
   EXPECT_EQ(WordRunStarts[1], unsigned(VerseCount));
   EXPECT_EQ(WordRunStarts[WordCount], 3u * VerseCount);
   EXPECT_EQ(WordVerseEntries, 3u * VerseCount);
@@ -226,6 +224,62 @@ TEST(DataFiles, DamageFoundWhereAFileIsUsedIsRecordedAndReadsNothingOutside) {
     std::string fault = UseFaultFile ? std::string(UseFaultFile) + " " + UseFaultProblem : "";
     EXPECT_EQ(fault, d.fault);
     ReleaseDataFiles();
+  }
+}
+
+// The small set with a list of 41 words "w00" to "w40" of four bytes each, word w
+// indexed in verse w only: long enough for the checks that read 32 bytes or eight
+// run starts at a time, and for more than one sample of the word list.
+Files LongListFiles() {
+  Files files = smalldata::MakeFiles();
+  std::string words, starts, index;
+  for (unsigned w = 0; w < 41; ++w) {
+    words += std::string{'w', char('0' + w / 10), char('0' + w % 10), '\0'};
+    starts += U32(w);
+    index += U16(w);
+  }
+  files["_avwrds.dat"] = words;
+  files["_avwptr.dat"] = starts + U32(41);
+  files["_avwidx.dat"] = index;
+  return files;
+}
+
+TEST(DataFiles, ReachesEveryWordOfALongList) {
+  ASSERT_EQ(LoadFrom(LongListFiles()), "");
+  ASSERT_EQ(WordCount, 41);
+  for (int w = 0; w < WordCount; ++w) {
+    EXPECT_EQ(ListWord(w), WordListBase + 4 * w) << w;
+    EXPECT_TRUE(WordRunIsSound(w));
+  }
+  ReleaseDataFiles();
+}
+
+// Damage to a long list at places the checks reach in different ways: inside a
+// block of 32 bytes or eight run starts, across the end of one, in the bytes or
+// starts after the last whole one.
+TEST(DataFiles, RefusesDamageAnywhereInALongList) {
+  const Damage longDamages[] = {
+      {"a word emptied inside a block", "_avwrds.dat", [](std::string& b) { b[8] = '\0'; },
+       "_avwrds.dat holds an empty word"},
+      {"a word emptied across blocks", "_avwrds.dat", [](std::string& b) { b[32] = '\0'; },
+       "_avwrds.dat holds an empty word"},
+      {"a word emptied after the last block", "_avwrds.dat", [](std::string& b) { b[160] = '\0'; },
+       "_avwrds.dat holds an empty word"},
+      {"starts going down inside a block", "_avwptr.dat",
+       [](std::string& b) { std::swap(b[4 * 3], b[4 * 4]); },
+       "_avwptr.dat has run starts that go down"},
+      {"starts going down across blocks", "_avwptr.dat",
+       [](std::string& b) { std::swap(b[4 * 7], b[4 * 8]); },
+       "_avwptr.dat has run starts that go down"},
+      {"end mark below the last start", "_avwptr.dat", [](std::string& b) { b[4 * 41] = 39; },
+       "_avwptr.dat has run starts that go down"},
+  };
+  for (const Damage& d : longDamages) {
+    SCOPED_TRACE(d.what);
+    Files files = LongListFiles();
+    d.change(files[d.file]);
+    EXPECT_EQ(LoadFrom(files), d.fails);
+    EXPECT_TRUE(NothingLoaded());
   }
 }
 

@@ -69,15 +69,16 @@ TEST_F(DataInvariants, TextsFollowEachOtherAndKeepTheirMarkup) {
 TEST_F(DataInvariants, WordListIsSortedUniqueAndLowerCase) {
   ASSERT_GT(WordCount, 0);
   ASSERT_LE(WordCount, MaxWords);
-  EXPECT_EQ(WordTable[WordCount], nullptr);
-  for (int w = 0; w < WordCount; ++w) {
-    const char* word = WordTable[w];
+  const char* word = WordListBase;
+  for (int w = 0; w < WordCount; ++w, word = NextListWord(word)) {
+    ASSERT_EQ(ListWord(w), word) << w;
     ASSERT_GT(std::strlen(word), 0u) << w;
     for (const char* c = word; *c; ++c) ASSERT_TRUE((*c >= 'a' && *c <= 'z') || *c == '\'') << word;
     if (w > 0) {
-      ASSERT_LT(std::strcmp(WordTable[w - 1], word), 0) << word;
+      ASSERT_LT(std::strcmp(ListWord(w - 1), word), 0) << word;
     }
   }
+  EXPECT_EQ(word, WordListBase + WordListSize);
   EXPECT_EQ(WordRunStarts[WordCount], WordVerseEntries);
 }
 
@@ -105,7 +106,7 @@ TEST_F(DataInvariants, WordIndexListsEveryVerseOfEveryWordOnce) {
   ASSERT_EQ(expected.size(), size_t(WordCount));
   int w = 0;
   for (const auto& [word, verses] : expected) {
-    ASSERT_EQ(word, WordTable[w]) << w;
+    ASSERT_EQ(word, ListWord(w)) << w;
     std::vector<int> run(WordVerses + WordRunStarts[w], WordVerses + WordRunStarts[w + 1]);
     std::sort(run.begin(), run.end());
     ASSERT_EQ(run, verses) << word;
