@@ -25,13 +25,17 @@ FileCallFilter fileCallFilter = nullptr;
 void SetFileCallFilter(FileCallFilter filter) {
   fileCallFilter = filter;
 }
+
+// False when a test's filter makes this call fail.
+bool FileCallAllowed(FileCall call) {
+  return !fileCallFilter || fileCallFilter(call);
+}
 }  // namespace testing
 
 namespace {
 
-// False when a test's filter makes this call fail.
 bool Allowed(testing::FileCall call) {
-  return !testing::fileCallFilter || testing::fileCallFilter(call);
+  return testing::FileCallAllowed(call);
 }
 
 // The open(2) flags for an access and creation mode. Emptying is left to OpenFile,

@@ -136,6 +136,7 @@ struct DcObject {
   bool pageOpen = false;
   int pagesStarted = 0;
   std::string outputFile;
+  bool outputWriteFailed = false;  // a write of the printout's file was refused
 };
 
 // The QFont of a font handle, or the default font for null (dc.cpp).

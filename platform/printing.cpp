@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/keyboard_return.h"
 #include "platform/native.h"
@@ -143,10 +144,29 @@ bool PutOutputInPlace(Dc printerDc) {
   return false;
 }
 
+namespace {
+
+// Qt writes a document printed to a file itself: it makes the temporary file as the
+// painter begins, writes each page out as the next one begins, and the last page
+// with the document's end. Those steps pass the file seam as an open and as
+// writes, so that a test can fail them or stop the program there as at any file
+// call. A refused write marks the document, whose file then is not put in place.
+bool OutputWriteAllowed(Dc printerDc) {
+  if (printerDc->outputFile.empty() || testing::FileCallAllowed(testing::FileCall::Write))
+    return true;
+  printerDc->outputWriteFailed = true;
+  return false;
+}
+
+}  // namespace
+
 bool StartDocument(Dc printerDc, const char* name) {
   if (!IsPrinterDc(printerDc) || printerDc->documentOpen) return false;
-  if (!printerDc->outputFile.empty())
+  if (!printerDc->outputFile.empty()) {
+    if (!testing::FileCallAllowed(testing::FileCall::Open)) return false;
     printerDc->printer->setOutputFileName(QString::fromStdString(TemporaryOutput(printerDc)));
+  }
+  printerDc->outputWriteFailed = false;
   UsePrintableArea(*printerDc->printer);
   printerDc->printer->setDocName(QString::fromLatin1(name ? name : ""));
   printerDc->painter = new QPainter;
@@ -166,6 +186,7 @@ bool StartDocument(Dc printerDc, const char* name) {
 bool StartPage(Dc printerDc) {
   if (!IsPrinterDc(printerDc) || !printerDc->documentOpen || printerDc->pageOpen) return false;
   if (FailingPage() > 0 && printerDc->pagesStarted + 1 >= FailingPage()) return false;
+  if (printerDc->pagesStarted > 0 && !OutputWriteAllowed(printerDc)) return false;
   if (printerDc->pagesStarted > 0 && !printerDc->printer->newPage()) return false;
   ++printerDc->pagesStarted;
   printerDc->pageOpen = true;
@@ -181,17 +202,18 @@ bool EndPage(Dc printerDc) {
 }
 
 // Ends the document of a printer context and sends it to the printer or file; false when no
-// document is open or the output fails.
+// document is open, a write of its file was refused, or the output fails.
 bool EndDocument(Dc printerDc) {
   if (!IsPrinterDc(printerDc) || !printerDc->documentOpen) return false;
   printerDc->pageOpen = false;
   printerDc->documentOpen = false;
+  OutputWriteAllowed(printerDc);
   bool ended = printerDc->painter->end();
   delete printerDc->painter;
   printerDc->painter = nullptr;
   if (printerDc->outputFile.empty()) return ended;
   printerDc->printer->setOutputFileName(QString::fromStdString(printerDc->outputFile));
-  if (ended) return PutOutputInPlace(printerDc);
+  if (ended && !printerDc->outputWriteFailed) return PutOutputInPlace(printerDc);
   DeleteFileNamed(TemporaryOutput(printerDc).c_str());
   return false;
 }

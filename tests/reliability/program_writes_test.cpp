@@ -1,8 +1,8 @@
 // The running program's writing actions besides the notes: the settings written at
-// shutdown, Save Range, Save Verse List and printing to a file, each failing at every one of its
-// file calls and killed at each: the file is the old one or the whole new one, the user is told
-// through a message box (the settings, as the program ends, on standard error), and the program
-// goes on.
+// shutdown, Save Range, Save Verse List and printing the verse list or a range to a file, each
+// failing at every one of its file calls and killed at each: the file is the old one or the whole
+// new one, the user is told through a message box (the settings, as the program ends, on standard
+// error), and the program goes on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,8 +14,7 @@
 #include "output/file_save.h"
 #include "platform/profile.h"
 #include "platform/testing.h"
-#include "res/commands.h"
-#include "search/search_state.h"
+#include "print_to_file.h"
 #include "support/file_steps.h"
 #include "support/temp_folder.h"
 #include "views/passage_window.h"
@@ -27,6 +26,7 @@ namespace {
 
 constexpr const char* OldFile = "the user's old file";
 constexpr const char* OldSettings = "[MISC]\nReadVerse=100\n";
+constexpr const char* PrintedRange = "Ps 119:1 - 119:176";  // pages enough for a run of writes
 
 // The file's bytes, and the names of its folder's files that begin with its name,
 // so that a temporary file left behind shows.
@@ -37,6 +37,14 @@ std::string FileAndCompanions(const std::string& folder, const std::string& name
     if (file.starts_with(name)) state += file + "\n";
   }
   return state;
+}
+
+// The pages of a PDF file as Qt writes it: one object of type Page each.
+int PagesOf(const std::string& pdf) {
+  int pages = 0;
+  for (size_t at = 0; (at = pdf.find("/Type /Page", at)) != std::string::npos; at += 11)
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  return pages;
 }
 
 // The text of the message box the action showed, "" when it showed none.
@@ -53,10 +61,7 @@ class ProgramWritesTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     ASSERT_NE(StartWithData(), nullptr);
-    VerseList[0] = 0;
-    VerseList[1] = 26136;
-    VerseList[2] = 31101;
-    VerseListCount = 3;
+    FillVerseListToPrint();
   }
   std::string Ini() const { return folders->profile() + "/" + SettingsFile; }
 
@@ -79,40 +84,55 @@ class ProgramWritesTest : public ShellTest {
     return action;
   }
 
-  // Print Verse List to a PDF file over old.pdf: the file is the old one, or a whole
-  // document (its bytes differ from print to print by their time of making).
-  WritingAction PrintRow() {
+  // A print into a PDF file over old.pdf: the verse list with an empty range, else
+  // that range. The file is the old one, or a whole document with all its pages (its
+  // bytes differ from print to print by their time of making); a kill may leave the
+  // temporary file old.pdf.temp, which the next print replaces, and nothing else.
+  WritingAction PrintRow(std::string name, std::string range) {
     WritingAction action;
-    action.name = "print the verse list to a file";
+    action.name = std::move(name);
     std::string work = folders->work();
+    std::string profile = folders->profile();
     std::string pdf = work + "/old.pdf";
     auto whole = [pdf] {
       std::string bytes = ReadFile(pdf);
       if (bytes == OldFile) return std::string("old");
       bool document = bytes.starts_with("%PDF") && bytes.find("%%EOF") != std::string::npos;
-      return document ? std::string("a whole document") : bytes;
+      return document ? "a document of " + std::to_string(PagesOf(bytes)) + " pages" : bytes;
+    };
+    auto companions = [work, whole](bool withTemporary) {
+      std::string state = whole() + "\n--\n";
+      for (const auto& entry : std::filesystem::directory_iterator(work)) {
+        std::string file = entry.path().filename().string();
+        if (file.starts_with("old.pdf") && (withTemporary || file != "old.pdf.temp"))
+          state += file + "\n";
+      }
+      return state;
     };
     action.setUp = [pdf] { testsupport::WriteFile(pdf, OldFile); };
-    action.act = [pdf] {
-      plat::testing::ScriptPrintAnswer(pdf);
-      return MessageOf([] {
-        SendCommand(CmdPrintVerseList);
+    action.act = [range, pdf] {
+      return MessageOf([&] {
+        PrintToFile(range, pdf);
         return true;
       });
     };
-    action.readBack = [work, whole] {
-      std::string state = whole() + "\n--\n";
-      for (const auto& entry : std::filesystem::directory_iterator(work))
-        if (entry.path().filename().string().starts_with("old.pdf"))
-          state += entry.path().filename().string() + "\n";
-      return state;
+    action.readBack = [companions] { return companions(true); };
+    action.readBackAfterKill = [companions] { return companions(false); };
+    action.runKilledAt = [work, profile, pdf, range](int nth) {
+      std::vector<std::string> args = {QUILL_PRINT_CHILD, work, profile, pdf, std::to_string(nth)};
+      if (!range.empty()) args.push_back(range);
+      return testsupport::RunProgram(args);
     };
-    action.readBackAfterKill = whole;
     action.restart = [] {};
-    action.failureMessages = {"Print Error: EndDoc failure", "Print Error: StartDoc failure"};
+    // After a range the notes pane reads the current note again.
+    action.failureMessages = {"Print Error: EndDoc failure", "Print Error: StartDoc failure",
+                              "Print Error: StartPage failure", "Error: Error reading note file"};
     action.goesOn = [action](const std::string& when) {
       EXPECT_EQ(action.act(), "") << when;
-      EXPECT_EQ(action.readBackAfterKill(), "a whole document") << when;
+      std::string state = action.readBack();
+      EXPECT_TRUE(state.starts_with("a document of ") && state.ends_with(" pages\n--\nold.pdf\n"))
+          << when << ":\n"
+          << state;
     };
     return action;
   }
@@ -151,7 +171,8 @@ TEST_F(ProgramWritesTest, EachFailingFileCallLeavesTheOldFileOrTheNewOne) {
       SaveRow("save range", [] { return WriteRangeToFile(0, 30, "old.txt", -1); }),
       SaveRow("save range with notes", [] { return WriteRangeToFile(0, 30, "old.txt", 0); }),
       SaveRow("save verse list", [] { return SaveVerseList("old.txt"); }),
-      PrintRow(),
+      PrintRow("print the verse list to a file", ""),
+      PrintRow("print a range to a file", PrintedRange),
   };
   for (const WritingAction& action : actions) {
     int steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
@@ -159,13 +180,15 @@ TEST_F(ProgramWritesTest, EachFailingFileCallLeavesTheOldFileOrTheNewOne) {
   }
 }
 
-// Printing is left out: a copy of the program made by fork while Qt's threads run
-// cannot print, and its file calls are those of the saves' replacement anyway.
+// The prints are killed in a fresh copy of the program: one made by fork while Qt's
+// threads run cannot print.
 TEST_F(ProgramWritesTest, AKillAtEachFileCallLeavesTheOldFileOrTheNewOne) {
   const WritingAction actions[] = {
       SettingsRow(),
       SaveRow("save range", [] { return WriteRangeToFile(0, 30, "old.txt", -1); }),
       SaveRow("save verse list", [] { return SaveVerseList("old.txt"); }),
+      PrintRow("print the verse list to a file", ""),
+      PrintRow("print a range to a file", PrintedRange),
   };
   for (const WritingAction& action : actions) {
     int points = testsupport::ExpectEachKillLeavesOldOrNew(action);

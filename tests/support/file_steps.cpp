@@ -67,26 +67,56 @@ void RunWithFailingCall(int nth, const std::function<void()>& action) {
   plat::testing::SetFileCallFilter(nullptr);
 }
 
-// The child leaves by _exit, so it flushes none of the parent's buffers and runs
-// none of its exit handlers.
-bool RunKilledAtCall(int nth, const std::function<void()>& action) {
-  std::fflush(nullptr);
-  pid_t child = fork();
-  if (child == 0) {
-    callsSeen = 0;
-    chosenCall = nth;
-    plat::testing::SetFileCallFilter(KillAtChosen);
-    action();
-    _exit(0);
-  }
+void KillAtCall(int nth) {
+  callsSeen = 0;
+  chosenCall = nth;
+  plat::testing::SetFileCallFilter(KillAtChosen);
+}
+
+namespace {
+
+// Waits for a child process: true when it exited with status 0, false when a kill
+// ended it.
+bool WaitForChild(pid_t child) {
   int status = 0;
   waitpid(child, &status, 0);
   if (WIFSIGNALED(status)) {
     EXPECT_EQ(WTERMSIG(status), SIGKILL) << "the child died of something else";
     return false;
   }
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "the child exited with status " << WEXITSTATUS(status);
   return true;
+}
+
+}  // namespace
+
+// The child leaves by _exit, so it flushes none of the parent's buffers and runs
+// none of its exit handlers.
+bool RunKilledAtCall(int nth, const std::function<void()>& action) {
+  std::fflush(nullptr);
+  pid_t child = fork();
+  if (child == 0) {
+    KillAtCall(nth);
+    action();
+    _exit(0);
+  }
+  return WaitForChild(child);
+}
+
+// The arguments are laid out before the fork: between fork and exec the copy of a
+// program whose threads run may only make the calls a signal handler may.
+bool RunProgram(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  std::fflush(nullptr);
+  pid_t child = fork();
+  if (child == 0) {
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return WaitForChild(child);
 }
 
 namespace {
@@ -172,7 +202,8 @@ int ExpectEachKillLeavesOldOrNew(const WritingAction& action) {
     std::string when =
         action.name + ", killed at call " + std::to_string(nth) + " of " + std::to_string(calls);
     action.setUp();
-    bool finished = RunKilledAtCall(nth, [&] { action.act(); });
+    bool finished =
+        action.runKilledAt ? action.runKilledAt(nth) : RunKilledAtCall(nth, [&] { action.act(); });
     EXPECT_EQ(finished, nth == calls + 1) << when;
     std::string state = readBack();
     EXPECT_TRUE(state == before || state == after) << when << ":\n" << state;

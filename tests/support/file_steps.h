@@ -22,6 +22,12 @@ void RunWithFailingCall(int nth, const std::function<void()>& action);
 // Runs an action in a child process that is killed (SIGKILL) as it makes its nth
 // file call, before the call happens. True when the child finished the action first.
 bool RunKilledAtCall(int nth, const std::function<void()>& action);
+// Makes this process die (SIGKILL) as it makes its nth file call from now on: the
+// kill point of a fresh program that a crash table starts with RunProgram.
+void KillAtCall(int nth);
+// Runs a program (args[0] its path) in a fresh process and waits for it. True when
+// it exited with status 0, false when a kill (SIGKILL) ended it.
+bool RunProgram(const std::vector<std::string>& args);
 
 // A user action that writes, described for the fault and crash tables.
 struct WritingAction {
@@ -34,6 +40,10 @@ struct WritingAction {
   // The same after a kill, where a leftover temporary file is allowed; readBack
   // when not given.
   std::function<std::string()> readBackAfterKill;
+  // Runs the action in a fresh program killed at its nth file call, for an action
+  // that a forked copy of this process cannot carry out (printing, under Qt's
+  // threads); true when it finished first. Not given: act runs in a forked copy.
+  std::function<bool(int nth)> runKilledAt;
   // After a kill: loads the state again as a fresh start of the program does.
   std::function<void()> restart;
   // The messages a failed action may give.

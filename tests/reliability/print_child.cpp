@@ -1,0 +1,43 @@
+// A fresh copy of the program that prints into a file and is killed as it makes one
+// of the print's file calls. A copy made by fork while Qt's threads run cannot print,
+// so the crash table of printing starts this program instead:
+//   quill_print_child WORK PROFILE PDF CALL [RANGE]
+// It starts in the working folder WORK with the settings of PROFILE, prints the
+// verse list (or RANGE) into PDF, and dies at file call CALL of the print (from 1).
+// Exit status 0 when the print ended without a message, 1 when it told the user
+// something, 2 on bad arguments, 3 when the program could not start.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/shell.h"
+#include "app/shell_state.h"
+#include "platform/profile.h"
+#include "platform/testing.h"
+#include "platform/window.h"
+#include "print_to_file.h"
+#include "support/file_steps.h"
+
+int main(int argc, char** argv) {
+  if (argc != 5 && argc != 6) return 2;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  plat::testing::StartTestApplication();
+  plat::testing::ResetSeams();
+  if (chdir(argv[1]) != 0) return 2;
+  plat::SetProfileFolderForTest(argv[2]);
+  // The panes shown, as the shell tests start the program.
+  VerseListWindow = ReadWindow = NotesWindow = ToolBar = 1;
+  plat::Window main = StartQuillmere(plat::ShowMode::Normal);
+  if (main == nullptr) return 3;
+  plat::SetFocusTo(main);
+  plat::testing::PumpEvents();
+  FillVerseListToPrint();
+  size_t shown = plat::testing::ShownMessages().size();
+  testsupport::KillAtCall(std::atoi(argv[4]));
+  PrintToFile(argc == 6 ? argv[5] : "", argv[3]);
+  // Ends here, as a kill would: nothing of the program's shutdown is wanted.
+  std::fflush(nullptr);
+  _exit(plat::testing::ShownMessages().size() == shown ? 0 : 1);
+}
