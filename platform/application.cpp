@@ -2,6 +2,8 @@
 // accelerator table the first look at every key of its window.
 #include "platform/application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFont>
@@ -11,6 +13,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/layer_state.h"
@@ -85,11 +88,17 @@ void InstallKeyFilter() {
 }
 
 // Makes the application object once, with the font substitutions the program's
-// face names need and the focus changes wired to the windows.
+// face names need and the focus changes wired to the windows. The font
+// configuration (some sixty files to parse, several milliseconds) is read on a
+// thread of its own while the application object connects to the display and loads
+// its plugins, time it spends mostly waiting; fontconfig's start is safe beside
+// other calls, and the thread is done before the first window asks for a font.
 bool StartApplication(int& argc, char** argv) {
   if (qApp) return true;
   if (!HasDisplay()) return false;
+  std::thread fonts([] { FcInit(); });
   g_layer.app = std::make_unique<QApplication>(argc, argv);
+  fonts.join();
   QFont::insertSubstitution("MS Serif", "Liberation Serif");
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   QApplication::setQuitOnLastWindowClosed(false);

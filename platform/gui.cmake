@@ -1,6 +1,8 @@
 # quill_platform_gui: windows, messages, menus, drawing, dialogs, controls, the
 # clipboard, printing and help over Qt 6. Qt stays inside these .cpp files.
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
+find_package(Fontconfig REQUIRED)
+find_package(Threads REQUIRED)
 set(quill_gui_dir ${CMAKE_CURRENT_LIST_DIR})
 add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/accessibility.cpp
@@ -29,5 +31,6 @@ add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/window.cpp
   ${quill_gui_dir}/window_widgets.cpp)
 target_include_directories(quill_platform_gui PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(quill_platform_gui PRIVATE Qt6::Widgets Qt6::PrintSupport)
+target_link_libraries(quill_platform_gui PRIVATE Qt6::Widgets Qt6::PrintSupport
+                                                 Fontconfig::Fontconfig Threads::Threads)
 target_link_libraries(quill_platform_gui PUBLIC quill_platform_core)
