@@ -33,6 +33,10 @@ void OnVerseListScroll(plat::ScrollRequest request, int thumb) {
       top = std::min(top + 1, last);
       break;
     case plat::ScrollRequest::PageDown:
+      // A window without height is never painted, so the last entry kept is that of
+      // an earlier page, or of another list; it is measured here, and the end rule
+      // then moves it on by one.
+      if (plat::ClientSize(VerseListView).height <= 0) MeasureVerseListPage();
       top = std::clamp(LastVisibleListItem, 0, last);
       break;
     case plat::ScrollRequest::PageUp:

@@ -89,6 +89,26 @@ TEST_F(VerseListWindowTest, KeysScrollByEntryAndEnterReadsTheContext) {
   EXPECT_EQ(plat::FocusedWindow(), VerseListView);
 }
 
+// With no height the list is never painted, yet Page Down moves one entry each time,
+// not to the last entry of a page painted for an earlier list.
+TEST_F(VerseListWindowTest, PageDownWithoutHeightMovesOneEntry) {
+  Search(CmdWordSearch, {"charity"});
+  PaintList();
+  Key(plat::KeyPageDown);
+  PaintList();
+  ASSERT_GT(LastVisibleListItem, 2);
+  plat::PlaceWindow(VerseListView, 0, 0, 300, 0);
+  pt::PumpEvents();
+  Search(CmdWordSearch, {"faith"});
+  ASSERT_EQ(VerseListTop, 0);
+  Key(plat::KeyPageDown);
+  EXPECT_EQ(VerseListTop, 1);
+  Key(plat::KeyPageDown);
+  EXPECT_EQ(VerseListTop, 2);
+  Key(plat::KeyPageUp);
+  EXPECT_EQ(VerseListTop, 1);
+}
+
 TEST_F(VerseListWindowTest, DeleteTheTopEntryThatIsLastThenTheOnlyOne) {
   Search(CmdWordSearch, {"charity"});
   const int count = VerseListCount;
