@@ -193,11 +193,12 @@ class ToolButtonFace : public QAccessibleWidget {
   QToolButton* Button() const { return static_cast<QToolButton*>(widget()); }
 };
 
-// Makes ours for the client widget of a live class window, the dialog role (named
-// by the title, as Qt names windows) for the frame of a dialog and the separator
-// role for an etched line; null for any other object, so Qt's own interfaces serve
-// those.
+// Makes ours for the client widget of a live class window and the help text's
+// viewport, the dialog role (named by the title, as Qt names windows) for the frame
+// of a dialog and the separator role for an etched line; null for any other object, so Qt's own
+// interfaces serve those.
 QAccessibleInterface* MakeOurFace(const QString&, QObject* object) {
+  if (QAccessibleInterface* help = MakeHelpTextFace(object)) return help;
   auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
   auto* tool = qobject_cast<QToolButton*>(widget);
   if (tool && tool->property(ToolCommandProperty).isValid()) return new ToolButtonFace(tool);

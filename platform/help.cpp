@@ -59,6 +59,9 @@ void Show(const HelpTopic& topic) {
   QString html = QStringLiteral("<h2>%1</h2>").arg(Escape(topic.title));
   for (const std::string& p : topic.paragraphs) html += "<p>" + ParagraphHtml(p) + "</p>";
   g_layer.help.browser->setHtml(html);
+  // A reader that reaches the text hears which topic it holds.
+  g_layer.help.browser->setAccessibleName(QString::fromUtf8(topic.title));
+  HelpTextShown();
   g_layer.help.window->setWindowTitle(TitleOf(topic));
   g_layer.help.shown = topic.id;
 }
@@ -152,6 +155,7 @@ void MakeWindow() {
   QObject::connect(closeKey, &QShortcut::activated, w, Close);
   w->resize(560, 480);
   g_layer.help.window = w;
+  AdoptHelpText();
 }
 
 // Places the help window beside a dialog it would cover: to its right where the

@@ -12,6 +12,8 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 
+class QAccessibleInterface;
+class QObject;
 class QWidget;
 class QString;
 class QEvent;
@@ -104,6 +106,12 @@ void AdoptAccessibleClient(Window w);
 // the interface that names them by their tips.
 constexpr const char* ToolCommandProperty = "quillCommand";
 void AdoptToolButton(QWidget* button);
+// The links of the help text for screen readers (help_links.cpp): the interface of
+// the text's viewport (null for any other object), its adoption once the help
+// window is built, and the new links of each topic shown.
+QAccessibleInterface* MakeHelpTextFace(QObject* object);
+void AdoptHelpText();
+void HelpTextShown();
 // The pop-up menu TrackPopup shows for a window, for screen readers; null when it closed.
 void SetTrackedPopup(Window owner, QWidget* menu);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Go To Verse on a real X server: the field opens with its reference selected, so
 # typing a new one replaces it; its Help opens the help window beside the dialog,
-# usable while the dialog is open (Contents, Back with Alt+Left, Escape closes it).
+# usable while the dialog is open (Contents, Back with Alt+Left, the topic's links
+# reached by Tab and followed by Enter, Escape closes it).
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_begin
 e2e_start_program
@@ -28,6 +29,20 @@ e2e_check "Contents works beside the dialog" "$ATSPI" click button Contents --wi
 e2e_check "the contents are shown" "$ATSPI" wait frame "Quillmere97 Help" 5
 "$ATSPI" key alt+Left >/dev/null 2>&1
 e2e_check "Alt+Left goes back" "$ATSPI" wait frame "$topic" 5
+
+# The topic's links: Tab reaches one, a reader hears its name, Enter follows it.
+link=""
+for _ in 1 2 3 4 5; do
+  "$ATSPI" key Tab >/dev/null 2>&1
+  sleep 0.3
+  link=$("$ATSPI" focus 2>/dev/null)
+  case "$link" in link*) break ;; esac
+done
+e2e_expect_eq "Tab reaches the topic's link" 'link "Specifying a Range of Verses" [focused]' "$link"
+"$ATSPI" key Return >/dev/null 2>&1
+e2e_check "Enter follows the link" "$ATSPI" wait frame "Specifying a Range of Verses - Quillmere97 Help" 5
+"$ATSPI" key alt+Left >/dev/null 2>&1
+e2e_check "Alt+Left comes back from the link" "$ATSPI" wait frame "$topic" 5
 "$ATSPI" key Escape >/dev/null 2>&1
 e2e_check "Escape closes the help window" "$ATSPI" wait frame "$topic" 5 --gone
 e2e_check "Go To Verse is still open" "$ATSPI" find dialog "Go To Verse"

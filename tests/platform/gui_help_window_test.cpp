@@ -26,14 +26,21 @@ QWidget* ShownHelpWindow() {
   return nullptr;
 }
 
-TEST(GuiHelpWindow, LinksBackAndEscapeAsAReaderMeetsThem) {
-  seams::TestFolders folders;
+// Writes test.hlp (three topics, linked) into the working folder and opens its
+// contents, which take the keyboard; false when the help does not open.
+bool OpenTestHelp(const seams::TestFolders& folders) {
   testsupport::WriteFile(folders.work() + "/test.hlp",
-                         "@topic ID_Contents\n@title Test Help\n[[ID_B]]\n"
+                         "@topic ID_Contents\n@title Test Help\nSee [[ID_B]] or [[ID_C]].\n"
                          "@topic ID_B\n@title Bee\n[[ID_C]]\n"
                          "@topic ID_C\n@title Sea\nText.\n");
-  ASSERT_TRUE(CallHelp(nullptr, "test.hlp", HelpCommand::Contents));
-  seams::PumpEvents();  // it takes the keyboard
+  const bool opened = CallHelp(nullptr, "test.hlp", HelpCommand::Contents);
+  seams::PumpEvents();
+  return opened;
+}
+
+TEST(GuiHelpWindow, LinksBackAndEscapeAsAReaderMeetsThem) {
+  seams::TestFolders folders;
+  ASSERT_TRUE(OpenTestHelp(folders));
   QWidget* help = ShownHelpWindow();
   ASSERT_NE(help, nullptr);
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(help);
@@ -67,6 +74,52 @@ TEST(GuiHelpWindow, LinksBackAndEscapeAsAReaderMeetsThem) {
   seams::PumpEvents();
   QTest::keyClick(ShownHelpWindow()->findChild<QTextBrowser*>(), Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(ShownHelpTopic(), "ID_C");
+  CallHelp(nullptr, "test.hlp", HelpCommand::Quit);
+}
+
+// The links of the topic text reach a screen reader as children of the text, with
+// the link role and their text as name: Tab and Shift+Tab move the focus from link
+// to link, and a link's press follows it to a topic whose own links take their
+// place.
+TEST(GuiHelpWindow, LinksAreNamedFocusedByTabAndFollowed) {
+  seams::TestFolders folders;
+  ASSERT_TRUE(OpenTestHelp(folders));
+  QTextBrowser* browser = ShownHelpWindow()->findChild<QTextBrowser*>();
+  browser->setFocus();
+  seams::PumpEvents();
+  QAccessibleInterface* text = QAccessible::queryAccessibleInterface(browser->viewport());
+  ASSERT_EQ(text->childCount(), 2);
+  EXPECT_EQ(text->text(QAccessible::Name), QLatin1String("Test Help"));
+  struct Row {
+    Qt::KeyboardModifiers modifiers;
+    int focused;
+    const char* name;
+  } rows[] = {
+      {Qt::NoModifier, 0, "Bee"},
+      {Qt::NoModifier, 1, "Sea"},
+      {Qt::ShiftModifier, 0, "Bee"},
+  };
+  for (const Row& row : rows) {
+    QTest::keyClick(browser, Qt::Key_Tab, row.modifiers);
+    seams::PumpEvents();
+    for (int i = 0; i < text->childCount(); ++i) {
+      QAccessibleInterface* link = text->child(i);
+      EXPECT_EQ(link->role(), QAccessible::Link);
+      EXPECT_EQ(link->state().focused, i == row.focused) << row.name << " link " << i;
+    }
+    EXPECT_EQ(text->focusChild(), text->child(row.focused));
+    EXPECT_EQ(text->child(row.focused)->text(QAccessible::Name), QLatin1String(row.name));
+  }
+  QAccessibleActionInterface* press = text->child(1)->actionInterface();
+  ASSERT_NE(press, nullptr);
+  press->doAction(QAccessibleActionInterface::pressAction());
+  seams::PumpEvents();
+  EXPECT_EQ(ShownHelpTopic(), "ID_C");
+  EXPECT_EQ(text->childCount(), 0);
+  QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(ShownHelpTopic(), "ID_Contents");
+  ASSERT_EQ(text->childCount(), 2);
+  EXPECT_EQ(text->child(1)->text(QAccessible::Name), QLatin1String("Sea"));
   CallHelp(nullptr, "test.hlp", HelpCommand::Quit);
 }
 
