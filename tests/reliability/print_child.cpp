@@ -5,7 +5,8 @@
 // It starts in the working folder WORK with the settings of PROFILE, prints the
 // verse list (or RANGE) into PDF, and dies at file call CALL of the print (from 1).
 // Exit status 0 when the print ended without a message, 1 when it told the user
-// something, 2 on bad arguments, 3 when the program could not start.
+// something (written on standard error), 2 on bad arguments, 3 when the program
+// could not start.
 #include <unistd.h>
 
 #include <cstdio>
@@ -37,7 +38,10 @@ int main(int argc, char** argv) {
   size_t shown = plat::testing::ShownMessages().size();
   testsupport::KillAtCall(std::atoi(argv[4]));
   PrintToFile(argc == 6 ? argv[5] : "", argv[3]);
+  const auto& messages = plat::testing::ShownMessages();
+  for (size_t m = shown; m < messages.size(); ++m)
+    std::fprintf(stderr, "told: %s: %s\n", messages[m].caption.c_str(), messages[m].text.c_str());
   // Ends here, as a kill would: nothing of the program's shutdown is wanted.
   std::fflush(nullptr);
-  _exit(plat::testing::ShownMessages().size() == shown ? 0 : 1);
+  _exit(messages.size() == shown ? 0 : 1);
 }
