@@ -26,20 +26,19 @@ bool ReadIndex(plat::FileHandle file, std::vector<uint32_t>* offsets) {
 }  // namespace
 
 // Walks the NULs: note v begins just after the v-th NUL. The bytes must end with
-// the NUL of note 31101, with nothing after it.
+// the NUL of note 31101, with nothing after it. The offsets are filled in place,
+// so that room reserved for them beforehand is used.
 bool OffsetsFromBytes(const char* bytes, size_t size, std::vector<uint32_t>* offsets) {
+  offsets->clear();
   if (size == 0 || size > UINT32_MAX || bytes[size - 1] != 0) return false;
-  std::vector<uint32_t> found;
-  found.reserve(VerseCount);
+  offsets->reserve(VerseCount);
   const char* end = bytes + size;
   for (const char* at = bytes; at < end;) {
-    if (found.size() == size_t(VerseCount)) return false;
-    found.push_back(uint32_t(at - bytes));
+    if (offsets->size() == size_t(VerseCount)) return false;
+    offsets->push_back(uint32_t(at - bytes));
     at = static_cast<const char*>(std::memchr(at, 0, size_t(end - at))) + 1;
   }
-  if (found.size() != size_t(VerseCount)) return false;
-  *offsets = std::move(found);
-  return true;
+  return offsets->size() == size_t(VerseCount);
 }
 
 bool OffsetsFromNotes(plat::FileHandle notes, std::vector<uint32_t>* offsets) {
@@ -150,4 +149,18 @@ std::vector<uint32_t> EmptySetOffsets() {
   std::vector<uint32_t> offsets(VerseCount);
   for (int v = 0; v < VerseCount; ++v) offsets[v] = uint32_t(v);
   return offsets;
+}
+
+// Fills in place, so that room reserved for them is used.
+void FillEmptySetOffsets(std::vector<uint32_t>* offsets) {
+  offsets->clear();
+  for (int v = 0; v < VerseCount; ++v) offsets->push_back(uint32_t(v));
+}
+
+// Compares in place, so that a save's check of an unmade set allocates nothing.
+bool AreEmptySetOffsets(const std::vector<uint32_t>& offsets) {
+  if (offsets.size() != size_t(VerseCount)) return false;
+  for (int v = 0; v < VerseCount; ++v)
+    if (offsets[v] != uint32_t(v)) return false;
+  return true;
 }

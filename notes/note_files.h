@@ -8,7 +8,7 @@
 #include "notes/note_sets.h"
 
 // The offsets of the 31,102 notes that the bytes of a notes file hold. False
-// unless they are exactly 31,102 NUL-ended notes.
+// unless they are exactly 31,102 NUL-ended notes; *offsets then means nothing.
 bool OffsetsFromBytes(const char* bytes, size_t size, std::vector<uint32_t>* offsets);
 // The same for an open notes file, read whole from its start; false also when it
 // cannot be read.
@@ -52,3 +52,5 @@ void UnlockNoteFolder(plat::FileHandle lock);
 
 // The offsets of a set without notes: 0, 1, ..., 31101.
 std::vector<uint32_t> EmptySetOffsets();
+void FillEmptySetOffsets(std::vector<uint32_t>* offsets);
+bool AreEmptySetOffsets(const std::vector<uint32_t>& offsets);

@@ -4,20 +4,19 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <vector>
 
 #include "notes/note_files.h"
 #include "notes/note_messages.h"
 #include "notes/note_set_files.h"
 #include "notes/note_sets.h"
+#include "platform/memory_blocks.h"
 
 namespace {
 
 // The set's notes as they stand on disk, held for the length of one save.
 struct OldNotes {
-  std::unique_ptr<char[]> bytes;
+  plat::Block bytes;
   size_t size = 0;
   std::vector<uint32_t> offsets;
   plat::FileStamp stamp;
@@ -29,7 +28,7 @@ NoteSaveResult ReadOldNotes(plat::FileHandle notes, OldNotes* old) {
   old->stamp = plat::StampOf(notes);
   int64_t size = plat::FileSize(notes);
   if (size <= 0 || !plat::SeekFile(notes, 0)) return NoteSaveResult::SetDamaged;
-  old->bytes.reset(new (std::nothrow) char[size_t(size)]);
+  old->bytes.reset(plat::AllocateBlock(size_t(size)));
   if (!old->bytes) return NoteSaveResult::MemoryFailed;
   old->size = size_t(size);
   if (!plat::ReadExact(notes, old->bytes.get(), old->size) ||
@@ -41,9 +40,10 @@ NoteSaveResult ReadOldNotes(plat::FileHandle notes, OldNotes* old) {
 // A set whose files were never made on disk holds only empty notes: 31,102 NULs.
 // Its notes file is missing, or empty where a create could not finish.
 NoteSaveResult ImplyEmptyNotes(const NoteSetEntry& entry, OldNotes* old) {
-  if (entry.stamp.present || entry.offsets != EmptySetOffsets()) return NoteSaveResult::SetDamaged;
-  old->bytes.reset(new (std::nothrow) char[VerseCount]());
+  if (entry.stamp.present || !AreEmptySetOffsets(entry.offsets)) return NoteSaveResult::SetDamaged;
+  old->bytes.reset(plat::AllocateBlock(VerseCount));
   if (!old->bytes) return NoteSaveResult::MemoryFailed;
+  std::memset(old->bytes.get(), 0, VerseCount);
   old->size = VerseCount;
   old->offsets = entry.offsets;
   return NoteSaveResult::Saved;
@@ -153,11 +153,18 @@ bool InVerseOrder(const NoteChange* changes, size_t count) {
   return true;
 }
 
-// The changes with each text cut to what a note keeps: 65,533 bytes, or up to a NUL.
-std::vector<NoteChange> CutToNoteLength(const NoteChange* changes, size_t count) {
-  std::vector<NoteChange> cut(changes, changes + count);
-  for (NoteChange& c : cut) c.length = strnlen(c.text, std::min<size_t>(c.length, MaxNoteLength));
-  return cut;
+// The buffers of a save, had before the folder is locked so that a failure has
+// nothing to undo: the changes with each text cut to what a note keeps (65,533
+// bytes, or up to a NUL), and room for the old notes' offsets and the new ones.
+// False when the memory cannot be had.
+bool PrepareSave(const NoteChange* changes, size_t count, std::vector<NoteChange>* cut,
+                 std::vector<uint32_t>* oldOffsets, std::vector<uint32_t>* newOffsets) {
+  if (!plat::Reserve(cut, count) || !plat::Reserve(oldOffsets, VerseCount) ||
+      !plat::Reserve(newOffsets, VerseCount))
+    return false;
+  cut->assign(changes, changes + count);
+  for (NoteChange& c : *cut) c.length = strnlen(c.text, std::min<size_t>(c.length, MaxNoteLength));
+  return true;
 }
 
 }  // namespace
@@ -165,24 +172,27 @@ std::vector<NoteChange> CutToNoteLength(const NoteChange* changes, size_t count)
 // The save, under the folder's lock: the notes file is opened exclusively, read
 // whole and its offsets taken from its NULs, and the new pair replaces the old one.
 // The set's offsets change only once the new notes file is in place; on any
-// failure the old files, the offsets and the caller's texts stay.
+// failure the old files, the offsets and the caller's texts stay. Under the lock
+// only the old notes are allocated, as only the locked file tells their size.
 NoteSaveResult SaveNotes(int set, const NoteChange* changes, size_t count) {
   if (set < 0 || set >= NoteSetTable.setCount || !InVerseOrder(changes, count))
     return NoteSaveResult::SetDamaged;
-  std::vector<NoteChange> cut = CutToNoteLength(changes, count);
+  std::vector<NoteChange> cut;
+  std::vector<uint32_t> offsets;
+  OldNotes old;
+  if (!PrepareSave(changes, count, &cut, &old.offsets, &offsets))
+    return NoteSaveResult::MemoryFailed;
   NoteSetEntry& entry = NoteSetTable.entries[set];
   plat::FileHandle lock = LockNoteFolder();
   if (lock == plat::NoFile) return NoteSaveResult::NotesBusy;
   plat::FileHandle notes =
       OpenNotesFile(entry.notesFile, plat::FileShare::None, plat::FileHint::Sequential);
-  OldNotes old;
   NoteSaveResult result = NoteSaveResult::NotesBusy;
   bool leftEmpty = notes != plat::NoFile && !entry.stamp.present && plat::FileSize(notes) == 0;
   if (notes != plat::NoFile && !leftEmpty)
     result = ReadOldNotes(notes, &old);
   else if (leftEmpty || !plat::FileExists(entry.notesFile.c_str()))
     result = ImplyEmptyNotes(entry, &old);
-  std::vector<uint32_t> offsets;
   plat::FileStamp stamp;
   if (result == NoteSaveResult::Saved) {
     // What the file held is now what memory says it holds, whatever the save does.
@@ -206,12 +216,14 @@ NoteSaveResult SaveNotesAsNewSet(const char* name, const NoteChange* changes, si
   if (!IsSafeSetName(name) || NoteSetTable.setCount >= MaxNoteSets)
     return NoteSaveResult::CreateFailed;
   if (!InVerseOrder(changes, count)) return NoteSaveResult::SetDamaged;
-  std::vector<NoteChange> cut = CutToNoteLength(changes, count);
+  std::vector<NoteChange> cut;
   NoteSetEntry entry;
-  entry.notesFile = name + std::string(NotesExtension);
-  entry.offsets = EmptySetOffsets();
-  std::string indexFile = name + std::string(IndexExtension);
   OldNotes empty;
+  if (!PrepareSave(changes, count, &cut, &empty.offsets, &entry.offsets))
+    return NoteSaveResult::MemoryFailed;
+  entry.notesFile = name + std::string(NotesExtension);
+  FillEmptySetOffsets(&entry.offsets);
+  std::string indexFile = name + std::string(IndexExtension);
   NoteSaveResult result = ImplyEmptyNotes(entry, &empty);
   if (result != NoteSaveResult::Saved) return result;
   plat::FileHandle lock = LockNoteFolder();

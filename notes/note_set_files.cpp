@@ -3,11 +3,29 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "notes/note_files.h"
 #include "notes/note_sets.h"
+#include "platform/memory_blocks.h"
 
 namespace {
+
+// What the files of an empty set hold: 31,102 NULs and the offsets 0, 1, ..., 31101.
+struct EmptySet {
+  std::vector<char> nuls;
+  std::vector<uint32_t> offsets;
+};
+
+// Fills both, had before any file is made, so that a set made on disk always gets
+// its entry. False when the memory cannot be had.
+bool MakeEmptySet(EmptySet* empty) {
+  if (!plat::Reserve(&empty->nuls, VerseCount) || !plat::Reserve(&empty->offsets, VerseCount))
+    return false;
+  empty->nuls.resize(VerseCount);
+  FillEmptySetOffsets(&empty->offsets);
+  return true;
+}
 
 plat::FileHandle CreateNew(const std::string& file) {
   return plat::OpenFile(file.c_str(), plat::FileAccess::Write, plat::FileShare::None,
@@ -26,16 +44,14 @@ bool WriteFlushed(plat::FileHandle file, const void* bytes, size_t size) {
 // index it rebuilds, never an empty pair that loads as a damaged set. An index that
 // cannot be created leaves the notes file on disk, empty; a failed write removes
 // the files made, since they are this call's own.
-bool MakeEmptySetFiles(const std::string& name, plat::FileStamp* stamp) {
+bool MakeEmptySetFiles(const std::string& name, const EmptySet& empty, plat::FileStamp* stamp) {
   std::string notesFile = name + NotesExtension;
   std::string indexFile = name + IndexExtension;
-  std::vector<char> nuls(VerseCount, 0);
-  std::vector<uint32_t> offsets = EmptySetOffsets();
   plat::FileHandle lock = LockNoteFolder();
   plat::FileHandle notes = CreateNew(notesFile);
-  bool notesWritten = WriteFlushed(notes, nuls.data(), nuls.size());
+  bool notesWritten = WriteFlushed(notes, empty.nuls.data(), empty.nuls.size());
   plat::FileHandle index = notesWritten ? CreateNew(indexFile) : plat::NoFile;
-  bool made = WriteFlushed(index, offsets.data(), size_t(IndexFileSize));
+  bool made = WriteFlushed(index, empty.offsets.data(), size_t(IndexFileSize));
   if (made) *stamp = plat::StampOf(notes);
   plat::CloseFile(index);
   plat::CloseFile(notes);
@@ -72,10 +88,11 @@ bool LinkTogether(const std::vector<std::pair<std::string, std::string>>& names)
 }
 
 // Puts a new entry in slot set with the offsets of an empty set.
-void FillEmptyEntry(int set, const std::string& name, const plat::FileStamp& stamp) {
+void FillEmptyEntry(int set, const std::string& name, const plat::FileStamp& stamp,
+                    std::vector<uint32_t> offsets) {
   NoteSetEntry& entry = NoteSetTable.entries[set];
   entry.notesFile = name + NotesExtension;
-  entry.offsets = EmptySetOffsets();
+  entry.offsets = std::move(offsets);
   entry.stamp = stamp;
 }
 
@@ -93,8 +110,10 @@ NoteSetChange CreateNoteSet(const char* name) {
   if (!IsSafeSetName(name)) return NoteSetChange::BadName;
   if (NoteSetTable.setCount >= MaxNoteSets) return NoteSetChange::TableFull;
   plat::FileStamp stamp;
-  if (!MakeEmptySetFiles(name, &stamp)) return NoteSetChange::CreateFailed;
-  FillEmptyEntry(NoteSetTable.setCount, name, stamp);
+  EmptySet empty;
+  if (!MakeEmptySet(&empty) || !MakeEmptySetFiles(name, empty, &stamp))
+    return NoteSetChange::CreateFailed;
+  FillEmptyEntry(NoteSetTable.setCount, name, stamp, std::move(empty.offsets));
   ++NoteSetTable.setCount;
   return NoteSetChange::Done;
 }
@@ -103,8 +122,10 @@ NoteSetChange CreateNoteSet(const char* name) {
 // made; its stamp then says it has no file, so a save first looks at what is there.
 NoteSetChange CreateDefaultNoteSet() {
   plat::FileStamp stamp;
-  bool made = MakeEmptySetFiles(DefaultSetName, &stamp);
-  FillEmptyEntry(0, DefaultSetName, made ? stamp : plat::FileStamp{});
+  EmptySet empty;
+  bool made = MakeEmptySet(&empty) && MakeEmptySetFiles(DefaultSetName, empty, &stamp);
+  FillEmptyEntry(0, DefaultSetName, made ? stamp : plat::FileStamp{},
+                 made ? std::move(empty.offsets) : EmptySetOffsets());
   NoteSetTable.setCount = 1;
   return made ? NoteSetChange::Done : NoteSetChange::CreateFailed;
 }

@@ -7,6 +7,7 @@
 #include "notes/note_sets.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/memory_blocks.h"
 #include "text/reference.h"
 #include "text/verse_records.h"
 
@@ -247,26 +248,31 @@ bool ExportNotesText(int set, std::string* text) {
 
 namespace {
 
-// One change for every verse: its note of notes, or an empty one.
-std::vector<NoteChange> EveryVerseChanged(const std::vector<TextNote>& notes) {
-  std::vector<NoteChange> changes(VerseCount);
-  for (int v = FirstVerse; v <= LastVerse; ++v) changes[v] = {v, "", 0};
+// One change for every verse: its note of notes, or an empty one. False when the
+// changes cannot be held.
+bool EveryVerseChanged(const std::vector<TextNote>& notes, std::vector<NoteChange>* changes) {
+  if (!plat::Reserve(changes, VerseCount)) return false;
+  for (int v = FirstVerse; v <= LastVerse; ++v) changes->push_back({v, "", 0});
   for (const TextNote& note : notes) {
     if (note.verse >= FirstVerse && note.verse <= LastVerse) {
-      changes[note.verse] = {note.verse, note.text.c_str(), note.text.size()};
+      (*changes)[note.verse] = {note.verse, note.text.c_str(), note.text.size()};
     }
   }
-  return changes;
+  return true;
 }
 
 }  // namespace
 
+// MemoryFailed also when the changes cannot be held.
 NoteSaveResult ReplaceNotes(int set, const std::vector<TextNote>& notes) {
-  std::vector<NoteChange> changes = EveryVerseChanged(notes);
+  std::vector<NoteChange> changes;
+  if (!EveryVerseChanged(notes, &changes)) return NoteSaveResult::MemoryFailed;
   return SaveNotes(set, changes.data(), changes.size());
 }
 
+// MemoryFailed also when the changes cannot be held.
 NoteSaveResult CreateSetWithNotes(const char* name, const std::vector<TextNote>& notes) {
-  std::vector<NoteChange> changes = EveryVerseChanged(notes);
+  std::vector<NoteChange> changes;
+  if (!EveryVerseChanged(notes, &changes)) return NoteSaveResult::MemoryFailed;
   return SaveNotesAsNewSet(name, changes.data(), changes.size());
 }

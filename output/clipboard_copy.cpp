@@ -9,7 +9,7 @@
 #include "output/verse_list_text.h"
 #include "platform/clipboard.h"
 #include "platform/dialog.h"
-#include "platform/text_block.h"
+#include "platform/memory_blocks.h"
 #include "search/search_state.h"
 
 namespace {
@@ -33,7 +33,7 @@ bool CopyBuiltText(size_t size, const char* noMemory, Build build) {
     CopyError("Could not open Clipboard");
     return false;
   }
-  char* block = plat::AllocateTextBlock(size);
+  char* block = plat::AllocateBlock(size);
   if (block == nullptr) {
     CopyError(noMemory);
     return false;
@@ -42,7 +42,7 @@ bool CopyBuiltText(size_t size, const char* noMemory, Build build) {
   size_t length = build(block, size, &incomplete);
   if (incomplete) CopyError("Copy incomplete: insufficient memory allocation.");
   bool put = plat::ClipboardPutText(std::string_view(block, length));
-  plat::FreeTextBlock(block);
+  plat::FreeBlock(block);
   if (!put) CopyError("Could not open Clipboard");
   return put;
 }

@@ -14,6 +14,7 @@
 #include "platform/dialog.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/memory_blocks.h"
 #include "search/search_state.h"
 #include "text/data_files.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr const char* CannotCreate = "Could not open file for writing";
 constexpr const char* CannotWrite = "Error in writing to file";
+constexpr const char* NoMemory = "Could not allocate memory for file text";
 
 void SaveError(const char* text) {
   plat::ShowMessage(OutputLinks.mainWindow, text, "Save Error", plat::MessageIcon::Stop,
@@ -28,7 +30,9 @@ void SaveError(const char* text) {
 }
 
 // The new file on its way: UTF-8 gathered a large piece at a time, so that a save
-// of the whole text makes a few hundred writes, not one per line.
+// of the whole text makes a few hundred writes, not one per line. Its room, had
+// once, holds a piece and the UTF-8 of a whole note after it (three bytes for
+// each), so the save never allocates again.
 struct SaveFile {
   Replacement replacement;
   std::string pending;
@@ -36,6 +40,7 @@ struct SaveFile {
 };
 
 constexpr size_t WritePiece = 1 << 16;
+constexpr size_t PendingRoom = WritePiece + 3 * NoteBufferSize;
 
 void Flush(SaveFile* f) {
   if (!f->failed && !f->pending.empty()) {
@@ -46,7 +51,7 @@ void Flush(SaveFile* f) {
 
 // Appends program text (cp1252) as UTF-8; false once a write has failed.
 bool Write(SaveFile* f, std::string_view cp1252) {
-  f->pending += plat::Cp1252ToUtf8(cp1252);
+  plat::AppendCp1252AsUtf8(&f->pending, cp1252);
   if (f->pending.size() >= WritePiece) Flush(f);
   return !f->failed;
 }
@@ -72,8 +77,12 @@ bool IsProgramFile(const char* name) {
   return false;
 }
 
+// Has the file's room and its temporary file; false, told, when either cannot be had.
 bool OpenSaveFile(const char* name, SaveFile* f) {
-  f->pending.reserve(WritePiece * 2);
+  if (!plat::Reserve(&f->pending, PendingRoom)) {
+    SaveError(NoMemory);
+    return false;
+  }
   if (!IsProgramFile(name) && BeginReplacement(name, &f->replacement)) return true;
   SaveError(CannotCreate);
   return false;

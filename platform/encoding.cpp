@@ -70,8 +70,14 @@ int CodePointToCp1252(char32_t cp) {
 std::string Cp1252ToUtf8(std::string_view cp1252) {
   std::string out;
   out.reserve(cp1252.size() + cp1252.size() / 8);
-  for (char c : cp1252) AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+  AppendCp1252AsUtf8(&out, cp1252);
   return out;
+}
+
+// Converts every byte onto the end of out, at most three bytes for each, so that
+// room reserved for them is all that is used.
+void AppendCp1252AsUtf8(std::string* out, std::string_view cp1252) {
+  for (char c : cp1252) AppendUtf8(*out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
 }
 
 // Converts UTF-8; what cp1252 cannot hold, and malformed bytes, become '?'.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/memory_blocks.h"
 
 namespace plat {
 namespace {
@@ -50,16 +51,18 @@ std::vector<std::string> SplitLines(std::string_view text) {
 // Reads the lines of a profile file into *lines: none when there is no file. False
 // when the file is there but cannot be read (a folder, no permission, a read error);
 // *lines is then empty too, and the file must not be replaced, as its content is
-// unknown.
+// unknown. A file too large for the memory to be had counts as unreadable.
 bool ReadLines(const std::string& path, std::vector<std::string>* lines) {
   lines->clear();
   FileHandle f = OpenFile(path.c_str(), FileAccess::Read, FileShare::ReadWrite,
                           FileCreate::OpenExisting, FileHint::Sequential);
   if (f == NoFile) return !FileExists(path.c_str());
   const int64_t size = FileSize(f);
-  std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+  std::string text;
+  const bool held = size >= 0 && Reserve(&text, static_cast<size_t>(size));
+  if (held) text.resize(static_cast<size_t>(size));
   size_t got = 0;
-  const bool read = size >= 0 && ReadSome(f, text.data(), text.size(), &got);
+  const bool read = held && ReadSome(f, text.data(), text.size(), &got);
   CloseFile(f);
   if (!read) return false;
   text.resize(got);
@@ -154,11 +157,14 @@ void FlushProfileFolder() {
 }
 
 // Writes the lines to path through a temporary file, flushed to disk, that replaces
-// it only once it is complete, so a failed write or a crash leaves the old file as
-// it was.
+// it only once it is complete, so a failed write, a crash or memory that cannot be
+// had leaves the old file as it was.
 bool ReplaceFile(const std::string& path, const std::vector<std::string>& lines) {
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 1;
   std::string text;
-  for (const std::string& line : lines) text += line + "\n";
+  if (!Reserve(&text, size)) return false;
+  for (const std::string& line : lines) text.append(line).append(1, '\n');
   std::string temp = path + ".new";
   FileHandle f = OpenFile(temp.c_str(), FileAccess::Write, FileShare::None,
                           FileCreate::CreateAlways, FileHint::Sequential);

@@ -19,10 +19,10 @@
 
 #include "platform/application.h"
 #include "platform/layer_state.h"
+#include "platform/memory_blocks.h"
 #include "platform/menu.h"
 #include "platform/native.h"
 #include "platform/profile.h"
-#include "platform/text_block.h"
 
 namespace plat {
 namespace {
@@ -159,15 +159,15 @@ bool InTestMode() {
 }
 
 // Every part of the layer's state a test can script or record starts afresh here:
-// the seams, the in-memory clipboard, the hook of a live pop-up, the failing text
-// blocks. Windows, menus and the application itself are left as they are.
+// the seams, the in-memory clipboard, the hook of a live pop-up, the filter of
+// the memory blocks. Windows, menus and the application itself are left as they are.
 void ResetSeams() {
   bool mode = g_layer.seams.testMode;
   g_layer.seams = Seams{};
   g_layer.seams.testMode = mode;
   ResetMemoryClipboard();
   g_layer.liveTrack = nullptr;
-  FailTextBlocks(false);
+  SetAllocationFilter(nullptr);
 }
 
 // Records every text drawn from now on, by any device context.

@@ -7,6 +7,7 @@
 #include "output/format_options.h"
 #include "platform/clipboard.h"
 #include "platform/dialog.h"
+#include "platform/memory_blocks.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "res/commands.h"
@@ -111,7 +112,7 @@ void CopySelection() {
   char* text = BuildPassageSelectionText();
   if (!text) return ShowStop("ReadWndCopyError -- Please notify the author!!", "Error");
   if (!plat::ClipboardPutText(text)) ShowStop("Could not open Clipboard", "Copy Error");
-  std::free(text);
+  plat::FreeBlock(text);
 }
 
 // The searches with the selected text, from its copy.
@@ -119,7 +120,7 @@ void SearchWithSelection(int id) {
   char* text = BuildPassageSelectionText();
   if (!text) return;
   SearchWithSelectedText(id, text);
-  std::free(text);
+  plat::FreeBlock(text);
 }
 
 bool PassedOn(int id) {

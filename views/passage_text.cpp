@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/memory_blocks.h"
 #include "text/verse_records.h"
 #include "text/verse_text.h"
 
@@ -80,7 +81,7 @@ char* BuildSelectionText(TextPosition start, TextPosition end, int paragraphForm
   int s = std::clamp(start.verse, FirstVerse, LastVerse);
   int e = std::clamp(end.verse, s, LastVerse);
   size_t size = size_t(SelectionBytesPerVerse) * size_t(e - s + 1);
-  char* text = static_cast<char*>(std::calloc(size, 1));
+  char* text = plat::AllocateBlock(size);
   if (!text) return nullptr;
   Block out = {text, size - 1, 0};
   char line[LineCapacity];
@@ -111,6 +112,7 @@ char* BuildSelectionText(TextPosition start, TextPosition end, int paragraphForm
     cursor = next;
     ++word;
   }
+  text[out.used] = '\0';
   return text;
 }
 

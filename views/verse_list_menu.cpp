@@ -8,6 +8,7 @@
 #include "output/format_options.h"
 #include "platform/clipboard.h"
 #include "platform/dialog.h"
+#include "platform/memory_blocks.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "res/commands.h"
@@ -65,7 +66,7 @@ void CopySelection() {
     plat::ShowMessage(PassageLinks.mainWindow, "Could not open Clipboard", "Copy Error",
                       plat::MessageIcon::Stop);
   }
-  std::free(text);
+  plat::FreeBlock(text);
 }
 
 // The searches with the selected text, from its copy.
@@ -73,7 +74,7 @@ void SearchWithSelection(int id) {
   char* text = BuildVerseListSelectionText();
   if (!text) return;
   SearchWithSelectedText(id, text);
-  std::free(text);
+  plat::FreeBlock(text);
 }
 
 bool PassedOn(int id) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/memory_blocks.h"
 #include "text/verse_records.h"
 #include "text/verse_text.h"
 
@@ -70,7 +71,7 @@ char* BuildListSelectionText(const int* list, int count, TextPosition start, Tex
   if (PositionBefore(end, start)) std::swap(start, end);
   if (start.verse < 0 || end.verse >= count) return nullptr;
   size_t size = size_t(ListSelectionBytesPerEntry) * size_t(end.verse - start.verse + 1);
-  char* out = static_cast<char*>(std::malloc(size));
+  char* out = plat::AllocateBlock(size);
   if (!out) return nullptr;
   size_t used = 0;
   char line[LineCapacity];

@@ -10,8 +10,8 @@ constexpr int ListSelectionBytesPerEntry = 900;
 // (or with "¶ " before the text when it begins with the paragraph mark), middle
 // lines without the space before the line break, the last line cut after the last
 // selected word. Brackets kept or removed. Returns a zero-terminated block from
-// malloc, or null when it cannot be allocated or the positions are outside the list.
-// The caller frees it.
+// plat::AllocateBlock, or null when it cannot be allocated or the positions are
+// outside the list. The caller frees it with plat::FreeBlock.
 char* BuildListSelectionText(const int* list, int count, TextPosition start, TextPosition end,
                              bool brackets);
 

@@ -10,7 +10,7 @@
 #include "output/format_options.h"
 #include "output_fixture.h"
 #include "platform/dialog.h"
-#include "platform/text_block.h"
+#include "platform/memory_blocks.h"
 #include "platform/window.h"
 #include "res/commands.h"
 #include "res/output_dialogs.h"
@@ -19,6 +19,10 @@
 namespace {
 
 namespace pt = plat::testing;
+
+bool NoMemory(size_t) {
+  return false;
+}
 
 using CopyTest = OutputTest;
 
@@ -211,11 +215,11 @@ TEST_F(CopyTest, FailuresAreToldAndLeaveTheClipboardAsTheySay) {
   for (const auto& r : rows) {
     SetClipboard("before");
     pt::FailClipboard(r.failClipboard);
-    pt::FailTextBlocks(r.failMemory);
+    pt::SetAllocationFilter(r.failMemory ? NoMemory : nullptr);
     size_t shown = pt::ShownMessages().size();
     bool copied = r.copy();
     pt::FailClipboard(false);
-    pt::FailTextBlocks(false);
+    pt::SetAllocationFilter(nullptr);
     EXPECT_EQ(copied, !r.failClipboard && !r.failMemory) << r.what;
     ASSERT_EQ(pt::ShownMessages().size(), shown + 1) << r.what;
     const pt::ShownMessage& box = pt::ShownMessages().back();

@@ -1,7 +1,7 @@
 // The companion's writing commands, notes import and notes export, failing at each
-// of their file calls and killed at each: the folder holds the old notes or the new
-// ones, the exported file is the old one or the whole new one, and what the user
-// reads on standard error says what failed.
+// of their file calls and allocations and killed at each file call: the folder holds the old notes
+// or the new ones, the exported file is the old one or the whole new one, and what the user reads
+// on standard error says what failed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -80,7 +80,7 @@ std::string WithoutADefaultSetMadeMeanwhile(const std::string& state) {
 }
 
 WritingAction CompanionRow(std::string name, std::function<std::string()> act,
-                           std::vector<std::string> failures) {
+                           std::vector<std::string> failures, std::vector<std::string> noMemory) {
   WritingAction action;
   action.name = std::move(name);
   action.setUp = [] {
@@ -98,6 +98,7 @@ WritingAction CompanionRow(std::string name, std::function<std::string()> act,
   action.restart = StartAgain;
   action.failureMessages = EarlierFailures();
   for (const std::string& failure : failures) action.failureMessages.push_back(Told(failure));
+  for (const std::string& failure : noMemory) action.memoryMessages.push_back(Told(failure));
   action.goesOn = [](const std::string& when) {
     StartAgain();
     ExpectNotesGoOn(when);
@@ -116,30 +117,34 @@ std::vector<WritingAction> CompanionActions() {
                    {"could not read import.txt", note_messages::SaveCreateFailed,
                     note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
                     note_messages::SaveSetDamaged, busy,
-                    std::string(note_messages::CreateFailed) + ": \"Beta\""}),
-      CompanionRow("notes import making a set",
-                   [] {
-                     return Companion({"notes", "import", "Gamma", "import.txt"});
-                   },
-                   {"could not read import.txt", note_messages::SaveCreateFailed,
-                    note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
-                    note_messages::SaveSetDamaged,
-                    std::string(note_messages::CreateFailed) + ": \"Gamma\""}),
+                    std::string(note_messages::CreateFailed) + ": \"Beta\""},
+                   {"not enough memory to read import.txt", note_messages::SaveMemoryFailed}),
+      CompanionRow(
+          "notes import making a set",
+          [] {
+            return Companion({"notes", "import", "Gamma", "import.txt"});
+          },
+          {"could not read import.txt", note_messages::SaveCreateFailed,
+           note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
+           note_messages::SaveSetDamaged, std::string(note_messages::CreateFailed) + ": \"Gamma\""},
+          {"not enough memory to read import.txt", note_messages::SaveMemoryFailed}),
       CompanionRow("notes export",
                    [] {
                      return Companion({"notes", "export", "Beta", "export.txt"});
                    },
                    {"could not write export.txt", note_messages::ReadFailed,
-                    "there is no note set \"Beta\" here"}),
+                    "there is no note set \"Beta\" here"},
+                   {}),
   };
 }
 
 using CompanionWritesTest = NoteFolderTest;
 
-TEST_F(CompanionWritesTest, EachFailingFileCallLeavesTheOldNotesOrTheNewOnes) {
+TEST_F(CompanionWritesTest, EachFailingStepLeavesTheOldNotesOrTheNewOnes) {
   for (const WritingAction& action : CompanionActions()) {
-    int steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
-    std::printf("%s: %d file calls failed in turn\n", action.name.c_str(), steps);
+    testsupport::StepsTried steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
+    std::printf("%s: %d file calls and %d allocations failed in turn\n", action.name.c_str(),
+                steps.fileCalls, steps.allocations);
   }
 }
 

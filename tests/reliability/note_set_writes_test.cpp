@@ -1,5 +1,5 @@
 // Every action that writes note-set files, failing at each of its file calls and
-// killed at each of them: the folder then holds the old sets or the new ones, the
+// allocations and killed at each file call: the folder then holds the old sets or the new ones, the
 // user is told what went wrong, and the program goes on.
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ std::string BusyMessage() {
 
 std::vector<WritingAction> NoteSetActions() {
   auto row = [](std::string name, std::function<std::string()> act,
-                std::vector<std::string> failures) {
+                std::vector<std::string> failures, std::vector<std::string> noMemory) {
     WritingAction action;
     action.name = std::move(name);
     action.setUp = LayOutTwoSets;
@@ -65,25 +65,27 @@ std::vector<WritingAction> NoteSetActions() {
     action.readBackAfterKill = LoadedSets;
     action.restart = StartAgain;
     action.failureMessages = std::move(failures);
+    action.memoryMessages = std::move(noMemory);
     action.goesOn = ExpectNotesGoOn;
     return action;
   };
   std::vector<WritingAction> actions = {
       row("note save", SaveInBeta,
           {note_messages::SaveCreateFailed, note_messages::SaveWriteFailed,
-           note_messages::SaveReplaceFailed, note_messages::SaveSetDamaged, BusyMessage()}),
+           note_messages::SaveReplaceFailed, note_messages::SaveSetDamaged, BusyMessage()},
+          {note_messages::SaveMemoryFailed}),
       row("create", [] { return ChangeMessage(CreateNoteSet("Sermons")); },
-          {note_messages::CreateFailed}),
+          {note_messages::CreateFailed}, {note_messages::CreateFailed}),
       row("rename", [] { return ChangeMessage(RenameCurrentNoteSet("Gamma")); },
-          {note_messages::RenameFailed}),
+          {note_messages::RenameFailed}, {}),
       row("delete", [] { return ChangeMessage(DeleteCurrentNoteSet()); },
-          {note_messages::DeleteFailed}),
+          {note_messages::DeleteFailed}, {}),
       row("default set at start-up",
           [] {
             DiscoveryReport report = DiscoverNoteSets();
             return report.defaultCreateFailed ? note_messages::CreateFailed : "";
           },
-          {note_messages::CreateFailed}),
+          {note_messages::CreateFailed}, {note_messages::CreateFailed}),
   };
   actions[2].readBack = [] { return FolderState("Beta"); };
   actions[3].readBack = [] { return FolderState("Beta"); };
@@ -96,11 +98,12 @@ std::vector<WritingAction> NoteSetActions() {
 
 using NoteSetWritesTest = NoteFolderTest;
 
-TEST_F(NoteSetWritesTest, EachFailingFileCallLeavesTheOldSetsOrTheNewOnes) {
+TEST_F(NoteSetWritesTest, EachFailingStepLeavesTheOldSetsOrTheNewOnes) {
   for (const WritingAction& action : NoteSetActions()) {
-    int steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
-    EXPECT_GT(steps, 3) << action.name;
-    std::printf("%s: %d file calls failed in turn\n", action.name.c_str(), steps);
+    testsupport::StepsTried steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
+    EXPECT_GT(steps.fileCalls, 3) << action.name;
+    std::printf("%s: %d file calls and %d allocations failed in turn\n", action.name.c_str(),
+                steps.fileCalls, steps.allocations);
   }
 }
 

@@ -1,5 +1,5 @@
 // The note commands of the running program, each failing at every one of its file
-// calls: the user sees the command's own message box, the folder holds the old sets
+// calls and allocations: the user sees the command's own message box, the folder holds the old sets
 // or the new ones, and the program's tabs and table go on agreeing with the disk.
 #include <gtest/gtest.h>
 
@@ -62,7 +62,8 @@ class ProgramNotesWritesTest : public NotesTest {
   }
 
   WritingAction Row(std::string name, std::function<std::string()> act,
-                    std::vector<std::string> failures, std::string deletedSet = "") {
+                    std::vector<std::string> failures, std::vector<std::string> noMemory,
+                    std::string deletedSet = "") {
     WritingAction action;
     action.name = std::move(name);
     action.setUp = [this] { StartOverTwoSets(); };
@@ -70,6 +71,7 @@ class ProgramNotesWritesTest : public NotesTest {
     action.readBack = [deletedSet] { return FolderState(deletedSet); };
     action.restart = [] {};
     action.failureMessages = std::move(failures);
+    action.memoryMessages = std::move(noMemory);
     action.goesOn = [](const std::string& when) {
       EXPECT_EQ(plat::TabCount(NotesTabs), NoteSetTable.setCount) << when;
       ExpectNotesGoOn(when);
@@ -78,7 +80,7 @@ class ProgramNotesWritesTest : public NotesTest {
   }
 };
 
-TEST_F(ProgramNotesWritesTest, EachFailingFileCallShowsTheCommandsMessage) {
+TEST_F(ProgramNotesWritesTest, EachFailingStepShowsTheCommandsMessage) {
   char busy[256];
   std::snprintf(busy, sizeof busy, note_messages::NotesBusy, "Beta.nmd");
   const WritingAction actions[] = {
@@ -91,20 +93,21 @@ TEST_F(ProgramNotesWritesTest, EachFailingFileCallShowsTheCommandsMessage) {
           // Edit reads the stored note first.
           {note_messages::ReadFailed, note_messages::SaveCreateFailed,
            note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
-           note_messages::SaveSetDamaged, busy}),
+           note_messages::SaveSetDamaged, busy},
+          {note_messages::SaveMemoryFailed}),
       Row("create",
           [] {
             TypeAndOk("Sermons");
             return MessagesOf(CmdCreateNoteSet);
           },
-          {note_messages::CreateFailed}),
+          {note_messages::CreateFailed}, {note_messages::CreateFailed}),
       Row(
           "rename",
           [] {
             TypeAndOk("Gamma");
             return MessagesOf(CmdRenameNoteSet);
           },
-          {note_messages::RenameFailed}, "Beta"),
+          {note_messages::RenameFailed}, {}, "Beta"),
       Row(
           "delete",
           [] {
@@ -112,11 +115,12 @@ TEST_F(ProgramNotesWritesTest, EachFailingFileCallShowsTheCommandsMessage) {
             return MessagesOf(CmdDeleteNoteSet);
           },
           // Once deleted, the note of the first set is shown, which reads its file.
-          {note_messages::DeleteFailed, note_messages::ReadFailed}, "Beta"),
+          {note_messages::DeleteFailed, note_messages::ReadFailed}, {}, "Beta"),
   };
   for (const WritingAction& action : actions) {
-    int steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
-    std::printf("%s: %d file calls failed in turn\n", action.name.c_str(), steps);
+    testsupport::StepsTried steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
+    std::printf("%s: %d file calls and %d allocations failed in turn\n", action.name.c_str(),
+                steps.fileCalls, steps.allocations);
   }
 }
 

@@ -1,8 +1,8 @@
 // The running program's writing actions besides the notes: the settings written at
 // shutdown, Save Range, Save Verse List and printing the verse list or a range to a file, each
-// failing at every one of its file calls and killed at each: the file is the old one or the whole
-// new one, the user is told through a message box (the settings, as the program ends, on standard
-// error), and the program goes on.
+// failing at every one of its file calls and allocations and killed at each file call: the file
+// is the old one or the whole new one, the user is told through a message box (the settings, as
+// the program ends, on standard error), and the program goes on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,6 +77,7 @@ class ProgramWritesTest : public ShellTest {
     action.restart = [] {};
     action.failureMessages = {"Save Error: Could not open file for writing",
                               "Save Error: Error in writing to file"};
+    action.memoryMessages = {"Save Error: Could not allocate memory for file text"};
     action.goesOn = [save](const std::string& when) {
       EXPECT_EQ(MessageOf(save), "") << when;
       EXPECT_NE(ReadFile("old.txt"), OldFile) << when;
@@ -155,6 +156,7 @@ class ProgramWritesTest : public ShellTest {
     action.readBackAfterKill = [ini] { return ReadFile(ini); };
     action.restart = [] {};
     action.failureMessages = {"quillmere: the settings could not be saved"};
+    action.memoryMessages = action.failureMessages;
     action.goesOn = [](const std::string& when) {
       EXPECT_TRUE(WriteSettings()) << when;
       char verse[16];
@@ -165,7 +167,7 @@ class ProgramWritesTest : public ShellTest {
   }
 };
 
-TEST_F(ProgramWritesTest, EachFailingFileCallLeavesTheOldFileOrTheNewOne) {
+TEST_F(ProgramWritesTest, EachFailingStepLeavesTheOldFileOrTheNewOne) {
   const WritingAction actions[] = {
       SettingsRow(),
       SaveRow("save range", [] { return WriteRangeToFile(0, 30, "old.txt", -1); }),
@@ -175,8 +177,9 @@ TEST_F(ProgramWritesTest, EachFailingFileCallLeavesTheOldFileOrTheNewOne) {
       PrintRow("print a range to a file", PrintedRange),
   };
   for (const WritingAction& action : actions) {
-    int steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
-    std::printf("%s: %d file calls failed in turn\n", action.name.c_str(), steps);
+    testsupport::StepsTried steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
+    std::printf("%s: %d file calls and %d allocations failed in turn\n", action.name.c_str(),
+                steps.fileCalls, steps.allocations);
   }
 }
 

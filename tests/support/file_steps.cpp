@@ -1,11 +1,13 @@
-// Counting an action's file calls, failing one of them, killing the process at
-// one, and the fault and crash tables over a writing action.
+// Counting an action's file calls and allocations, failing one of them, killing
+// the process at a file call, and the fault and crash tables over a writing action.
 #include "support/file_steps.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/memory_blocks.h"
 
 namespace testsupport {
 
@@ -27,6 +29,19 @@ bool FailChosen(FileCall) {
 bool KillAtChosen(FileCall) {
   if (++callsSeen == chosenCall) raise(SIGKILL);
   return true;
+}
+
+std::vector<size_t>* allocations = nullptr;
+int allocationsSeen = 0;
+int chosenAllocation = 0;
+
+bool RecordAllocation(size_t size) {
+  allocations->push_back(size);
+  return true;
+}
+
+bool FailChosenAllocation(size_t) {
+  return ++allocationsSeen != chosenAllocation;
 }
 
 }  // namespace
@@ -65,6 +80,24 @@ void RunWithFailingCall(int nth, const std::function<void()>& action) {
   plat::testing::SetFileCallFilter(FailChosen);
   action();
   plat::testing::SetFileCallFilter(nullptr);
+}
+
+std::vector<size_t> AllocationsOf(const std::function<void()>& action) {
+  std::vector<size_t> sizes;
+  allocations = &sizes;
+  plat::testing::SetAllocationFilter(RecordAllocation);
+  action();
+  plat::testing::SetAllocationFilter(nullptr);
+  allocations = nullptr;
+  return sizes;
+}
+
+void RunWithFailingAllocation(int nth, const std::function<void()>& action) {
+  allocationsSeen = 0;
+  chosenAllocation = nth;
+  plat::testing::SetAllocationFilter(FailChosenAllocation);
+  action();
+  plat::testing::SetAllocationFilter(nullptr);
 }
 
 void KillAtCall(int nth) {
@@ -121,10 +154,11 @@ bool RunProgram(const std::vector<std::string>& args) {
 
 namespace {
 
-// The old state, the new state and the number of calls of a clean run.
+// The old state, the new state, and the file calls and allocations of a clean run.
 struct Ends {
   std::string before, after;
   std::vector<FileCall> calls;
+  std::vector<size_t> allocations;
 };
 
 Ends CleanRun(const WritingAction& action) {
@@ -132,7 +166,7 @@ Ends CleanRun(const WritingAction& action) {
   action.setUp();
   ends.before = action.readBack();
   std::string told;
-  ends.calls = FileCallsOf([&] { told = action.act(); });
+  ends.calls = FileCallsOf([&] { ends.allocations = AllocationsOf([&] { told = action.act(); }); });
   EXPECT_EQ(told, "") << action.name << ": a clean run tells the user nothing";
   ends.after = action.readBack();
   EXPECT_NE(ends.before, ends.after) << action.name << ": the action changes nothing";
@@ -158,15 +192,33 @@ std::vector<int> StepsToTry(const std::vector<FileCall>& calls) {
   return steps;
 }
 
-bool IsFailureMessage(const WritingAction& action, const std::string& told) {
-  for (const std::string& message : action.failureMessages)
+bool IsOneOf(const std::vector<std::string>& messages, const std::string& told) {
+  for (const std::string& message : messages)
     if (told == message) return true;
   return false;
 }
 
+// Fails each allocation of a clean run in turn: the action stops before it writes,
+// and says why.
+int ExpectEachFailedAllocationLeavesOld(const WritingAction& action, const Ends& ends) {
+  int count = int(ends.allocations.size());
+  for (int nth = 1; nth <= count; ++nth) {
+    std::string when = action.name + ", allocation " + std::to_string(nth) + " of " +
+                       std::to_string(count) + " (" + std::to_string(ends.allocations[nth - 1]) +
+                       " bytes) failing";
+    action.setUp();
+    std::string told;
+    RunWithFailingAllocation(nth, [&] { told = action.act(); });
+    EXPECT_TRUE(IsOneOf(action.memoryMessages, told)) << when << ": told \"" << told << "\"";
+    EXPECT_EQ(action.readBack(), ends.before) << when;
+    action.goesOn(when);
+  }
+  return count;
+}
+
 }  // namespace
 
-int ExpectEachFailedStepLeavesOldOrNew(const WritingAction& action) {
+StepsTried ExpectEachFailedStepLeavesOldOrNew(const WritingAction& action) {
   Ends ends = CleanRun(action);
   int calls = int(ends.calls.size());
   std::vector<int> steps = StepsToTry(ends.calls);
@@ -181,11 +233,11 @@ int ExpectEachFailedStepLeavesOldOrNew(const WritingAction& action) {
     if (told.empty()) {
       EXPECT_EQ(state, ends.after) << when << ": done without a word, yet not done";
     } else {
-      EXPECT_TRUE(IsFailureMessage(action, told)) << when << ": told \"" << told << "\"";
+      EXPECT_TRUE(IsOneOf(action.failureMessages, told)) << when << ": told \"" << told << "\"";
     }
     action.goesOn(when);
   }
-  return int(steps.size());
+  return {int(steps.size()), ExpectEachFailedAllocationLeavesOld(action, ends)};
 }
 
 int ExpectEachKillLeavesOldOrNew(const WritingAction& action) {

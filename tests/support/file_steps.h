@@ -1,7 +1,8 @@
 #pragma once
 // Forced faults and crash points for an action that writes: its file calls through
-// the platform's file seam are counted, then each in turn is made to fail, or the
-// process is killed there, and the files on disk are read back.
+// the platform's file seam and its allocations through the memory seam are counted,
+// then each in turn is made to fail, or the process is killed at a file call, and
+// the files on disk are read back.
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ void KillAtCall(int nth);
 // it exited with status 0, false when a kill (SIGKILL) ended it.
 bool RunProgram(const std::vector<std::string>& args);
 
+// The sizes of the allocations an action asks of the memory seam, in order.
+std::vector<size_t> AllocationsOf(const std::function<void()>& action);
+// Runs an action with its nth allocation (from 1) failing and every other one had.
+void RunWithFailingAllocation(int nth, const std::function<void()>& action);
+
 // A user action that writes, described for the fault and crash tables.
 struct WritingAction {
   std::string name;
@@ -48,17 +54,26 @@ struct WritingAction {
   std::function<void()> restart;
   // The messages a failed action may give.
   std::vector<std::string> failureMessages;
+  // The messages an allocation that fails may give: the action stops and says so.
+  std::vector<std::string> memoryMessages;
   // After a fault or a restart: checks with EXPECTs that the program goes on
   // working (memory agrees with the disk, the next action succeeds).
   std::function<void(const std::string& when)> goesOn;
 };
 
+// The steps a fault table tried.
+struct StepsTried {
+  int fileCalls = 0;
+  int allocations = 0;
+};
+
 // Fails each file call of the action in turn (of a long run of calls of one kind,
 // its first two, middle and last two): the user gets nothing, a success with
 // the new state, or one of the failure messages; the disk holds the old state or
-// the new one and nothing else; then the program goes on. Returns the number of
-// steps tried.
-int ExpectEachFailedStepLeavesOldOrNew(const WritingAction& action);
+// the new one and nothing else; then the program goes on. Then fails each of its
+// allocations in turn: the user gets one of the memory messages, the disk holds
+// the old state, and the program goes on.
+StepsTried ExpectEachFailedStepLeavesOldOrNew(const WritingAction& action);
 // Kills the action at each of its file calls (chosen as above) and after the last: a fresh start
 // reads back the old state or the new one. Returns the number of kill points tried.
 int ExpectEachKillLeavesOldOrNew(const WritingAction& action);

@@ -14,6 +14,7 @@
 #include "app/shell_state.h"
 #include "platform/clipboard.h"
 #include "platform/local_date.h"
+#include "platform/memory_blocks.h"
 #include "platform/menu.h"
 #include "platform/testing.h"
 #include "platform/window.h"
@@ -224,6 +225,16 @@ TEST_F(PassageTest, ClickSelectsWordsAndCopyWritesTheClipboard) {
   EXPECT_EQ(pt::ShownMessages().back().text, "Could not open Clipboard");
   EXPECT_EQ(pt::ShownMessages().back().caption, "Copy Error");
   EXPECT_EQ(pt::ShownMessages().back().icon, plat::MessageIcon::Stop);
+  EXPECT_EQ(SelectionOwner, SelectPassage);
+  pt::FailClipboard(false);
+  // A copy whose block cannot be had is told, and the clipboard keeps what it had.
+  std::string before = Clipboard();
+  pt::SetAllocationFilter([](size_t) { return false; });
+  Key('C', plat::ModControl);
+  pt::SetAllocationFilter(nullptr);
+  EXPECT_EQ(pt::ShownMessages().back().text, "ReadWndCopyError -- Please notify the author!!");
+  EXPECT_EQ(pt::ShownMessages().back().caption, "Error");
+  EXPECT_EQ(Clipboard(), before);
   EXPECT_EQ(SelectionOwner, SelectPassage);
   // A click below the text clears the selection; leaving the pane does too.
   plat::SetFocusTo(VerseListView);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fake_text.h"
+#include "platform/memory_blocks.h"
 #include "views/passage_text.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(SelectionText, FormatsOfBothTables) {
     EXPECT_EQ(std::string(copy), row.copy)
         << row.start.verse << ":" << row.start.word << " - " << row.end.verse << ":" << row.end.word
         << " paragraph " << row.paragraph;
-    std::free(copy);
+    plat::FreeBlock(copy);
   }
 }
 

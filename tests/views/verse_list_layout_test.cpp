@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fake_text.h"
+#include "platform/memory_blocks.h"
 #include "search/search_state.h"
 #include "views/verse_list_text.h"
 
@@ -187,7 +188,7 @@ std::string Copy(const std::vector<int>& list, TextPosition a, TextPosition b, b
     if (*p == '\r') continue;
     out += *p == '\n' ? '|' : *p;
   }
-  std::free(text);
+  plat::FreeBlock(text);
   return out;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/bars.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/memory_blocks.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "res/commands.h"
@@ -220,6 +221,15 @@ TEST_F(VerseListWindowTest, DragSelectsAndCopyWritesOneLinePerEntry) {
   EXPECT_EQ(pt::ShownMessages().back().text, "Could not open Clipboard");
   EXPECT_EQ(pt::ShownMessages().back().caption, "Copy Error");
   pt::FailClipboard(false);
+  // A copy whose block cannot be had changes nothing and says nothing.
+  size_t shown = pt::ShownMessages().size();
+  std::string before = Clipboard();
+  pt::SetAllocationFilter([](size_t) { return false; });
+  Key('C', plat::ModControl);
+  pt::SetAllocationFilter(nullptr);
+  EXPECT_EQ(pt::ShownMessages().size(), shown);
+  EXPECT_EQ(Clipboard(), before);
+  EXPECT_EQ(SelectionOwner, SelectVerseList);
   // A click below the entries clears the selection.
   pt::Click(VerseListView, 5, 250);
   pt::PumpEvents();
@@ -261,7 +271,7 @@ TEST_F(VerseListWindowTest, ContextMenuNamesTheTargetAndSearchesTheSelection) {
   for (const char* p = selected; *p; ++p) {
     if ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') || *p == ' ') letters += *p;
   }
-  std::free(selected);
+  plat::FreeBlock(selected);
   EXPECT_EQ(field, letters);
   EXPECT_FALSE(field.empty());
 }

@@ -12,6 +12,7 @@
 #include "notes/note_sets.h"
 #include "notes/note_text.h"
 #include "platform/files.h"
+#include "platform/memory_blocks.h"
 #include "tools/cli/cli.h"
 
 namespace {
@@ -35,15 +36,20 @@ int FindSet(const char* name) {
   return -1;
 }
 
-// Reads a whole file; false when it cannot be opened or read.
-bool ReadWholeFile(const char* name, std::string* bytes) {
+// Reads a whole file; false when it cannot be opened or read, or when its bytes
+// cannot be held, which sets *noMemory.
+bool ReadWholeFile(const char* name, std::string* bytes, bool* noMemory) {
   plat::FileHandle file =
       plat::OpenFile(name, plat::FileAccess::Read, plat::FileShare::Read,
                      plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
   if (file == plat::NoFile) return false;
   int64_t size = plat::FileSize(file);
-  bytes->resize(size > 0 ? size_t(size) : 0);
-  bool read = size >= 0 && (size == 0 || plat::ReadExact(file, bytes->data(), bytes->size()));
+  *noMemory = size > 0 && !plat::Reserve(bytes, size_t(size));
+  bool read = size >= 0 && !*noMemory;
+  if (read && size > 0) {
+    bytes->resize(size_t(size));
+    read = plat::ReadExact(file, bytes->data(), bytes->size());
+  }
   plat::CloseFile(file);
   return read;
 }
@@ -81,7 +87,9 @@ int ExportNotes(const char* name, const char* file) {
 // nothing changes.
 int ImportNotes(const char* name, const char* file) {
   std::string bytes;
-  if (!ReadWholeFile(file, &bytes)) return Fail(std::string("could not read ") + file);
+  bool noMemory = false;
+  if (!ReadWholeFile(file, &bytes, &noMemory))
+    return Fail(std::string(noMemory ? "not enough memory to read " : "could not read ") + file);
   std::vector<TextNote> notes;
   NotesTextError error;
   if (!ParseNotesText(bytes, &notes, &error)) {
