@@ -271,6 +271,18 @@ static bool IsLettersOnly(const char* word) {
   return true;
 }
 
+// True when the marks of every distinct word, counted as runs, fit the lower-case
+// copy of any verse text: a run of n letters needs a non-letter after it (or the
+// end), so a text of at most 599 bytes holds at most 600 / (n + 1) of them.
+static bool AnyVerseMarksFit(const KeyWordCount& count) {
+  size_t marks = 0;
+  for (int d = 0; d < count.distinctCount; ++d) {
+    marks +=
+        (MaxVerseTextLength + 1) / (count.lengths[d] + 1) * static_cast<size_t>(count.repeats[d]);
+  }
+  return MaxVerseTextLength + 2 * marks <= LowerCopySize - 1;
+}
+
 // Cuts SearchText once for the counting of a whole gathering. Runs of letters can
 // stand in for marking when the marking is word by word, case-insensitive and of
 // whole words only, and every search word is made of letters: an occurrence of
@@ -300,6 +312,7 @@ void PrepareKeyWordCount(KeyWordCount* count) {
     }
     ++count->repeats[d];
   }
+  count->bySpans = count->byRuns && AnyVerseMarksFit(*count);
 }
 
 // True when the count bytes at text, A to Z folded to lower case, equal word.
@@ -464,6 +477,18 @@ void CountPreparedKeyWords(const KeyWordCount& count, const char* text, size_t l
   std::memcpy(copy, text, length);
   copy[length] = '\0';
   MarkKeyWords(copy, sizeof copy);
+}
+
+// Adds to OccurrenceCount what CountPreparedKeyWords adds for each of the texts
+// that stand back to back, with their zero bytes, in the length bytes at text (a
+// zero byte after them): with bySpans set, each text's count is its number of
+// runs, and no run reaches across a zero byte, so the runs of the whole span are
+// counted at once.
+void CountKeyWordsInSpan(const KeyWordCount& count, const char* text, size_t length) {
+  for (int d = 0; d < count.distinctCount; ++d) {
+    int runs = CountRunsOf(count.wide, text, length, count.distinct[d], count.lengths[d]);
+    OccurrenceCount += runs * count.repeats[d];
+  }
 }
 
 // Adds to OccurrenceCount what MarkKeyWords adds for a copy of text in a buffer of

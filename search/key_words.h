@@ -15,6 +15,7 @@ void CountKeyWords(const char* text);
 struct KeyWordCount {
   SearchWordList words;  // lower-cased unless CaseSensitive
   bool byRuns;           // counted as runs of letters instead of by marking
+  bool bySpans;          // by runs, and the marks of any verse fit its copy
   bool wide;             // runs screened 32 positions at a time
   int distinctCount;
   const char* distinct[MaxSearchWords];
@@ -23,3 +24,4 @@ struct KeyWordCount {
 };
 void PrepareKeyWordCount(KeyWordCount* count);
 void CountPreparedKeyWords(const KeyWordCount& count, const char* text, size_t length);
+void CountKeyWordsInSpan(const KeyWordCount& count, const char* text, size_t length);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "search/hit_marks.h"
 #include "search/search_range.h"
 #include "search/search_state.h"
 #include "search/search_words.h"
@@ -45,30 +46,39 @@ static void LookUpPhraseWords() {
   if (!CaseSensitive) LowerCaseText(PhraseText);
 }
 
+// Leaves 1 in the counter of verse v when it is one of the search range, contains
+// every word of the phrase (by the index) and its normalised text holds PhraseText
+// as a plain substring; 0 otherwise. Returns whether it is found.
+static bool KeepPhraseVerse(int v, int first, int last) {
+  bool found = false;
+  if (v >= first && v <= last && VerseHitCounts[v] == SearchWordCount) {
+    char normalised[NormalisedCopySize];
+    NormaliseVerseText(VerseText(v), !CaseSensitive, normalised, sizeof normalised);
+    found = std::strstr(normalised, PhraseText) != nullptr;
+  }
+  VerseHitCounts[v] = found ? 1 : 0;
+  return found;
+}
+
 // Finds the verses of the search range whose normalised text holds PhraseText as
 // a plain substring, among those that contain every word of the phrase (by the
 // index). Leaves 1 in VerseHitCounts for each found verse and 0 elsewhere, counts
-// them in VerseListCount, and returns true when there is at least one.
+// them in VerseListCount, and returns true when there is at least one; a text
+// without words finds none.
 bool RunPhraseSearch() {
-  std::memset(VerseHitCounts, 0, sizeof VerseHitCounts);
+  ClearHitCounts();
   SearchWordCount = 0;
   VerseListCount = 0;
   PhraseText[0] = '\0';
   LookUpPhraseWords();
-  int first = SearchRangeFirst();
-  int last = SearchRangeLast();
-  for (int v = 0; v < first && v <= LastVerse; ++v) VerseHitCounts[v] = 0;
-  for (int v = last + 1; v <= LastVerse; ++v) VerseHitCounts[v] = 0;
-  char normalised[NormalisedCopySize];
-  for (int v = first; v <= last; ++v) {
-    if (VerseHitCounts[v] != SearchWordCount) {
-      VerseHitCounts[v] = 0;
-      continue;
+  const int first = SearchRangeFirst();
+  const int last = SearchRangeLast();
+  // Only the marked blocks hold verses with every word; the others hold zeros.
+  for (int block = NextMarkedSpan(0); block <= LastVerse;
+       block = NextMarkedSpan(block + HitBlockVerses)) {
+    for (int v = block; v < block + HitBlockVerses && v <= LastVerse; ++v) {
+      if (KeepPhraseVerse(v, first, last)) ++VerseListCount;
     }
-    NormaliseVerseText(VerseText(v), !CaseSensitive, normalised, sizeof normalised);
-    bool found = std::strstr(normalised, PhraseText) != nullptr;
-    VerseHitCounts[v] = found ? 1 : 0;
-    if (found) ++VerseListCount;
   }
   return VerseListCount != 0;
 }

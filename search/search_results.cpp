@@ -74,9 +74,9 @@ static char* AppendNumber(char* out, int n) {
   return out;
 }
 
-// Writes the Reference List entry of v, "%s %d:%d" with the full book name, as
-// FormatFullReference does, without the cost of a formatted print per result.
-void FormatReferenceListEntry(int v, char* out) {
+// Writes "%s %d:" with the full book name and the chapter of v to out, the part of
+// a Reference List entry that the verses of a chapter share; returns its end.
+static char* WriteChapterPart(int v, char* out) {
   const char* name = BookNames[VerseBook(v)];
   // Names are short: copying up to the zero byte beats measuring them first.
   char* at = out;
@@ -84,8 +84,64 @@ void FormatReferenceListEntry(int v, char* out) {
   *at++ = ' ';
   at = AppendNumber(at, VerseChapter(v));
   *at++ = ':';
+  return at;
+}
+
+// Writes the Reference List entry of v, "%s %d:%d" with the full book name, as
+// FormatFullReference does, without the cost of a formatted print per result.
+void FormatReferenceListEntry(int v, char* out) {
+  char* at = AppendNumber(WriteChapterPart(v, out), VerseNumber(v));
+  *at = '\0';
+}
+
+// Where the chapter part of the last written Reference List entry ends, so that
+// the next entry of the same chapter copies it instead of writing it again.
+struct ChapterPart {
+  int book = 0;  // no book: nothing to copy yet
+  int chapter = 0;
+  size_t length = 0;
+};
+
+// Writes Reference List entry n, of verse v, as FormatReferenceListEntry does; an
+// entry of the chapter of entry n - 1 (last) copies its chapter part.
+static void WriteResultEntry(int n, int v, ChapterPart* last) {
+  char* out = ReferenceList[n];
+  char* at = nullptr;
+  if (VerseBook(v) == last->book && VerseChapter(v) == last->chapter) {
+    // A fixed-size copy of the row before: the part is at most 20 bytes long.
+    static_assert(ReferenceTextSize >= 24);
+    std::memcpy(out, ReferenceList[n - 1], 24);
+    at = out + last->length;
+  } else {
+    at = WriteChapterPart(v, out);
+    *last = {VerseBook(v), VerseChapter(v), static_cast<size_t>(at - out)};
+  }
   at = AppendNumber(at, VerseNumber(v));
   *at = '\0';
+}
+
+// The texts of results that stand back to back in the text file, waiting to have
+// their key words counted at once (CountKeyWordsInSpan).
+struct TextSpan {
+  const char* start = nullptr;  // none yet
+  size_t length = 0;            // up to the zero byte of the last text
+};
+
+// Counts the key words of a result's text of length bytes: on its own, or, when
+// the words can be counted by spans, as part of the span, which is counted first
+// when the text does not follow it directly.
+static void CountResultText(const KeyWordCount& keyWords, const char* text, size_t length,
+                            TextSpan* span) {
+  if (!keyWords.bySpans) {
+    CountPreparedKeyWords(keyWords, text, length);
+    return;
+  }
+  if (span->start != nullptr && text == span->start + span->length + 1) {
+    span->length += 1 + length;
+    return;
+  }
+  if (span->start != nullptr) CountKeyWordsInSpan(keyWords, span->start, span->length);
+  *span = {text, length};
 }
 
 // Fills VerseList (ended by -1), VerseListCount, the Reference List and
@@ -95,11 +151,13 @@ void FormatReferenceListEntry(int v, char* out) {
 void GatherResults() {
   KeyWordCount keyWords;
   PrepareKeyWordCount(&keyWords);
+  TextSpan span;
   OccurrenceCount = 0;
   if (!PhraseMarking) VerseListCount = 0;
   ReferenceListCount = 0;
   int n = 0;
   const int last = SearchRangeLast();
+  ChapterPart chapterPart;
   uint32_t found = 0;
   for (int block = NextResultBlock(SearchRangeFirst(), last, &found); block <= last;
        block = NextResultBlock(block + 16, last, &found)) {
@@ -108,11 +166,12 @@ void GatherResults() {
       VerseList[n] = v;
       if (!PhraseMarking) ++VerseListCount;
       const char* text = VerseText(v);
-      CountPreparedKeyWords(keyWords, text, std::strlen(text));
-      FormatReferenceListEntry(v, ReferenceList[n]);
+      CountResultText(keyWords, text, std::strlen(text), &span);
+      WriteResultEntry(n, v, &chapterPart);
       ++n;
     }
   }
+  if (span.start != nullptr) CountKeyWordsInSpan(keyWords, span.start, span.length);
   ReferenceListCount = n;
   VerseList[n] = NoVerse;
 }

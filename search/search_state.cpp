@@ -11,6 +11,7 @@ int Proximity = 0;
 char SearchHistory[SearchHistoryEntries][SearchTextSize];
 
 int32_t VerseHitCounts[HitCounterCount];
+uint64_t HitBlockMarks[(HitCounterCount / HitBlockVerses + 63) / 64];
 int SearchWordCount = 0;
 char PhraseText[SearchTextSize];
 

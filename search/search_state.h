@@ -8,7 +8,9 @@
 
 constexpr int SearchTextSize = 200;  // 199 characters and the zero byte
 constexpr int SearchHistoryEntries = 10;
-constexpr int HitCounterCount = VerseCount + 1;    // one per verse and one spare
+constexpr int HitBlockVerses = 16;  // hit counters per block of the marks
+// One counter per verse and at least one spare, in whole blocks.
+constexpr int HitCounterCount = (VerseCount + HitBlockVerses) / HitBlockVerses * HitBlockVerses;
 constexpr int VerseListCapacity = VerseCount + 1;  // every verse and the -1 end mark
 constexpr int ReferenceTextSize = 32;              // "Song of Solomon 150:176" fits easily
 
@@ -27,8 +29,12 @@ extern int EndVerse;
 extern int Proximity;
 extern char SearchHistory[SearchHistoryEntries][SearchTextSize];
 
-// Engine scratch, changed only by the word lookup and the two search engines.
+// Engine scratch, changed only by the word lookup and the two search engines
+// (through hit_marks.h). Bit b % 64 of HitBlockMarks[b / 64] is set when a counter
+// of block b (verses 16b to 16b + 15) may be other than 0; every counter of the
+// other blocks is 0.
 extern int32_t VerseHitCounts[HitCounterCount];
+extern uint64_t HitBlockMarks[(HitCounterCount / HitBlockVerses + 63) / 64];
 extern int SearchWordCount;
 extern char PhraseText[SearchTextSize];
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "search/hit_marks.h"
 #include "search/search_range.h"
 #include "search/search_state.h"
 #include "search/search_words.h"
@@ -38,7 +39,7 @@ void CountWordHits(const char* word, int w, bool caseSensitive, bool substring) 
           substring ? std::strstr(text, word) != nullptr : FirstOccurrenceIsWholeWord(text, word);
       if (!hit) continue;
     }
-    ++VerseHitCounts[v];
+    AddVerseHit(v);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "search/hit_marks.h"
 #include "search/search_range.h"
 #include "search/search_state.h"
 #include "search/search_words.h"
@@ -18,20 +19,26 @@ bool WordModeMatches(int32_t count) {
   return count == 1;
 }
 
+// The first of v, v + 16, ... whose 16 counters may pass match: when a count of 0
+// does not pass, the counters of unmarked blocks are skipped (NextMarkedSpan).
+template <typename Match>
+static int NextSpanToTest(int v, Match match) {
+  return match(0) ? v : NextMarkedSpan(v);
+}
+
 // Returns the first verse from v to last whose count passes match, or last + 1.
 // Blocks of 16 counters are tested without a branch per counter, which the
-// compiler turns into vector compares; the scan of all 31,102 counters is what
-// every search pays.
+// compiler turns into vector compares, and only the blocks a search wrote.
 template <typename Match>
 static int ScanCounts(int v, int last, Match match) {
   const int32_t* counts = VerseHitCounts;
-  for (; v + 16 <= last + 1; v += 16) {
+  for (v = NextSpanToTest(v, match); v + 16 <= last + 1; v = NextSpanToTest(v + 16, match)) {
     bool any = false;
     for (int k = 0; k < 16; ++k) any |= match(counts[v + k]);
     if (any) break;
   }
   while (v <= last && !match(counts[v])) ++v;
-  return v;
+  return v <= last ? v : last + 1;
 }
 
 // Returns the first verse from v to last whose count satisfies BooleanType, or
@@ -68,7 +75,7 @@ static uint32_t MatchBlock(int v, int last, Match match) {
 // there is none.
 template <typename Match>
 static int NextMatchBlock(int v, int last, uint32_t* bits, Match match) {
-  for (; v <= last; v += 16) {
+  for (v = NextSpanToTest(v, match); v <= last; v = NextSpanToTest(v + 16, match)) {
     *bits = MatchBlock(v, last, match);
     if (*bits != 0) break;
   }
@@ -106,8 +113,10 @@ static int32_t CountWordsInText(const char* text, const SearchWordList& words) {
 // and 1 stay. Case-insensitive, a lower-cased 600-byte copy of the text is searched.
 static void RecountSubstrings(const SearchWordList& words) {
   char copy[RecountCopySize];
-  for (int v = SearchRangeFirst(); v <= SearchRangeLast(); ++v) {
-    if (VerseHitCounts[v] <= 1) continue;
+  const int last = SearchRangeLast();
+  for (int v = SearchRangeFirst(); v <= last; ++v) {
+    if (v % HitBlockVerses == 0) v = NextMarkedSpan(v);  // counts above 1 are marked
+    if (v > last || VerseHitCounts[v] <= 1) continue;
     const char* text = VerseText(v);
     if (!CaseSensitive) {
       std::strncpy(copy, text, sizeof copy - 1);
@@ -123,7 +132,7 @@ static void RecountSubstrings(const SearchWordList& words) {
 // VerseListCount to 0 for the result gathering. Returns true as soon as one verse
 // of the search range satisfies the mode; false when none does.
 bool RunWordSearch() {
-  std::memset(VerseHitCounts, 0, sizeof VerseHitCounts);
+  ClearHitCounts();
   SearchWordCount = 0;
   VerseListCount = 0;
   SearchWordList words;

@@ -110,6 +110,22 @@ TEST(SearchResults, ReferenceListEntriesForEveryVerse) {
   }
 }
 
+// Gathering writes the same entries, also where it copies the chapter part of the
+// entry before: verses of one chapter, a chapter after a chapter, a book after a
+// book, and a chapter skipped.
+TEST(SearchResults, GatheredEntriesAreTheReferencesOfTheirVerses) {
+  for (const char* text : {"the", "faith", "selah"}) {
+    ResetSearchSettings();
+    SetSearchText(text);
+    ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
+    for (int i = 0; i < ReferenceListCount; ++i) {
+      char plain[64];
+      FormatFullReference(VerseList[i], plain, sizeof plain);
+      ASSERT_STREQ(ReferenceList[i], plain) << text << " " << i;
+    }
+  }
+}
+
 TEST(SearchResults, RangeTextAndItsDisplay) {
   const struct {
     const char* text;

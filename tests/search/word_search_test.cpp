@@ -86,6 +86,42 @@ TEST(WordSearch, MatchesAPlainScanOfTheText) {
   }
 }
 
+// Searches in a row, each over the counters the one before left: only the blocks
+// of counters a search wrote are cleared and scanned, so no count may be left
+// over, none skipped, with ranges that start and end inside a block.
+TEST(WordSearch, SearchesInARowFindWhatTheScanFinds) {
+  const struct {
+    SearchEngine engine;
+    const char* text;
+    int mode, caseSensitive, substring;
+    int start, end;
+  } rows[] = {
+      {WordSearchEngine, "the", BooleanAll, 0, 0, FirstVerse, LastVerse},
+      {WordSearchEngine, "faith", BooleanAll, 0, 0, V(45, 1, 3), V(58, 2, 7)},
+      {PhraseSearchEngine, "and the", BooleanAll, 0, 0, FirstVerse, LastVerse},
+      {WordSearchEngine, "hope", BooleanOne, 0, 0, V(19, 3, 2), V(19, 150, 5)},
+      {WordSearchEngine, "charit", BooleanAny, 0, 1, FirstVerse, LastVerse},
+      {PhraseSearchEngine, "the faith", BooleanAll, 0, 0, V(44, 6, 7), V(66, 2, 13)},
+      {WordSearchEngine, "LORD", BooleanAll, 1, 0, V(1, 2, 5), V(1, 2, 5)},
+      {WordSearchEngine, "Nebuchadnezzar", BooleanAll, 0, 0, FirstVerse, LastVerse},
+  };
+  for (const auto& row : rows) {
+    ResetSearchSettings();
+    SetSearchText(row.text);
+    BooleanType = row.mode;
+    CaseSensitive = row.caseSensitive;
+    SubString = row.substring;
+    StartVerse = row.start;
+    EndVerse = row.end;
+    RunSearchAndGather(row.engine);
+    std::vector<int> expected =
+        row.engine == PhraseSearchEngine
+            ? OraclePhraseSearch(row.text, row.caseSensitive != 0)
+            : OracleWordSearch(row.text, row.mode, row.caseSensitive != 0, row.substring != 0);
+    EXPECT_EQ(std::vector<int>(VerseList, VerseList + VerseListCount), expected) << row.text;
+  }
+}
+
 TEST(WordSearch, ModesOnKnownVerses) {
   std::vector<int> all = Search("faith hope charity", BooleanAll);
   EXPECT_TRUE(Contains(all, V(46, 13, 13))) << VerseListText();  // 1 Co 13:13
