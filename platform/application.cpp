@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/layer_state.h"
+#include "platform/layer_style.h"
 #include "platform/menu.h"
 #include "platform/native.h"
 
@@ -88,7 +89,7 @@ void InstallKeyFilter() {
 }
 
 // Makes the application object once, with the font substitutions the program's
-// face names need and the focus changes wired to the windows. The font
+// face names need, the layer's style and the focus changes wired to the windows. The font
 // configuration (some sixty files to parse, several milliseconds) is read on a
 // thread of its own while the application object connects to the display and loads
 // its plugins, time it spends mostly waiting; fontconfig's start is safe beside
@@ -99,6 +100,7 @@ bool StartApplication(int& argc, char** argv) {
   std::thread fonts([] { FcInit(); });
   g_layer.app = std::make_unique<QApplication>(argc, argv);
   fonts.join();
+  QApplication::setStyle(NewLayerStyle(nullptr));
   QFont::insertSubstitution("MS Serif", "Liberation Serif");
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   QApplication::setQuitOnLastWindowClosed(false);

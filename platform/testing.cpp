@@ -19,6 +19,7 @@
 
 #include "platform/application.h"
 #include "platform/layer_state.h"
+#include "platform/layer_style.h"
 #include "platform/memory_blocks.h"
 #include "platform/menu.h"
 #include "platform/native.h"
@@ -149,7 +150,7 @@ void StartTestApplication() {
   g_layer.seams.testMode = true;
   if (qApp) return;
   StartApplication(g_layer.testArgc, g_layer.testArgv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(NewLayerStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
   QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
