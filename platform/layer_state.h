@@ -66,7 +66,7 @@ struct PendingInput {
 // The help window and what it shows (help.cpp).
 struct HelpState {
   QPointer<QMainWindow> window;
-  QTextBrowser* browser = nullptr;
+  QPointer<QTextBrowser> browser;  // null once Qt deleted it with its window
   std::string file;
   HelpFile topics;
   std::string shown;
