@@ -2,7 +2,6 @@
 #include "output_fixture.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/shell.h"
 #include "app/shell_state.h"
@@ -11,7 +10,6 @@
 #include "platform/encoding.h"
 #include "search/search_state.h"
 #include "support/golden.h"
-#include "support/temp_folder.h"
 #include "views/passage_window.h"
 #include "views/selection.h"
 #include "views/view_options.h"
@@ -19,27 +17,16 @@
 namespace pt = plat::testing;
 
 void OutputTest::SetUp() {
-  pt::StartTestApplication();
-  pt::ResetSeams();
-  folders = std::make_unique<pt::TestFolders>();
-  VerseListWindow = ReadWindow = NotesWindow = ToolBar = 1;
-  SelectionOwner = SelectNone;
-  VerseListCount = 0;
+  ShellTest::SetUp();
   VerseList[0] = NoVerse;
   CurrentVerse = 0;
   Italics = ItalicsItalic;
   ResetFormatOptions();
-  testsupport::CopyDataFiles(folders->work());
-  std::filesystem::copy_file(QUILL_TEST_DATA "/quill97.hlp", folders->work() + "/quill97.hlp");
-  ASSERT_NE(StartQuillmere(plat::ShowMode::Normal), nullptr);
-  pt::PumpEvents();
+  ASSERT_NE(StartWithData(), nullptr);
 }
 
 void OutputTest::TearDown() {
-  if (MainWindow != nullptr && plat::IsWindowAlive(MainWindow)) plat::RemoveWindow(MainWindow);
-  pt::PumpEvents();
-  folders.reset();
-  pt::ResetSeams();
+  ShellTest::TearDown();
   ResetFormatOptions();
   VerseListCount = 0;
 }

@@ -8,11 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "../app/shell_fixture.h"
 #include "format_row.h"
 #include "platform/testing.h"
 #include "platform/window.h"
 
-class OutputTest : public ::testing::Test {
+class OutputTest : public ShellTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -27,8 +28,6 @@ class OutputTest : public ::testing::Test {
   static std::string LastMessage();
   // The results of a search, as the verse list holds them.
   static void SetVerseList(std::initializer_list<int> verses);
-
-  std::unique_ptr<plat::testing::TestFolders> folders;
 };
 
 // The verse index of a reference, e.g. V(1, 1, 1) for Genesis 1:1.

@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
+#include "../app/shell_fixture.h"
 #include "app/bookmarks.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
@@ -20,7 +19,6 @@
 #include "platform/window.h"
 #include "res/commands.h"
 #include "search/search_state.h"
-#include "support/temp_folder.h"
 #include "text/verse_records.h"
 #include "views/view_options.h"
 
@@ -34,30 +32,19 @@ constexpr int Gen3v19 = 74;
 constexpr int Rom8v28 = 28144;
 constexpr int Esther8v9 = 12826;  // the longest verse
 
-class PassageTest : public ::testing::Test {
+class PassageTest : public ShellTest {
  protected:
   void SetUp() override {
-    pt::StartTestApplication();
-    pt::ResetSeams();
-    folders = std::make_unique<pt::TestFolders>();
-    VerseListWindow = ReadWindow = NotesWindow = ToolBar = 1;
-    SelectionOwner = SelectNone;
-    VerseListCount = 0;
+    ShellTest::SetUp();
     CurrentVerse = 0;
     ParagraphFormat = 0;
     Italics = 0;
     for (int& b : Bookmarks) b = 0;
     pt::UseFixedMetrics(CharWidth, LineHeight, 4);
-    testsupport::CopyDataFiles(folders->work());
-    std::filesystem::copy_file(QUILL_TEST_DATA "/quill97.hlp", folders->work() + "/quill97.hlp");
-    ASSERT_NE(StartQuillmere(plat::ShowMode::Normal), nullptr);
-    pt::PumpEvents();
+    ASSERT_NE(StartWithData(), nullptr);
   }
   void TearDown() override {
-    if (MainWindow != nullptr && plat::IsWindowAlive(MainWindow)) plat::RemoveWindow(MainWindow);
-    pt::PumpEvents();
-    folders.reset();
-    pt::ResetSeams();
+    ShellTest::TearDown();
     plat::SetLocalDateForTest(nullptr);
   }
 
@@ -84,8 +71,6 @@ class PassageTest : public ::testing::Test {
     return text;
   }
   static bool Greyed(int id) { return plat::ItemState(MainMenu, id) & plat::MenuGreyed; }
-
-  std::unique_ptr<pt::TestFolders> folders;
 };
 
 TEST_F(PassageTest, PaintsLabelsWordsAndStatus) {
