@@ -112,6 +112,9 @@ void Close() {
 class HelpFrame : public QMainWindow {
  public:
   HelpFrame() : QMainWindow(nullptr, Qt::Window) {}
+  // Goes with the application at its end: its text is forgotten first, so that
+  // nothing asked while its children go reaches the text being deleted.
+  ~HelpFrame() override { g_layer.help.browser = nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* e) override {
