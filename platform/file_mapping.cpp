@@ -9,8 +9,11 @@ namespace plat {
 
 // Maps the whole of a file read-only and closes the file; the view stays valid
 // until UnmapView. Returns false, with *view empty, when the file is missing,
-// unreadable, empty (there is nothing to map) or cannot be mapped.
-bool MapWholeFile(const char* name, MapHint hint, MappedView* view) {
+// unreadable, empty (there is nothing to map) or cannot be mapped. No access
+// pattern is advised: with the file in the page cache a hint only costs (a
+// companion search ran 4 to 10% slower with one per file), and on a miss the
+// kernel's own read-ahead serves both a walk through a file and a few reads.
+bool MapWholeFile(const char* name, MappedView* view) {
   *view = MappedView{};
   int fd = open(name, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -23,7 +26,6 @@ bool MapWholeFile(const char* name, MapHint hint, MappedView* view) {
   void* at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
   close(fd);
   if (at == MAP_FAILED) return false;
-  madvise(at, size, hint == MapHint::Random ? MADV_RANDOM : MADV_SEQUENTIAL);
   view->data = static_cast<const char*>(at);
   view->size = size;
   return true;

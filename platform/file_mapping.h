@@ -9,9 +9,7 @@ struct MappedView {
   size_t size = 0;
 };
 
-enum class MapHint { Sequential, Random };
-
-bool MapWholeFile(const char* name, MapHint hint, MappedView* view);
+bool MapWholeFile(const char* name, MappedView* view);
 void UnmapView(MappedView* view);
 
 }  // namespace plat

@@ -49,9 +49,9 @@ bool Fail(const char* problem) {
 
 // Maps a data file read-only into Views. Fails, saying whether the file is
 // missing, empty or unreadable, when it cannot be mapped.
-bool MapDataFile(File file, plat::MapHint hint) {
+bool MapDataFile(File file) {
   const char* name = DataFileNames[file];
-  if (plat::MapWholeFile(name, hint, &Views[file])) return true;
+  if (plat::MapWholeFile(name, &Views[file])) return true;
   if (!plat::FileExists(name)) return Fail("is missing");
   plat::FileHandle f = plat::OpenFile(name, plat::FileAccess::Read, plat::FileShare::Read,
                                       plat::FileCreate::OpenExisting, plat::FileHint::None);
@@ -64,7 +64,7 @@ bool MapDataFile(File file, plat::MapHint hint) {
 // missing or empty, does not end with a zero byte, holds an empty word, or holds
 // more than MaxWords.
 bool LoadWordList() {
-  if (!MapDataFile(Words, plat::MapHint::Sequential)) return false;
+  if (!MapDataFile(Words)) return false;
   const plat::MappedView& view = Views[Words];
   if (view.data[view.size - 1] != '\0') return Fail("does not end with a zero byte");
   const char* problem = IndexWordList(view.data, view.size);
@@ -74,7 +74,7 @@ bool LoadWordList() {
 // Maps the run starts. Fails unless the file holds one 32-bit entry per word and
 // the end mark, never decreasing.
 bool LoadRunStarts() {
-  if (!MapDataFile(RunStarts, plat::MapHint::Sequential)) return false;
+  if (!MapDataFile(RunStarts)) return false;
   size_t size = Views[RunStarts].size;
   if (size % sizeof(uint32_t) != 0) return Fail("is not made of whole 4-byte entries");
   // Mapped memory is page-aligned, so the entries are aligned too.
@@ -83,11 +83,11 @@ bool LoadRunStarts() {
   return problem == nullptr || Fail(problem);
 }
 
-// Maps the word index for random access: a search reads only the runs of its
-// words, each checked when it is used (WordRunIsSound). Fails when the file is
-// missing or empty, or its size is not what the run starts' end mark says.
+// Maps the word index, of which a search reads only the runs of its words, each
+// checked when it is used (WordRunIsSound). Fails when the file is missing or
+// empty, or its size is not what the run starts' end mark says.
 bool LoadWordIndex() {
-  if (!MapDataFile(WordIndex, plat::MapHint::Random)) return false;
+  if (!MapDataFile(WordIndex)) return false;
   const char* problem = CheckIndexSize(Views[WordIndex].size, WordRunStarts[WordCount]);
   if (problem) return Fail(problem);
   WordVerses = reinterpret_cast<const uint16_t*>(Views[WordIndex].data);
@@ -98,7 +98,7 @@ bool LoadWordIndex() {
 // Maps the verse records. Fails unless the file holds exactly VerseCount records in
 // canonical order with their texts back to back.
 bool LoadVerseRecords() {
-  if (!MapDataFile(Records, plat::MapHint::Sequential)) return false;
+  if (!MapDataFile(Records)) return false;
   if (Views[Records].size != VerseCount * sizeof(VerseRecord))
     return Fail("is not 31102 records of 7 bytes");
   const auto* records = reinterpret_cast<const VerseRecord*>(Views[Records].data);
@@ -108,11 +108,11 @@ bool LoadVerseRecords() {
   return true;
 }
 
-// Maps the verse texts for random access. Fails when the file is missing or empty
-// or its end does not fit the records (CheckTextEnd); where each other verse ends
-// is checked when its text is read (VerseText).
+// Maps the verse texts, each read where it is used. Fails when the file is missing
+// or empty or its end does not fit the records (CheckTextEnd); where each other
+// verse ends is checked when its text is read (VerseText).
 bool LoadVerseText() {
-  if (!MapDataFile(Text, plat::MapHint::Random)) return false;
+  if (!MapDataFile(Text)) return false;
   const char* problem =
       CheckTextEnd(Views[Text].data, Views[Text].size, VerseTextOffset(LastVerse));
   if (problem) return Fail(problem);

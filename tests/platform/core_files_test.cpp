@@ -93,13 +93,13 @@ TEST(CoreFiles, MapsWholeFilesReadOnly) {
   WriteFile("m.dat", std::string("ab\0cd", 5));
   WriteFile("empty.dat", "");
   MappedView view;
-  ASSERT_TRUE(MapWholeFile("m.dat", MapHint::Random, &view));
+  ASSERT_TRUE(MapWholeFile("m.dat", &view));
   EXPECT_EQ(std::string(view.data, view.size), std::string("ab\0cd", 5));
   UnmapView(&view);
   EXPECT_EQ(view.data, nullptr);
-  EXPECT_FALSE(MapWholeFile("empty.dat", MapHint::Sequential, &view));
-  EXPECT_FALSE(MapWholeFile("missing.dat", MapHint::Sequential, &view));
-  EXPECT_FALSE(MapWholeFile(".", MapHint::Sequential, &view));
+  EXPECT_FALSE(MapWholeFile("empty.dat", &view));
+  EXPECT_FALSE(MapWholeFile("missing.dat", &view));
+  EXPECT_FALSE(MapWholeFile(".", &view));
   EXPECT_EQ(view.size, 0u);
 }
 
