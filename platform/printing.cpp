@@ -10,6 +10,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include "platform/file_faults.h"
 #include "platform/files.h"
@@ -131,15 +135,45 @@ std::string TemporaryOutput(Dc printerDc) {
   return printerDc->outputFile + ".temp";
 }
 
+namespace {
+
+// Qt's PDF writer reports no failed write (a full disk, a file size limit): it ends
+// the document as if all went well and leaves a file that is short or lacks what the
+// failed writes held. A whole file ends with the trailer Qt writes last: "startxref",
+// the offset of the cross-reference table as Qt counted the bytes it wrote, and
+// "%%EOF"; and at that offset in the file the table begins. True when it is so.
+bool IsWholeDocument(FileHandle file) {
+  constexpr int64_t TailSize = 64;
+  const int64_t size = FileSize(file);
+  char tail[TailSize];
+  if (size < TailSize || !SeekFile(file, size - TailSize) || !ReadExact(file, tail, TailSize))
+    return false;
+  const std::string_view text(tail, TailSize);
+  const size_t mark = text.rfind("startxref\n");
+  if (mark == std::string_view::npos) return false;
+  const char* digits = tail + mark + std::strlen("startxref\n");
+  int64_t table = 0;
+  auto [end, error] = std::from_chars(digits, tail + TailSize, table);
+  if (error != std::errc() || end == digits) return false;
+  std::string_view rest(end, static_cast<size_t>(tail + TailSize - end));
+  rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+  char head[4];
+  return rest == "\n%%EOF\n" && table < size - TailSize && SeekFile(file, table) &&
+         ReadExact(file, head, sizeof head) && std::memcmp(head, "xref", sizeof head) == 0;
+}
+
+}  // namespace
+
 // Puts a finished temporary file on disk and in place of the chosen one; false,
-// with the temporary file removed and the old one kept, when it cannot.
+// with the temporary file removed and the old one kept, when it cannot or the file
+// is not a whole document.
 bool PutOutputInPlace(Dc printerDc) {
   const std::string temp = TemporaryOutput(printerDc);
   FileHandle file = OpenFile(temp.c_str(), FileAccess::Read, FileShare::Read,
                              FileCreate::OpenExisting, FileHint::None);
-  bool flushed = file != NoFile && FlushFile(file);
+  bool kept = file != NoFile && IsWholeDocument(file) && FlushFile(file);
   CloseFile(file);
-  if (flushed && RenameFile(temp.c_str(), printerDc->outputFile.c_str())) return true;
+  if (kept && RenameFile(temp.c_str(), printerDc->outputFile.c_str())) return true;
   DeleteFileNamed(temp.c_str());
   return false;
 }
@@ -202,7 +236,8 @@ bool EndPage(Dc printerDc) {
 }
 
 // Ends the document of a printer context and sends it to the printer or file; false when no
-// document is open, a write of its file was refused, or the output fails.
+// document is open, a write of its file was refused, the file written is not a whole
+// document, or the output fails.
 bool EndDocument(Dc printerDc) {
   if (!IsPrinterDc(printerDc) || !printerDc->documentOpen) return false;
   printerDc->pageOpen = false;

@@ -37,7 +37,8 @@ using AbortProc = bool (*)(Dc);
 void SetAbortProc(Dc printerDc, AbortProc proc);
 
 // Document and page calls; false on failure (nothing started). A document printed
-// to a file replaces the file only when EndDocument succeeds.
+// to a file replaces the file only when EndDocument succeeds, which it does only for
+// a whole file.
 bool StartDocument(Dc printerDc, const char* name);
 bool StartPage(Dc printerDc);
 bool EndPage(Dc printerDc);

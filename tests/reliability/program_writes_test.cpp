@@ -199,4 +199,47 @@ TEST_F(ProgramWritesTest, AKillAtEachFileCallLeavesTheOldFileOrTheNewOne) {
   }
 }
 
+// A print whose file may not grow past a limit, as on a full disk: Qt's writer fails
+// without a word, so the program itself must see that the document is short. For a cut
+// at the first byte, midway and at the last one, the old file stays, the temporary one
+// is gone and the user is told; then a print without the limit succeeds.
+TEST_F(ProgramWritesTest, APrintThatRunsOutOfRoomKeepsTheOldFileAndSaysSo) {
+  const std::string work = folders->work();
+  const std::string pdf = work + "/old.pdf";
+  // Prints in a fresh program: its exit status and what it told the user.
+  auto print = [&](const std::string& range, const std::string& limit) {
+    std::vector<std::string> args = {QUILL_PRINT_CHILD, work, folders->profile(), pdf, "0", range};
+    if (!limit.empty()) args.push_back(limit);
+    ::testing::internal::CaptureStderr();
+    std::string result = "exit " + std::to_string(testsupport::ExitStatusOf(args));
+    std::string err = ::testing::internal::GetCapturedStderr();
+    for (size_t at = 0; (at = err.find("told: ", at)) != std::string::npos; ++at)
+      result += ", " + err.substr(at, err.find('\n', at) - at);
+    return result;
+  };
+  auto whole = [&] {
+    std::string bytes = ReadFile(pdf);
+    return bytes.starts_with("%PDF-") && bytes.ends_with("%%EOF\n");
+  };
+  for (const std::string range : {"", PrintedRange}) {
+    ASSERT_EQ(print(range, ""), "exit 0") << range;
+    ASSERT_TRUE(whole()) << range;
+    const size_t size = ReadFile(pdf).size();
+    for (size_t limit : {size_t{1}, size / 2, size - 1}) {
+      std::string row = "'" + range + "' cut at " + std::to_string(limit) + " of " +
+                        std::to_string(size) + " bytes";
+      testsupport::WriteFile(pdf, OldFile);
+      // Qt's writer may also refuse a new page once a write has failed.
+      std::string told = print(range, std::to_string(limit));
+      EXPECT_TRUE(told == "exit 1, told: Print Error: EndDoc failure" ||
+                  told == "exit 1, told: Print Error: StartPage failure")
+          << row << ": " << told;
+      EXPECT_EQ(FileAndCompanions(work, "old.pdf"), std::string(OldFile) + "\n--\nold.pdf\n")
+          << row;
+      EXPECT_EQ(print(range, ""), "exit 0") << row;
+      EXPECT_TRUE(whole()) << row;
+    }
+  }
+}
+
 }  // namespace

@@ -137,9 +137,12 @@ bool RunKilledAtCall(int nth, const std::function<void()>& action) {
   return WaitForChild(child);
 }
 
-// The arguments are laid out before the fork: between fork and exec the copy of a
+namespace {
+
+// Starts a program (args[0] its path) in a fresh process; its process id. The
+// arguments are laid out before the fork: between fork and exec the copy of a
 // program whose threads run may only make the calls a signal handler may.
-bool RunProgram(const std::vector<std::string>& args) {
+pid_t StartProgram(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -149,7 +152,22 @@ bool RunProgram(const std::vector<std::string>& args) {
     execv(argv[0], argv.data());
     _exit(127);
   }
-  return WaitForChild(child);
+  return child;
+}
+
+}  // namespace
+
+// True when the program exited with status 0, false when a kill ended it; any other
+// end fails the test.
+bool RunProgram(const std::vector<std::string>& args) {
+  return WaitForChild(StartProgram(args));
+}
+
+// The program's exit status, whatever it is; -1 when a signal ended it.
+int ExitStatusOf(const std::vector<std::string>& args) {
+  int status = 0;
+  waitpid(StartProgram(args), &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 namespace {

@@ -29,6 +29,8 @@ void KillAtCall(int nth);
 // Runs a program (args[0] its path) in a fresh process and waits for it. True when
 // it exited with status 0, false when a kill (SIGKILL) ended it.
 bool RunProgram(const std::vector<std::string>& args);
+// Runs a program as RunProgram does: its exit status, -1 when a signal ended it.
+int ExitStatusOf(const std::vector<std::string>& args);
 
 // The sizes of the allocations an action asks of the memory seam, in order.
 std::vector<size_t> AllocationsOf(const std::function<void()>& action);
