@@ -4,6 +4,7 @@
 
 #include "app/shell.h"
 #include "platform/application.h"
+#include "platform/file_mapping.h"
 
 // The command line is not read; argc and argv only reach the application object.
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quillmere: no display to open the main window on\n");
     return ExitNoDisplay;
   }
+  // The text stays mapped for the whole run and is read a few verses at a time.
+  plat::SetMapPlacement(plat::MapPlacement::PagesOnly);
   const int code = RunQuillmere(plat::ShowMode::Normal);
   plat::StopApplication();
   return code;

@@ -1,6 +1,8 @@
 // Files by bare name, share modes, exclusive creation, finding by pattern, mapping.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,20 @@ using testsupport::WriteFile;
 
 FileHandle Open(const char* name, FileAccess access, FileShare share, FileCreate create) {
   return OpenFile(name, access, share, create, FileHint::None);
+}
+
+// The kilobytes of the mapping that starts at `at` that are in memory, from the
+// process's own map; -1 when the map does not list it.
+long ResidentKbAt(const void* at) {
+  char start[32];
+  std::snprintf(start, sizeof start, "%lx-", reinterpret_cast<unsigned long>(at));
+  std::ifstream maps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.rfind(start, 0) == 0) inside = true;
+    if (inside && line.rfind("Rss:", 0) == 0) return std::stol(line.substr(4));
+  }
+  return -1;
 }
 
 TEST(CoreFiles, WritesReadsSeeksAndSizes) {
@@ -101,6 +117,27 @@ TEST(CoreFiles, MapsWholeFilesReadOnly) {
   EXPECT_FALSE(MapWholeFile("missing.dat", &view));
   EXPECT_FALSE(MapWholeFile(".", &view));
   EXPECT_EQ(view.size, 0u);
+}
+
+// Placed PagesOnly, reading the start of a large file brings in a few pages of it,
+// not a 2 MB block: a file read just before (as the text is at each start) may sit
+// in the cache in such blocks.
+TEST(CoreFiles, AMappedFileIsInMemoryOnlyWhereRead) {
+  testsupport::TempFolder folder;
+  testsupport::ChangeFolder in(folder.path());
+  WriteFile("big.dat", std::string(6 << 20, 'x'));
+  EXPECT_EQ(ReadFile("big.dat").size(), size_t(6 << 20));
+  MappedView view;
+  SetMapPlacement(MapPlacement::PagesOnly);
+  const bool mapped = MapWholeFile("big.dat", &view);
+  SetMapPlacement(MapPlacement::Blocks);
+  ASSERT_TRUE(mapped);
+  volatile char first = view.data[0];
+  EXPECT_EQ(first, 'x');
+  const long kb = ResidentKbAt(view.data);
+  EXPECT_GE(kb, 4);
+  EXPECT_LT(kb, 1024);
+  UnmapView(&view);
 }
 
 }  // namespace
