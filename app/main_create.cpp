@@ -1,6 +1,7 @@
 // Creation, closing and destruction of the main window: every child window, the data files,
 // the menu state and the status bar, and their release in the mirror order.
 #include <algorithm>
+#include <thread>
 
 #include "app/bookmarks.h"
 #include "app/devotional.h"
@@ -9,6 +10,7 @@
 #include "app/settings.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
+#include "notes/note_discovery.h"
 #include "notes/notes_pane.h"
 #include "notes/notes_startup.h"
 #include "platform/application.h"
@@ -105,6 +107,21 @@ void InitPageSetup(plat::Window w) {
   PageSetup.owner = w;
 }
 
+// What start-up reads from the working folder.
+struct FolderLoad {
+  bool dataLoaded = false;
+  const char* faultFile = nullptr;  // the data file that failed, and why
+  const char* faultProblem = nullptr;
+  DiscoveryReport notes;
+};
+
+// Loads the five data files and, once they are loaded, finds the note sets. Touches
+// no window and nothing the window making beside it touches.
+void LoadFolder(FolderLoad* load) {
+  load->dataLoaded = LoadDataFiles(&load->faultFile, &load->faultProblem);
+  if (load->dataLoaded) load->notes = DiscoverNoteSets();
+}
+
 // Clears every handle of the shell, so that nothing reaches a window that is gone.
 void ForgetWindows() {
   for (plat::Window* h :
@@ -121,8 +138,10 @@ void ForgetWindows() {
 // Builds the main window's contents while it is being created: the splash window, the
 // accelerators, the bars and tabs, every pane, the data files of the current folder,
 // the note sets with their tabs, the settings, the menu state, the Devotional menu and
-// the status bar. Returns false when anything the program cannot
-// run without fails; the creation then fails and the window is destroyed again.
+// the status bar. Once the splash is painted, the data files and the note sets are
+// read on a thread of their own while the windows are made. Returns false when
+// anything the program cannot run without fails; the creation then fails and the
+// window is destroyed again.
 bool OnMainCreate(plat::Window w) {
   MainWindow = w;
   MainMenu = plat::MenuOf(w);
@@ -134,17 +153,18 @@ bool OnMainCreate(plat::Window w) {
   VerseListCount = 0;
   VerseListPage = 0;
   InitVerseListOptions();
-  if (!MakeBarsAndTabs(w)) return false;
-  if (!MakePaneWindows()) return false;
-  if (!MakeNoteEditor(w)) return false;
-  StartupFaultFile = nullptr;
-  StartupFaultProblem = nullptr;
+  FolderLoad load;
+  std::thread loader(LoadFolder, &load);
+  const bool made = MakeBarsAndTabs(w) && MakePaneWindows() && MakeNoteEditor(w);
+  loader.join();
+  StartupFaultFile = load.faultFile;
+  StartupFaultProblem = load.faultProblem;
   DataDamageTold = false;
-  if (!LoadDataFiles(&StartupFaultFile, &StartupFaultProblem)) return false;
+  if (!made || !load.dataLoaded) return false;
   LinkPassageWindow();
   LinkOutput();
   LinkNotesPane();
-  StartNotesPane();
+  StartNotesPane(load.notes);
   // After the note sets are found, so that the stored current set can be checked
   // against them.
   ReadSettings();

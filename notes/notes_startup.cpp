@@ -30,8 +30,8 @@ void ReportDiscovery(const DiscoveryReport& report) {
 
 }  // namespace
 
-void StartNotesPane() {
-  ReportDiscovery(DiscoverNoteSets());
+void StartNotesPane(const DiscoveryReport& found) {
+  ReportDiscovery(found);
   NoteEditing = false;
   NoteEditorOpenedText.clear();
   TabMarksListVerse = TabMarksPassageVerse = NoVerse;

@@ -1,10 +1,12 @@
 #pragma once
 // Setting up the notes pane at start-up and taking it down at shutdown.
 
-// Finds the note sets (making "My Notes" when there is none), reports what could
-// not be loaded or made, inserts one tab per set, subclasses the note view and
-// gives both rich edits the notes font. Runs once the note-set tabs exist.
-void StartNotesPane();
+struct DiscoveryReport;
+
+// Reports what finding the note sets could not load or make, inserts one tab per
+// set, subclasses the note view and gives both rich edits the notes font. Runs
+// once the note sets are found and the note-set tabs exist.
+void StartNotesPane(const DiscoveryReport& found);
 // The end of start-up, after the settings were read: brings the current set and
 // the note verse into range, selects the set's tab and shows the note verse's note.
 void ShowStartupNote();
