@@ -13,8 +13,11 @@ constexpr int MarkWords = sizeof HitBlockMarks / sizeof HitBlockMarks[0];
 
 // Sets every hit counter to 0 and unmarks every block, writing only the marked
 // blocks: after a search for a rare word most of the 124 KB of counters are still
-// the untouched zero fill, and stay so.
+// the untouched zero fill, and stay so. Drops the single word's run that stood for
+// them.
 void ClearHitCounts() {
+  SingleWordRun = nullptr;
+  SingleWordRunLength = 0;
   for (int i = 0; i < MarkWords; ++i) {
     for (uint64_t marks = HitBlockMarks[i]; marks != 0; marks &= marks - 1) {
       int block = i * 64 + std::countr_zero(marks);

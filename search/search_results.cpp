@@ -2,6 +2,7 @@
 // results into the verse list, the Reference List and the occurrence count.
 #include "search/search_results.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -53,9 +54,11 @@ void PushSearchHistory() {
 }
 
 // True when verse v is a result of the last engine run: with PhraseMarking the
-// phrase engine decided (count not 0), otherwise the word-search mode decides.
+// phrase engine decided (count not 0), otherwise the word-search mode decides, or
+// the single word's run when it stands for the counts.
 bool IsSearchResult(int v) {
   if (PhraseMarking) return VerseHitCounts[v] != 0;
+  if (SingleWordRun != nullptr) return NextRunVerse(v) == v;
   return WordModeMatches(VerseHitCounts[v]);
 }
 
@@ -144,36 +147,54 @@ static void CountResultText(const KeyWordCount& keyWords, const char* text, size
   *span = {text, length};
 }
 
-// Fills VerseList (ended by -1), VerseListCount, the Reference List and
-// OccurrenceCount from VerseHitCounts: every result of the search range in
-// ascending order, each counted as its marking would count its key words. With
-// PhraseMarking on, VerseListCount stays as the phrase engine counted it.
-void GatherResults() {
+// A gathering under way: the key words to count, the span of texts not counted
+// yet, the chapter part to copy, and the results so far.
+struct Gathering {
   KeyWordCount keyWords;
-  PrepareKeyWordCount(&keyWords);
   TextSpan span;
+  ChapterPart chapterPart;
+  int count = 0;
+};
+
+// Adds verse v as the next result: its VerseList entry, its key words, its
+// Reference List entry.
+static void GatherResult(int v, Gathering* g) {
+  VerseList[g->count] = v;
+  if (!PhraseMarking) ++VerseListCount;
+  const char* text = VerseText(v);
+  CountResultText(g->keyWords, text, std::strlen(text), &g->span);
+  WriteResultEntry(g->count, v, &g->chapterPart);
+  ++g->count;
+}
+
+// Fills VerseList (ended by -1), VerseListCount, the Reference List and
+// OccurrenceCount from VerseHitCounts (or the single word's run that stands for
+// them): every result of the search range in ascending order, each counted as its
+// marking would count its key words. With PhraseMarking on, VerseListCount stays
+// as the phrase engine counted it.
+void GatherResults() {
+  Gathering g;
+  PrepareKeyWordCount(&g.keyWords);
   OccurrenceCount = 0;
   if (!PhraseMarking) VerseListCount = 0;
   ReferenceListCount = 0;
-  int n = 0;
+  const int first = SearchRangeFirst();
   const int last = SearchRangeLast();
-  ChapterPart chapterPart;
-  uint32_t found = 0;
-  for (int block = NextResultBlock(SearchRangeFirst(), last, &found); block <= last;
-       block = NextResultBlock(block + 16, last, &found)) {
-    for (; found != 0; found &= found - 1) {
-      int v = block + __builtin_ctz(found);
-      VerseList[n] = v;
-      if (!PhraseMarking) ++VerseListCount;
-      const char* text = VerseText(v);
-      CountResultText(keyWords, text, std::strlen(text), &span);
-      WriteResultEntry(n, v, &chapterPart);
-      ++n;
+  if (SingleWordRun != nullptr && !PhraseMarking) {
+    const uint16_t* end = SingleWordRun + SingleWordRunLength;
+    for (const uint16_t* at = std::lower_bound(SingleWordRun, end, first); at != end && *at <= last;
+         ++at)
+      GatherResult(*at, &g);
+  } else {
+    uint32_t found = 0;
+    for (int block = NextResultBlock(first, last, &found); block <= last;
+         block = NextResultBlock(block + 16, last, &found)) {
+      for (; found != 0; found &= found - 1) GatherResult(block + __builtin_ctz(found), &g);
     }
   }
-  if (span.start != nullptr) CountKeyWordsInSpan(keyWords, span.start, span.length);
-  ReferenceListCount = n;
-  VerseList[n] = NoVerse;
+  if (g.span.start != nullptr) CountKeyWordsInSpan(g.keyWords, g.span.start, g.span.length);
+  ReferenceListCount = g.count;
+  VerseList[g.count] = NoVerse;
 }
 
 // Clears the results after a search that found nothing: an empty VerseList, no

@@ -12,6 +12,8 @@ char SearchHistory[SearchHistoryEntries][SearchTextSize];
 
 int32_t VerseHitCounts[HitCounterCount];
 uint64_t HitBlockMarks[(HitCounterCount / HitBlockVerses + 63) / 64];
+const uint16_t* SingleWordRun = nullptr;
+size_t SingleWordRunLength = 0;
 int SearchWordCount = 0;
 char PhraseText[SearchTextSize];
 

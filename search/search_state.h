@@ -2,6 +2,7 @@
 // Process-wide state of the searches: the settings, the range, the history, the
 // scratch counters of the engines and the results of the last confirmed search.
 // Defined in search_state.cpp; preallocated, so a search allocates nothing.
+#include <cstddef>
 #include <cstdint>
 
 #include "text/verse_records.h"
@@ -35,6 +36,12 @@ extern char SearchHistory[SearchHistoryEntries][SearchTextSize];
 // other blocks is 0.
 extern int32_t VerseHitCounts[HitCounterCount];
 extern uint64_t HitBlockMarks[(HitCounterCount / HitBlockVerses + 63) / 64];
+// For a word search of one word, case-insensitive and of whole words, whose run in
+// the index names each verse once in ascending order: that run, which then stands
+// for the counters (each would be 1, all others 0, and none is written). Null
+// otherwise; dropped with the counters (ClearHitCounts).
+extern const uint16_t* SingleWordRun;
+extern size_t SingleWordRunLength;
 extern int SearchWordCount;
 extern char PhraseText[SearchTextSize];
 

@@ -66,22 +66,33 @@ static int FindListWord(const char* lower) {
   return -1;
 }
 
+// The index of the list word equal to a search word (as typed, mixed case allowed)
+// lower-cased, or -1; a word longer than the lookup's 31-character copy is none.
+int FindSearchWord(const char* word) {
+  size_t length = std::strlen(word);
+  if (length >= LookupWordSize) return -1;
+  char lower[LookupWordSize];
+  std::memcpy(lower, word, length + 1);
+  LowerCaseText(lower);
+  return FindListWord(lower);
+}
+
 // Looks a search word (as typed, mixed case allowed) up in the word list and adds
 // its hits to VerseHitCounts. Exact mode: returns the index of the list word equal
 // to the lower-cased word, or -1 with nothing counted. Substring mode: counts every
 // list word that contains the lower-cased word and returns the last such index, or
 // -1. A word longer than the lookup's 31-character copy matches nothing.
 int LookupWord(const char* word, bool caseSensitive, bool substring) {
+  if (!substring) {
+    int w = FindSearchWord(word);
+    if (w >= 0) CountWordHits(word, w, caseSensitive, false);
+    return w;
+  }
   size_t length = std::strlen(word);
   if (length >= LookupWordSize) return -1;
   char lower[LookupWordSize];
   std::memcpy(lower, word, length + 1);
   LowerCaseText(lower);
-  if (!substring) {
-    int w = FindListWord(lower);
-    if (w >= 0) CountWordHits(word, w, caseSensitive, false);
-    return w;
-  }
   int last = -1;
   const char* listWord = WordListBase;
   for (int i = 0; i < WordCount; ++i, listWord = NextListWord(listWord)) {

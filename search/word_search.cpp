@@ -2,7 +2,11 @@
 // counters at a time, and the recount of substring searches.
 #include "search/word_search.h"
 
+#include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "search/hit_marks.h"
 #include "search/search_range.h"
@@ -10,6 +14,7 @@
 #include "search/search_words.h"
 #include "search/word_index.h"
 #include "text/verse_text.h"
+#include "text/word_files.h"
 
 // True when a verse with this hit count satisfies BooleanType: all (count equals
 // SearchWordCount), at least one (not 0), or, for 2 and any other value, only one.
@@ -128,15 +133,62 @@ static void RecountSubstrings(const SearchWordList& words) {
   }
 }
 
-// Counts the words of SearchText into VerseHitCounts and SearchWordCount, and sets
-// VerseListCount to 0 for the result gathering. Returns true as soon as one verse
-// of the search range satisfies the mode; false when none does.
+// True when the n verses of run (each at most LastVerse) ascend strictly, each
+// verse named once.
+static bool RunAscends(const uint16_t* run, size_t n) {
+  size_t i = 0;
+  bool ascends = true;
+#if defined(__SSE2__)
+  // Eight at a time; verses below 32768 compare alike signed.
+  __m128i rising = _mm_set1_epi16(-1);
+  for (; i + 9 <= n; i += 8) {
+    __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run + i));
+    __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run + i + 1));
+    rising = _mm_and_si128(rising, _mm_cmplt_epi16(here, next));
+  }
+  ascends = _mm_movemask_epi8(rising) == 0xFFFF;
+#endif
+  for (; i + 1 < n; ++i) ascends &= run[i] < run[i + 1];
+  return ascends;
+}
+
+// Makes the run of word (as typed) stand for the hit counters when the search is
+// of this one word, case-insensitive and of whole words, and the run is sound and
+// ascends: each verse of it would count 1, which passes every mode, and every
+// other verse 0. Returns whether it does; else nothing is changed.
+static bool TakeSingleWordRun(const char* word) {
+  if (CaseSensitive || SubString) return false;
+  int w = FindSearchWord(word);
+  if (w < 0 || !WordRunIsSound(w)) return false;
+  const uint16_t* run = WordVerses + WordRunStarts[w];
+  const size_t n = WordRunStarts[w + 1] - WordRunStarts[w];
+  if (!RunAscends(run, n)) return false;
+  SingleWordRun = run;
+  SingleWordRunLength = n;
+  return true;
+}
+
+// The first verse of SingleWordRun not before v, or a value past LastVerse.
+int NextRunVerse(int v) {
+  const uint16_t* end = SingleWordRun + SingleWordRunLength;
+  const uint16_t* at = std::lower_bound(SingleWordRun, end, v);
+  return at == end ? LastVerse + 1 : *at;
+}
+
+// Counts the words of SearchText into VerseHitCounts (or takes the run of a single
+// word to stand for them) and SearchWordCount, and sets VerseListCount to 0 for the
+// result gathering. Returns true as soon as one verse of the search range
+// satisfies the mode; false when none does.
 bool RunWordSearch() {
   ClearHitCounts();
   SearchWordCount = 0;
   VerseListCount = 0;
   SearchWordList words;
   CutSearchWords(SearchText, false, &words);
+  if (words.count == 1 && TakeSingleWordRun(words.words[0])) {
+    SearchWordCount = 1;
+    return NextRunVerse(SearchRangeFirst()) <= SearchRangeLast();
+  }
   for (int i = 0; i < words.count; ++i) {
     ++SearchWordCount;
     LookupWord(words.words[i], CaseSensitive != 0, SubString != 0);

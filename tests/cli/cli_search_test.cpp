@@ -2,10 +2,14 @@
 // runs them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "run_cli.h"
 #include "support/temp_folder.h"
@@ -113,6 +117,55 @@ TEST_F(CliSearch, LongResultListsComeOutWhole) {
       ++lines;
     }
     EXPECT_EQ(lines, 24123u) << r.args;
+  }
+}
+
+// The lines of a search's output before its summary.
+std::vector<std::string> ResultLines(const std::string& out) {
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(out.substr(at, end - at));
+  if (!lines.empty()) lines.pop_back();
+  return lines;
+}
+
+// A search of one word reads the word's run as the list of its results only when
+// the run names each verse once in ascending order: a run put out of order or
+// naming a verse twice (a damaged index) is counted verse by verse, as any search.
+TEST_F(CliSearch, ARunOutOfOrderOrWithARepeatIsCountedVerseByVerse) {
+  const std::vector<std::string> pristine = ResultLines(RunCli("search charity").out);
+  ASSERT_GE(pristine.size(), 3u);
+  const std::vector<std::string> withoutFirstTwo(pristine.begin() + 2, pristine.end());
+  std::vector<std::string> withoutSecond = withoutFirstTwo;
+  withoutSecond.insert(withoutSecond.begin(), pristine[0]);
+  const struct {
+    const char* what;
+    bool repeat;  // the second entry repeats the first; else the two swap places
+    const char* args;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"out of order", false, "search charity", pristine},
+      {"a repeat, every word", true, "search charity", withoutFirstTwo},
+      {"a repeat, any word", true, "search --mode any charity", withoutSecond},
+  };
+  for (const auto& r : rows) {
+    testsupport::TempFolder folder;
+    testsupport::CopyDataFiles(folder.path());
+    std::string words = testsupport::ReadFile(folder.file("_avwrds.dat"));
+    std::string starts = testsupport::ReadFile(folder.file("_avwptr.dat"));
+    std::string index = testsupport::ReadFile(folder.file("_avwidx.dat"));
+    size_t w = 0;
+    for (size_t at = 0; words.compare(at, 8, std::string("charity\0", 8)) != 0; ++w)
+      at = words.find('\0', at) + 1;
+    uint32_t start = 0;
+    std::memcpy(&start, starts.data() + 4 * w, 4);  // the files are little-endian, as is x86
+    char* run = index.data() + 2 * size_t(start);
+    if (r.repeat) std::memcpy(run + 2, run, 2);
+    if (!r.repeat) std::swap_ranges(run, run + 2, run + 2);
+    testsupport::WriteFile(folder.file("_avwidx.dat"), index);
+    Outcome got = clitest::Run("--data '" + folder.path() + "' " + r.args);
+    EXPECT_EQ(got.code, 0) << r.what;
+    EXPECT_EQ(ResultLines(got.out), r.lines) << r.what;
   }
 }
 
