@@ -51,14 +51,15 @@ static int FindListWord(const char* lower) {
   int high = samples;
   while (low < high) {
     int mid = low + (high - low) / 2;
-    if (std::strcmp(WordSamples[mid], lower) <= 0)
+    if (std::strcmp(WordSamples[mid].word, lower) <= 0)
       low = mid + 1;
     else
       high = mid;
   }
   if (low == 0) return -1;  // the first word is already above it
-  int w = (low - 1) * WordSampleGap;
-  for (const char* word = WordSamples[low - 1]; w < WordCount; ++w, word = NextListWord(word)) {
+  int w = WordSamples[low - 1].number;
+  for (const char* word = WordSamples[low - 1].word; w < WordCount;
+       ++w, word = NextListWord(word)) {
     int order = std::strcmp(word, lower);
     if (order == 0) return w;
     if (order > 0) break;

@@ -61,47 +61,68 @@ __attribute__((target("avx2"))) void LoadEight(const uint8_t* first, __m256i* nu
   *offsets = _mm256_unpackhi_epi64(low, high);
 }
 
+// The records before each record's eight lanes, from the lanes of the eight
+// records: lane 0 takes lane 7 (the last of the records, the one before the next
+// eight), each other lane the lane of the record before its own.
+__attribute__((target("avx2"))) __m256i ToRecordsBefore(__m256i lanes) {
+  return _mm256_permutevar8x32_epi32(lanes, _mm256_setr_epi32(7, 0, 5, 2, 1, 4, 3, 6));
+}
+
+// Clears the lanes of *sound whose record b (numbers, offsets o) does not follow
+// record a (numbers, offsets p): the next verse, the next chapter's first or the
+// next book's first, with its text 1 to 600 bytes after a's. Zero bytes of b's
+// numbers are gathered in *zeros.
+__attribute__((target("avx2"))) void CheckEight(__m256i a, __m256i p, __m256i b, __m256i o,
+                                                __m256i* sound, __m256i* zeros) {
+  // A carry out of a byte gives a zero byte or a fourth byte, which no record has.
+  __m256i nextVerse = _mm256_add_epi32(a, _mm256_set1_epi32(0x10000));
+  __m256i nextChapter =
+      _mm256_add_epi32(_mm256_and_si256(a, _mm256_set1_epi32(0xFFFF)), _mm256_set1_epi32(0x10100));
+  __m256i nextBook =
+      _mm256_add_epi32(_mm256_and_si256(a, _mm256_set1_epi32(0xFF)), _mm256_set1_epi32(0x10101));
+  __m256i follows = _mm256_or_si256(
+      _mm256_cmpeq_epi32(b, nextVerse),
+      _mm256_or_si256(_mm256_cmpeq_epi32(b, nextChapter), _mm256_cmpeq_epi32(b, nextBook)));
+  // 1 to 600 bytes on is 0 to 599 less one, as unsigned: a text going back wraps.
+  __m256i step = _mm256_sub_epi32(_mm256_sub_epi32(o, p), _mm256_set1_epi32(1));
+  __m256i longest = _mm256_set1_epi32(MaxVerseTextLength);
+  __m256i stepFits = _mm256_cmpeq_epi32(_mm256_min_epu32(step, longest), step);
+  *sound = _mm256_and_si256(*sound, _mm256_and_si256(follows, stepFits));
+  *zeros = _mm256_or_si256(*zeros, _mm256_cmpeq_epi8(b, _mm256_setzero_si256()));
+}
+
 // WalkRecords eight records at a time for processors with AVX2, from record 1 on,
-// reading the records straight through; returns the first record it left for
-// WalkRecords. Each lane compares a record with the one before it.
-__attribute__((target("avx2"))) int WalkRecordsWide(const VerseRecord* records, RecordFaults* f) {
+// reading the records straight through: sets *sound false when a record does not
+// follow the one before it as WalkRecords requires (which fault it is, WalkRecords
+// finds), and returns the first record it left for WalkRecords. Each step loads
+// eight records once; the records before them come from the step before.
+__attribute__((target("avx2"))) int WalkRecordsWide(const VerseRecord* records, bool* sound) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(records);
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i longest = _mm256_set1_epi32(MaxVerseTextLength + 2);
-  __m256i disordered = zero;
-  __m256i bad = zero;  // a byte of book, chapter or verse that is zero
-  __m256i backwards = zero;
-  __m256i tooLong = zero;
+  __m256i passed = _mm256_set1_epi32(-1);  // lanes where every record followed
+  __m256i zeros = _mm256_setzero_si256();  // zero bytes of book, chapter or verse
+  __m256i a, p, b, o;
+  LoadEight(bytes, &a, &p);
+  LoadEight(bytes + 7, &b, &o);
+  __m256i before = ToRecordsBefore(b);
+  __m256i offsetsBefore = ToRecordsBefore(o);
   int v = 1;
-  // The last load of a step reads 16 bytes from record v + 6: stop where that
-  // would pass the last record.
-  for (; v + 10 <= VerseCount; v += 8) {
-    __m256i a, p, b, o;
-    LoadEight(bytes + 7 * (v - 1), &a, &p);
+  // A step loads 16 bytes from record v + 6: stop where that would pass the last
+  // record.
+  for (;;) {
+    CheckEight(a, p, b, o, &passed, &zeros);
+    v += 8;
+    if (v + 10 > VerseCount) break;
     LoadEight(bytes + 7 * v, &b, &o);
-    // The three records that may follow a: its next verse, the next chapter's
-    // first, the next book's first. A carry out of a byte gives a zero byte or a
-    // fourth byte, which no record has.
-    __m256i nextVerse = _mm256_add_epi32(a, _mm256_set1_epi32(0x10000));
-    __m256i nextChapter = _mm256_add_epi32(_mm256_and_si256(a, _mm256_set1_epi32(0xFFFF)),
-                                           _mm256_set1_epi32(0x10100));
-    __m256i nextBook =
-        _mm256_add_epi32(_mm256_and_si256(a, _mm256_set1_epi32(0xFF)), _mm256_set1_epi32(0x10101));
-    __m256i follows = _mm256_or_si256(
-        _mm256_cmpeq_epi32(b, nextVerse),
-        _mm256_or_si256(_mm256_cmpeq_epi32(b, nextChapter), _mm256_cmpeq_epi32(b, nextBook)));
-    disordered = _mm256_or_si256(disordered, _mm256_xor_si256(follows, _mm256_set1_epi32(-1)));
-    bad = _mm256_or_si256(bad, _mm256_cmpeq_epi8(b, zero));
-    backwards = _mm256_or_si256(backwards, _mm256_cmpeq_epi32(_mm256_max_epu32(p, o), p));
-    __m256i delta = _mm256_sub_epi32(o, p);
-    tooLong =
-        _mm256_or_si256(tooLong, _mm256_cmpeq_epi32(_mm256_min_epu32(delta, longest), longest));
+    __m256i lastBefore = before;
+    __m256i lastOffsetsBefore = offsetsBefore;
+    before = ToRecordsBefore(b);
+    offsetsBefore = ToRecordsBefore(o);
+    a = _mm256_blend_epi32(before, lastBefore, 1);
+    p = _mm256_blend_epi32(offsetsBefore, lastOffsetsBefore, 1);
   }
   // Only the three low bytes of each lane are a record's numbers.
-  f->disordered |= !_mm256_testz_si256(disordered, disordered) ||
-                   !_mm256_testz_si256(bad, _mm256_set1_epi32(0xFFFFFF));
-  f->backwards |= !_mm256_testz_si256(backwards, backwards);
-  f->tooLong |= !_mm256_testz_si256(tooLong, tooLong);
+  *sound = _mm256_testc_si256(passed, _mm256_set1_epi32(-1)) &&
+           _mm256_testz_si256(zeros, _mm256_set1_epi32(0xFFFFFF));
   return v;
 }
 
@@ -137,7 +158,9 @@ const char* CheckRecords(const VerseRecord* records) {
   RecordFaults f;
   int v = 1;
 #if defined(__x86_64__)
-  if (plat::CpuHasAvx2()) v = WalkRecordsWide(records, &f);
+  bool sound = true;
+  if (plat::CpuHasAvx2()) v = WalkRecordsWide(records, &sound);
+  if (!sound) v = 1;  // the walk below finds which fault it is
 #endif
   WalkRecords(records, v, LastVerse, &f);
   if (f.disordered || records[LastVerse].book != BookCount)

@@ -6,8 +6,8 @@
 #include <cstring>
 
 constexpr int MaxWords = 12842;
-// Every WordSampleGap-th word has its start noted, so that loading writes no table
-// of all the words: a lookup searches the samples, then walks a few words.
+// A word near every WordSampleGap-th has its start noted, so that loading writes no
+// table of all the words: a lookup searches the samples, then walks a few words.
 constexpr int WordSampleGap = 32;
 constexpr int MaxWordSamples = (MaxWords + WordSampleGap - 1) / WordSampleGap;
 
@@ -19,9 +19,14 @@ constexpr int MaxWordSamples = (MaxWords + WordSampleGap - 1) / WordSampleGap;
 extern const char* WordListBase;
 extern size_t WordListSize;
 
-// Entry i points at word i * WordSampleGap inside the mapped word list, for each
-// such word below WordCount.
-extern const char* WordSamples[MaxWordSamples];
+// Entry i is a word of the mapped list and its number, at most i * WordSampleGap and
+// less than WordSampleGap words before it (the first word of the 32 bytes of the
+// list in which that word begins), for each i * WordSampleGap below WordCount.
+struct WordSample {
+  const char* word;
+  int number;
+};
+extern WordSample WordSamples[MaxWordSamples];
 extern int WordCount;
 
 // Word w (0..WordCount - 1) of the list.

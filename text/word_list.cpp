@@ -13,7 +13,7 @@
 
 const char* WordListBase = nullptr;
 size_t WordListSize = 0;
-const char* WordSamples[MaxWordSamples] = {};
+WordSample WordSamples[MaxWordSamples] = {};
 int WordCount = 0;
 
 namespace {
@@ -26,18 +26,15 @@ struct WordScan {
 };
 
 // Counts the words that begin after the zero bytes of block: bit k of zeros is set
-// when block[k] is zero, so the next word begins at block + k + 1. A word whose
-// number is a multiple of WordSampleGap has its start noted in WordSamples, up to
-// the MaxWords the table holds.
+// when block[k] is zero, so the next word begins at block + k + 1. Where a word
+// whose number is a multiple of WordSampleGap begins in the block, the block's
+// first word is noted as its sample, up to the samples the table holds.
 inline void CountWordStarts(const char* block, uint32_t zeros, WordScan* scan) {
   const size_t found = static_cast<size_t>(std::popcount(zeros));
-  // The number of the next sample, as a count of zero bytes from this block's first.
-  size_t next = (WordSampleGap - scan->words % WordSampleGap) % WordSampleGap;
-  for (; next < found && scan->words + next < MaxWords; next += WordSampleGap) {
-    uint32_t bits = zeros;
-    for (size_t k = 0; k < next; ++k) bits &= bits - 1;
-    WordSamples[(scan->words + next) / WordSampleGap] = block + std::countr_zero(bits) + 1;
-  }
+  const size_t first = scan->words;  // the number of the block's first word
+  for (size_t i = (first + WordSampleGap - 1) / WordSampleGap;
+       i * WordSampleGap < first + found && i < MaxWordSamples; ++i)
+    WordSamples[i] = {block + std::countr_zero(zeros) + 1, static_cast<int>(first)};
   scan->words += found;
 }
 
@@ -86,7 +83,7 @@ __attribute__((target("avx2,popcnt"))) size_t ScanWordsWide(const char* list, si
 const char* IndexWordList(const char* list, size_t size) {
   WordScan scan;
   scan.words = 1;
-  WordSamples[0] = list;
+  WordSamples[0] = {list, 0};
   const size_t ends = size - 1;  // the last zero byte ends the last word
   size_t at = 0;
 #if defined(__x86_64__)
@@ -112,7 +109,8 @@ void ForgetWordList() {
 // Word w (0..WordCount - 1) of the list: from the sample before it, the words
 // after it skipped one by one.
 const char* ListWord(int w) {
-  const char* word = WordSamples[w / WordSampleGap];
-  for (int i = w % WordSampleGap; i > 0; --i) word = NextListWord(word);
+  const WordSample& sample = WordSamples[w / WordSampleGap];
+  const char* word = sample.word;
+  for (int i = sample.number; i < w; ++i) word = NextListWord(word);
   return word;
 }

@@ -142,6 +142,16 @@ const Damage damages[] = {
      "_avvidx.dat is not in canonical verse order"},
     {"a verse number skipped", "_avvidx.dat", [](std::string& b) { b[7 * 12347 + 2] += 1; },
      "_avvidx.dat is not in canonical verse order"},
+    // Record 809 is the first of a step of eight in the wide walk, compared with the
+    // last record of the step before.
+    {"a verse number skipped where a step begins", "_avvidx.dat",
+     [](std::string& b) { b[7 * 809 + 2] += 1; }, "_avvidx.dat is not in canonical verse order"},
+    {"a long verse text where a step begins", "_avvidx.dat",
+     [](std::string& b) { MoveOffsets(b, 809, 600); },
+     "_avvidx.dat gives a verse text longer than 599 bytes"},
+    {"a text offset going back where a step begins", "_avvidx.dat",
+     [](std::string& b) { b.replace(7 * 809 + 3, 4, U32(13 * 807)); },
+     "_avvidx.dat has text offsets out of order"},
     {"a book 67", "_avvidx.dat", [](std::string& b) { b[b.size() - 7] = 67; },
      "_avvidx.dat is not in canonical verse order"},
     {"first record past the text", "_avvidx.dat",
