@@ -24,9 +24,14 @@ extern const char* CliDataFolder;
 // only by main.
 extern bool CliCp1252;
 
+// What the end of a run does with the data files a command loaded: release them,
+// for a caller that goes on, or leave them to the end of the process, which takes
+// all its mappings down at once, faster than unmapping them one by one.
+enum class CliEnd { ReleaseData, ProcessEnds };
+
 // The companion's run over its arguments (argv[0] is the program's name); returns
 // the exit code.
-int RunCompanion(int argc, char** argv);
+int RunCompanion(int argc, char** argv, CliEnd end = CliEnd::ReleaseData);
 
 bool LoadCliData();
 // Writes text of the program (cp1252) to standard output: as UTF-8, or as it is

@@ -2,5 +2,5 @@
 #include "tools/cli/cli.h"
 
 int main(int argc, char** argv) {
-  return RunCompanion(argc, argv);
+  return RunCompanion(argc, argv, CliEnd::ProcessEnds);
 }

@@ -11,8 +11,8 @@
 // command, an unknown one or a --data without its folder prints the usage and
 // returns ExitUsage. Damage that a command met in the data files is told on
 // standard error and returns ExitNoData. What a command loaded is released before
-// the return.
-int RunCompanion(int argc, char** argv) {
+// the return, unless the process ends with the run (CliEnd::ProcessEnds).
+int RunCompanion(int argc, char** argv, CliEnd end) {
   CliCp1252 = false;
   CliDataFolder = nullptr;
   int i = 1;
@@ -35,7 +35,7 @@ int RunCompanion(int argc, char** argv) {
       std::fprintf(stderr, "quillmere-cli: damaged data: %s %s\n", UseFaultFile, UseFaultProblem);
       code = ExitNoData;
     }
-    ReleaseDataFiles();
+    if (end == CliEnd::ReleaseData) ReleaseDataFiles();
     return code;
   }
   return PrintUsage(nullptr);
