@@ -136,12 +136,12 @@ void ForgetWindows() {
 }  // namespace
 
 // Builds the main window's contents while it is being created: the splash window, the
-// accelerators, the bars and tabs, every pane, the data files of the current folder,
-// the note sets with their tabs, the settings, the menu state, the Devotional menu and
-// the status bar. Once the splash is painted, the data files and the note sets are
-// read on a thread of their own while the windows are made. Returns false when
-// anything the program cannot run without fails; the creation then fails and the
-// window is destroyed again.
+// accelerators, the bars and tabs, every pane, the data files of the current folder
+// and the note sets with their tabs; CompleteStartup does the rest once the window is
+// shown. Once the splash is painted, the data files and the note sets are read on a
+// thread of their own while the windows are made. Returns false when anything the
+// program cannot run without fails; the creation then fails and the window is
+// destroyed again.
 bool OnMainCreate(plat::Window w) {
   MainWindow = w;
   MainMenu = plat::MenuOf(w);
@@ -165,8 +165,15 @@ bool OnMainCreate(plat::Window w) {
   LinkOutput();
   LinkNotesPane();
   StartNotesPane(load.notes);
-  // After the note sets are found, so that the stored current set can be checked
-  // against them.
+  return true;
+}
+
+// The rest of start-up, once the main window is on the screen and before its first
+// paint, so that no user can tell it from the creation: the settings (after the note
+// sets are found, so that the stored current set can be checked against them), the
+// menu state, the Devotional menu, the notes font, the status bar and the start-up
+// note; then the layout the settings ask for.
+void CompleteStartup() {
   ReadSettings();
   ApplyStartupMenuState();
   SetUpDevotionalMenu();
@@ -175,7 +182,7 @@ bool OnMainCreate(plat::Window w) {
   ApplyNotesFont();
   UpdateStatusParts();
   ShowStartupNote();
-  return true;
+  RelayoutMain();
 }
 
 // A request to close the main window: File > Exit, the close box, Alt+F4, or (forced)

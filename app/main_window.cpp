@@ -37,9 +37,9 @@ bool RegisterWindowClasses() {
 
 // Creates the main window at the placement kept in the settings (MISC XPos, YPos,
 // Width, Height; the system's default where a key is absent or out of range);
-// OnMainCreate runs
-// inside. Shows it maximized when MISC Maxed is non-zero, else with show, and paints
-// it at once. Returns the window, or null when its creation failed.
+// OnMainCreate runs inside. Shows it maximized when MISC Maxed is non-zero, else
+// with show, completes the start-up and paints it at once. Returns the window, or
+// null when its creation failed.
 plat::Window CreateMainWindow(plat::ShowMode show) {
   plat::WindowSpec desc;
   desc.className = "Quillmere97";
@@ -53,6 +53,8 @@ plat::Window CreateMainWindow(plat::ShowMode show) {
   plat::Window w = plat::MakeWindow(desc);
   if (w == nullptr) return nullptr;
   plat::ShowWindow(w, place.maxed ? plat::ShowMode::Maximized : show);
+  // The display maps the window meanwhile; the first paint comes after.
+  CompleteStartup();
   plat::UpdateNow(w);
   return w;
 }

@@ -27,6 +27,7 @@ std::string StartupFailureMessage();
 
 // main_create.cpp
 bool OnMainCreate(plat::Window w);
+void CompleteStartup();
 void OnMainClose(plat::Window w, bool forced);
 void OnMainDestroy();
 

@@ -34,8 +34,8 @@ extern const char* StartupFaultProblem;
 // file (UseFaultFile); set by OnMainCommand, cleared by OnMainCreate.
 extern bool DataDamageTold;
 
-// True once OnMainCreate has applied every setting; only then does shutdown write
-// the settings file. Set by OnMainCreate, cleared by OnMainDestroy.
+// True once CompleteStartup has applied every setting; only then does shutdown write
+// the settings file. Set by CompleteStartup, cleared by OnMainDestroy.
 extern bool StartupComplete;
 
 // The page-setup record: filled with the default printer by OnMainCreate, changed

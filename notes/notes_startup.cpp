@@ -39,7 +39,6 @@ void StartNotesPane(const DiscoveryReport& found) {
   SubclassNoteView(NotesLinks.noteView);
   plat::SetAccessibleName(NotesLinks.noteView, "Note");
   plat::SetAccessibleName(NotesLinks.noteEditor, "Note text");
-  ApplyNotesFont();
 }
 
 // A stored set or verse outside the table or the text becomes 0.

@@ -4,8 +4,8 @@
 struct DiscoveryReport;
 
 // Reports what finding the note sets could not load or make, inserts one tab per
-// set, subclasses the note view and gives both rich edits the notes font. Runs
-// once the note sets are found and the note-set tabs exist.
+// set and subclasses the note view; the notes font comes with the settings
+// (ApplyNotesFont). Runs once the note sets are found and the note-set tabs exist.
 void StartNotesPane(const DiscoveryReport& found);
 // The end of start-up, after the settings were read: brings the current set and
 // the note verse into range, selects the set's tab and shows the note verse's note.

@@ -3,6 +3,8 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 find_package(Fontconfig REQUIRED)
 find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 set(quill_gui_dir ${CMAKE_CURRENT_LIST_DIR})
 add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/accessibility.cpp
@@ -34,5 +36,5 @@ add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/window_widgets.cpp)
 target_include_directories(quill_platform_gui PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(quill_platform_gui PRIVATE Qt6::Widgets Qt6::PrintSupport
-                                                 Fontconfig::Fontconfig Threads::Threads)
+                                                 Fontconfig::Fontconfig Threads::Threads PkgConfig::XCB)
 target_link_libraries(quill_platform_gui PUBLIC quill_platform_core)

@@ -2,6 +2,9 @@
 // calls that do not depend on a control's kind.
 #include "platform/window.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -269,6 +272,17 @@ void HideKeepingFocusVisible(Window w, QWidget* outer) {
 
 // Shows, hides, maximizes or minimizes a window; a hidden child gives up the keyboard to its
 // top-level window. Null and dead windows are ignored.
+namespace {
+// Sends what Qt has queued for the X display, without waiting for an answer; Qt
+// itself sends it only when its loop next runs. Nothing on other platforms.
+void SendToDisplayNow() {
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 && x11->connection()) xcb_flush(x11->connection());
+}
+}  // namespace
+
+// A top-level window shown goes to the display at once, so that the server maps it
+// while the program goes on with what it has to do before the first paint.
 void ShowWindow(Window w, ShowMode mode) {
   QWidget* o = OuterOf(w);
   if (!o) return;
@@ -291,6 +305,7 @@ void ShowWindow(Window w, ShowMode mode) {
       o->show();
       break;
   }
+  if (o->isWindow() && mode != ShowMode::Hide) SendToDisplayNow();
 }
 
 // True when the window and all its parents are shown.

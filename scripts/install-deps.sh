@@ -8,7 +8,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsword-dev sword-text-kjv sword-comm-mhcc
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
-  libxkbcommon-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
+  libxkbcommon-dev libfontconfig-dev libxcb1-dev fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils poppler-utils imagemagick
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool xclip
   libx11-dev hyperfine bible-kjv diatheke
