@@ -146,7 +146,7 @@ bool OnMainCreate(plat::Window w) {
   MainWindow = w;
   MainMenu = plat::MenuOf(w);
   SplashWnd = plat::OpenModelessDialog(SplashTemplate(), w, SplashProc);
-  plat::UpdateNow(SplashWnd);  // seen painted while the data files load
+  plat::PaintOnDisplayNow(SplashWnd);  // seen painted while the data files load
   InitPageSetup(w);
   plat::SetAccelerators(w, AcceleratorResource());
   std::fill(std::begin(VerseList), std::end(VerseList), NoVerse);

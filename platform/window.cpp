@@ -2,9 +2,6 @@
 // calls that do not depend on a control's kind.
 #include "platform/window.h"
 
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -25,6 +22,7 @@
 #include "platform/encoding.h"
 #include "platform/layer_state.h"
 #include "platform/native.h"
+#include "platform/x11_display.h"
 
 namespace plat {
 
@@ -272,15 +270,6 @@ void HideKeepingFocusVisible(Window w, QWidget* outer) {
 
 // Shows, hides, maximizes or minimizes a window; a hidden child gives up the keyboard to its
 // top-level window. Null and dead windows are ignored.
-namespace {
-// Sends what Qt has queued for the X display, without waiting for an answer; Qt
-// itself sends it only when its loop next runs. Nothing on other platforms.
-void SendToDisplayNow() {
-  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (x11 && x11->connection()) xcb_flush(x11->connection());
-}
-}  // namespace
-
 // A top-level window shown goes to the display at once, so that the server maps it
 // while the program goes on with what it has to do before the first paint.
 void ShowWindow(Window w, ShowMode mode) {
@@ -383,6 +372,15 @@ void UpdateNow(Window w) {
   if (!c || !c->isVisible()) return;
   AwaitExposure(c->window());
   c->repaint();
+}
+
+// A top-level window just shown before a long job: its picture becomes its
+// background on the display, which the server draws as soon as the window is
+// mapped, with no wait for the display; where that cannot be done, UpdateNow.
+void PaintOnDisplayNow(Window w) {
+  QWidget* c = ClientOf(w);
+  if (!c || !c->isVisible()) return;
+  if (TestModeOn() || !PictureAsBackground(c->window())) UpdateNow(w);
 }
 
 // Activates the top-level window first: Qt gives the focus only inside the active one.

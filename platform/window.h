@@ -95,6 +95,9 @@ Point ClientToScreen(Window w, Point p);
 
 void Invalidate(Window w, bool erase = true);
 void UpdateNow(Window w);  // paints now if anything is invalid
+// Puts a top-level window just shown on the screen painted, also while the
+// program is then busy, without waiting for the display.
+void PaintOnDisplayNow(Window w);
 
 void SetFocusTo(Window w);
 Window FocusedWindow();
