@@ -392,47 +392,64 @@ __attribute__((target("avx2"))) static unsigned WideLetterBits(__m256i bytes) {
   return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(below, offset)));
 }
 
+// The letter bits of the 32 bytes from p.
+__attribute__((target("avx2"), always_inline)) static inline unsigned LettersAt(const char* p) {
+  return WideLetterBits(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+}
+
+// A search word as CountRunsWide screens for it: its letters in every lane.
+struct WideWord {
+  __m256i first, middle, last;  // middle is screened for words of three letters
+  const char* word;
+  size_t count;
+};
+
+// The runs equal to w among the runs of letters that begin at the 32 positions from
+// p, leaving out the positions whose bit of keep is clear; before holds the letter
+// bits of the 32 bytes from p - 1. Reads the bytes from p to p + w.count + 31.
+__attribute__((target("avx2,popcnt"), always_inline)) static inline int RunsInBlock(
+    const char* p, unsigned before, unsigned keep, const WideWord& w) {
+  const __m256i caseBit = _mm256_set1_epi8(0x20);
+  auto at = [p](size_t k) { return reinterpret_cast<const __m256i*>(p + k); };
+  __m256i heads = _mm256_loadu_si256(at(0));
+  __m256i tails = _mm256_loadu_si256(at(w.count - 1));
+  __m256i hit = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(heads, caseBit), w.first),
+                                 _mm256_cmpeq_epi8(_mm256_or_si256(tails, caseBit), w.last));
+  if (w.count == 3) {
+    __m256i middles = _mm256_loadu_si256(at(1));
+    hit = _mm256_and_si256(hit, _mm256_cmpeq_epi8(_mm256_or_si256(middles, caseBit), w.middle));
+  }
+  unsigned after = WideLetterBits(_mm256_loadu_si256(at(w.count)));
+  unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(hit)) & ~before & ~after & keep;
+  // Up to three letters, every letter has been compared: each bit is a run.
+  if (w.count <= 3) return __builtin_popcount(mask);
+  int runs = 0;
+  for (; mask != 0; mask &= mask - 1) {
+    if (FoldedEqual(p + __builtin_ctz(mask), w.word, w.count)) ++runs;
+  }
+  return runs;
+}
+
 // CountRuns with blocks of 32 positions, for processors with AVX2: the same
 // screen, the same last block moved back to end at the zero byte, the same
 // counts; a word of three letters also has its middle letter screened, so that
-// words of up to three letters need no comparison afterwards. Texts too short for
-// one block go to CountRuns.
+// words of up to three letters need no comparison afterwards. The first block,
+// with no letter before it, and the last, moved back, are taken apart from the
+// blocks between. Texts too short for one block go to CountRuns.
 __attribute__((target("avx2,popcnt"))) static int CountRunsWide(const char* text, size_t length,
                                                                 const char* word, size_t count) {
   const size_t span = count + 32;  // bytes from the first position read to the last
   if (count == 0 || length + 1 < span) return CountRuns(text, length, word, count);
-  const __m256i caseBit = _mm256_set1_epi8(0x20);
-  const __m256i first = _mm256_set1_epi8(word[0]);
-  const __m256i last = _mm256_set1_epi8(word[count - 1]);
-  const __m256i middle = _mm256_set1_epi8(word[count / 2]);  // used for three letters
-  int runs = 0;
-  for (size_t block = 0; block + count <= length; block += 32) {
-    size_t start = block + span <= length + 1 ? block : length + 1 - span;
-    const char* p = text + start;
-    __m256i heads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    __m256i tails = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + count - 1));
-    __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + count));
-    // Before position 0 stands no letter.
-    unsigned before =
-        start == 0 ? WideLetterBits(heads) << 1
-                   : WideLetterBits(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - 1)));
-    __m256i hit = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(heads, caseBit), first),
-                                   _mm256_cmpeq_epi8(_mm256_or_si256(tails, caseBit), last));
-    if (count == 3) {
-      __m256i middles = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
-      hit = _mm256_and_si256(hit, _mm256_cmpeq_epi8(_mm256_or_si256(middles, caseBit), middle));
-    }
-    unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(hit));
-    mask &= ~before & ~WideLetterBits(after) & ~0u << (block - start);
-    // Up to three letters, every letter has been compared: each bit is a run.
-    if (count <= 3) {
-      runs += __builtin_popcount(mask);
-      continue;
-    }
-    for (; mask != 0; mask &= mask - 1) {
-      size_t k = static_cast<size_t>(__builtin_ctz(mask));
-      if (FoldedEqual(p + k, word, count)) ++runs;
-    }
+  const WideWord w = {_mm256_set1_epi8(word[0]), _mm256_set1_epi8(word[count / 2]),
+                      _mm256_set1_epi8(word[count - 1]), word, count};
+  int runs = RunsInBlock(text, LettersAt(text) << 1, ~0u, w);
+  size_t block = 32;
+  for (; block + span <= length + 1; block += 32)
+    runs += RunsInBlock(text + block, LettersAt(text + block - 1), ~0u, w);
+  if (block + count <= length) {
+    // Moved back by 1 to 31 positions, which the block before has counted.
+    size_t start = length + 1 - span;
+    runs += RunsInBlock(text + start, LettersAt(text + start - 1), ~0u << (block - start), w);
   }
   return runs;
 }

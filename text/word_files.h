@@ -19,9 +19,9 @@ constexpr int MaxWordSamples = (MaxWords + WordSampleGap - 1) / WordSampleGap;
 extern const char* WordListBase;
 extern size_t WordListSize;
 
-// Entry i is a word of the mapped list and its number, at most i * WordSampleGap and
-// less than WordSampleGap words before it (the first word of the 32 bytes of the
-// list in which that word begins), for each i * WordSampleGap below WordCount.
+// Entry i is a word of the mapped list and its number: word i * WordSampleGap or one
+// less than WordSampleGap words before it (the first word that begins in the same
+// block of the load's scan), for each i * WordSampleGap below WordCount.
 struct WordSample {
   const char* word;
   int number;

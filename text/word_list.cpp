@@ -1,5 +1,5 @@
-// The word list in place: counting its words at load, with the start of every
-// WordSampleGap-th word noted, and reaching a word by its number.
+// The word list in place: counting its words at load, with a sample word noted
+// near every WordSampleGap-th, and reaching a word by its number.
 #include "text/word_list.h"
 
 #include <bit>
@@ -75,8 +75,8 @@ __attribute__((target("avx2,popcnt"))) size_t ScanWordsWide(const char* list, si
 }  // namespace
 
 // Counts the words of the mapped list of size bytes (its last byte zero): one at
-// the start and one after every zero byte but the last, and notes where every
-// WordSampleGap-th begins. Returns null with WordListBase, WordListSize, WordCount
+// the start and one after every zero byte but the last, and notes the samples
+// (WordSamples). Returns null with WordListBase, WordListSize, WordCount
 // and WordSamples set; else the problem, with WordCount and the samples left as
 // they are: more than MaxWords words, or an empty word (a zero byte first or after
 // another zero byte).

@@ -140,6 +140,41 @@ TEST(KeyWords, CountingAgreesWithMarkingInEveryVerse) {
 // Counting by runs keeps the marking's rules: a repeated word counts each time,
 // a word inside a longer one or next to an apostrophe is judged by its letters,
 // and marks beyond the 3,000 bytes of the lower-case copy are not counted.
+// Texts that stand back to back count at once what they count one by one, for
+// the searches that may be counted so; the others may not.
+TEST(KeyWords, SpansOfTextsCountWhatTheirTextsCount) {
+  const struct {
+    const char* search;
+    bool bySpans;
+  } queries[] = {{"the", true},
+                 {"a i o", true},
+                 {"and and of the", true},
+                 {"lord's", false},
+                 {"e e e e e", false}};
+  const struct {
+    int first, last;
+  } spans[] = {{0, 0}, {0, 1532}, {4, 6}, {23144, 23146}, {31000, LastVerse}, {0, LastVerse}};
+  for (const auto& q : queries) {
+    ResetSearchSettings();
+    std::strcpy(SearchText, q.search);
+    KeyWordCount count;
+    PrepareKeyWordCount(&count);
+    ASSERT_EQ(count.bySpans, q.bySpans) << q.search;
+    if (!count.bySpans) continue;
+    for (const auto& span : spans) {
+      OccurrenceCount = 0;
+      for (int v = span.first; v <= span.last; ++v)
+        CountPreparedKeyWords(count, VerseText(v), std::strlen(VerseText(v)));
+      const int oneByOne = OccurrenceCount;
+      const char* start = VerseText(span.first);
+      const char* end = VerseText(span.last) + std::strlen(VerseText(span.last));
+      OccurrenceCount = 0;
+      CountKeyWordsInSpan(count, start, static_cast<size_t>(end - start));
+      EXPECT_EQ(OccurrenceCount, oneByOne) << q.search << " " << span.first << ".." << span.last;
+    }
+  }
+}
+
 TEST(KeyWords, CountingKeepsTheMarkingRules) {
   std::string manyWords;
   for (int i = 0; i < 99; ++i) manyWords += "e ";
