@@ -18,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/rich_edit.h"
+#include "platform/startup_marks.h"
 #include "res/resources.h"
 #include "search/search_state.h"
 #include "text/data_files.h"
@@ -145,8 +146,10 @@ void ForgetWindows() {
 bool OnMainCreate(plat::Window w) {
   MainWindow = w;
   MainMenu = plat::MenuOf(w);
+  plat::MarkStartupStep("main window and menu bar made");
   SplashWnd = plat::OpenModelessDialog(SplashTemplate(), w, SplashProc);
   plat::PaintOnDisplayNow(SplashWnd);  // seen painted while the data files load
+  plat::MarkStartupStep("splash shown");
   InitPageSetup(w);
   plat::SetAccelerators(w, AcceleratorResource());
   std::fill(std::begin(VerseList), std::end(VerseList), NoVerse);
@@ -156,7 +159,9 @@ bool OnMainCreate(plat::Window w) {
   FolderLoad load;
   std::thread loader(LoadFolder, &load);
   const bool made = MakeBarsAndTabs(w) && MakePaneWindows() && MakeNoteEditor(w);
+  plat::MarkStartupStep("bars, tabs and panes made");
   loader.join();
+  plat::MarkStartupStep("data files and note sets loaded");
   StartupFaultFile = load.faultFile;
   StartupFaultProblem = load.faultProblem;
   DataDamageTold = false;
@@ -165,6 +170,7 @@ bool OnMainCreate(plat::Window w) {
   LinkOutput();
   LinkNotesPane();
   StartNotesPane(load.notes);
+  plat::MarkStartupStep("notes pane started");
   return true;
 }
 

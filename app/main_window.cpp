@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
+#include "platform/startup_marks.h"
 #include "res/resources.h"
 
 namespace {
@@ -53,9 +54,12 @@ plat::Window CreateMainWindow(plat::ShowMode show) {
   plat::Window w = plat::MakeWindow(desc);
   if (w == nullptr) return nullptr;
   plat::ShowWindow(w, place.maxed ? plat::ShowMode::Maximized : show);
+  plat::MarkStartupStep("main window shown");
   // The display maps the window meanwhile; the first paint comes after.
   CompleteStartup();
+  plat::MarkStartupStep("settings and menu state applied");
   plat::UpdateNow(w);
+  plat::MarkStartupStep("main window painted");
   return w;
 }
 

@@ -5,23 +5,26 @@
 # mapped main window on Xvfb against a minimal Qt window, with the memory each holds
 # then. Prints a Markdown table of medians and the ratios, with the load average.
 #
-#   bench/compare.sh [--build DIR] [--runs N] [--window-runs N] [--display N]
+#   bench/compare.sh [--build DIR] [--runs N] [--window-runs N] [--display N] [--steps]
 #
 # The commands take turns run by run, so a change of the machine's load meets them
-# all; compare ratios of one run, not absolute times of different runs.
+# all; compare ratios of one run, not absolute times of different runs. --steps
+# adds the program's start-up steps (median ms from its start) after the table.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build
 runs=300
 window_runs=20
 display=
+steps=
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --window-runs) window_runs=$2; shift 2 ;;
     --display) display=$2; shift 2 ;;
-    *) echo "usage: bench/compare.sh [--build DIR] [--runs N] [--window-runs N] [--display N]" >&2
+    --steps) steps=--steps; shift ;;
+    *) echo "usage: bench/compare.sh [--build DIR] [--runs N] [--window-runs N] [--display N] [--steps]" >&2
        exit 2 ;;
   esac
 done
@@ -111,15 +114,16 @@ for f in "$build"/data/*; do ln -s "$f" "$work/run/"; done
   cd "$work/run"
   export DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
   export QT_QPA_PLATFORM=xcb
-  "$bench/bench_window_timer" "$window_runs" "Minimal window" "$bench/bench_minimal_window" \
+  "$bench/bench_window_timer" $steps "$window_runs" "Minimal window" "$bench/bench_minimal_window" \
     -- Quillmere97 "$build/quillmere"
 ) >"$work/window"
-read -r floor_ms floor_low floor_mb _ < <(grep "Minimal window" "$work/window")
-read -r ours_ms ours_low ours_mb _ < <(grep "Quillmere97" "$work/window")
+read -r floor_ms floor_low floor_mb _ < <(grep "Minimal window$" "$work/window")
+read -r ours_ms ours_low ours_mb _ < <(grep " Quillmere97$" "$work/window")
 echo "| program start to its main window mapped, on Xvfb | $ours_ms ms ($ours_low) | minimal Qt window: $floor_ms ms ($floor_low) | $(ratio "$ours_ms" "$floor_ms")× ($(ratio "$ours_low" "$floor_low")×) |"
 echo "| resident memory after start | $ours_mb MB | the same minimal window: $floor_mb MB | +$(awk -v a="$ours_mb" -v b="$floor_mb" 'BEGIN { printf "%.1f", a - b }') MB |"
 echo
 echo "Load average after: $(load); $runs runs each ($diatheke_runs of diatheke), $window_runs window starts each."
+sed -n '/^Steps of/,$p' "$work/window"
 
 # hyperfine, where it is there, as a second opinion on the companion's own times.
 if command -v hyperfine >/dev/null; then
