@@ -27,6 +27,15 @@ void ClearHitCounts() {
   }
 }
 
+// Marks every block, as if each held a hit.
+void MarkEveryHitBlock() {
+  constexpr int blocks = HitCounterCount / HitBlockVerses;
+  for (int i = 0; i < MarkWords; ++i) {
+    const int inWord = blocks - i * 64 < 64 ? blocks - i * 64 : 64;
+    HitBlockMarks[i] = inWord == 64 ? ~uint64_t(0) : (uint64_t(1) << inWord) - 1;
+  }
+}
+
 // Returns the first of v, v + 16, v + 32, ... (v not negative) whose 16 counters
 // include one of a marked block, or HitCounterCount when no block from v's on is
 // marked: the counters skipped are all 0. From a v that starts a block, these are

@@ -2,6 +2,7 @@
 // phrase in the verses the index allows.
 #include "search/phrase_search.h"
 
+#include <bit>
 #include <cstring>
 
 #include "search/hit_marks.h"
@@ -46,18 +47,11 @@ static void LookUpPhraseWords() {
   if (!CaseSensitive) LowerCaseText(PhraseText);
 }
 
-// Leaves 1 in the counter of verse v when it is one of the search range, contains
-// every word of the phrase (by the index) and its normalised text holds PhraseText
-// as a plain substring; 0 otherwise. Returns whether it is found.
-static bool KeepPhraseVerse(int v, int first, int last) {
-  bool found = false;
-  if (v >= first && v <= last && VerseHitCounts[v] == SearchWordCount) {
-    char normalised[NormalisedCopySize];
-    NormaliseVerseText(VerseText(v), !CaseSensitive, normalised, sizeof normalised);
-    found = std::strstr(normalised, PhraseText) != nullptr;
-  }
-  VerseHitCounts[v] = found ? 1 : 0;
-  return found;
+// True when the normalised text of verse v holds PhraseText as a plain substring.
+static bool HoldsPhrase(int v) {
+  char normalised[NormalisedCopySize];
+  NormaliseVerseText(VerseText(v), !CaseSensitive, normalised, sizeof normalised);
+  return std::strstr(normalised, PhraseText) != nullptr;
 }
 
 // Finds the verses of the search range whose normalised text holds PhraseText as
@@ -73,11 +67,18 @@ bool RunPhraseSearch() {
   LookUpPhraseWords();
   const int first = SearchRangeFirst();
   const int last = SearchRangeLast();
-  // Only the marked blocks hold verses with every word; the others hold zeros.
-  for (int block = NextMarkedSpan(0); block <= LastVerse;
-       block = NextMarkedSpan(block + HitBlockVerses)) {
-    for (int v = block; v < block + HitBlockVerses && v <= LastVerse; ++v) {
-      if (KeepPhraseVerse(v, first, last)) ++VerseListCount;
+  // Only the marked blocks hold verses with every word; the others hold zeros. A
+  // verse of the range with every word keeps 1 when it holds the phrase; every
+  // other counter becomes 0.
+  for (size_t i = 0; i < sizeof HitBlockMarks / sizeof HitBlockMarks[0]; ++i) {
+    for (uint64_t marks = HitBlockMarks[i]; marks != 0; marks &= marks - 1) {
+      const int block = (static_cast<int>(i) * 64 + std::countr_zero(marks)) * HitBlockVerses;
+      for (int v = block; v < block + HitBlockVerses && v <= LastVerse; ++v) {
+        bool candidate = v >= first && v <= last && VerseHitCounts[v] == SearchWordCount;
+        bool found = candidate && HoldsPhrase(v);
+        VerseHitCounts[v] = found ? 1 : 0;
+        if (found) ++VerseListCount;
+      }
     }
   }
   return VerseListCount != 0;

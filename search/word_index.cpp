@@ -30,6 +30,12 @@ void CountWordHits(const char* word, int w, bool caseSensitive, bool substring) 
   if (!WordRunIsSound(w)) return;
   size_t begin = WordRunStarts[w];
   size_t end = WordRunStarts[w + 1];
+  if (!caseSensitive && end - begin >= MarkEveryBlockRun) {
+    MarkEveryHitBlock();
+    for (size_t i = begin; i < end; ++i) ++VerseHitCounts[WordVerses[i]];
+    return;
+  }
+  PendingMarks pending;
   for (size_t i = begin; i < end; ++i) {
     int v = WordVerses[i];
     if (caseSensitive) {
@@ -39,8 +45,9 @@ void CountWordHits(const char* word, int w, bool caseSensitive, bool substring) 
           substring ? std::strstr(text, word) != nullptr : FirstOccurrenceIsWholeWord(text, word);
       if (!hit) continue;
     }
-    AddVerseHit(v);
+    AddVerseHit(v, &pending);
   }
+  FlushHitMarks(&pending);
 }
 
 // Binary search of the word list for a lower-cased word: over the samples first,
