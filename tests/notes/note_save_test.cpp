@@ -6,12 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "note_folder.h"
 #include "notes/note_discovery.h"
+#include "notes/note_files.h"
 #include "notes/note_sets.h"
 #include "platform/file_faults.h"
 
@@ -205,6 +208,37 @@ TEST_F(NoteSaveTest, ASecondCopysNoteOnAnotherVerseIsKept) {
   EXPECT_EQ(LoadedNote("Study", 9), "written here");
   EXPECT_TRUE(HasNote(2));
   ExpectPairMatchesMemory();
+}
+
+TEST_F(NoteSaveTest, AStartWhileAnotherCopyKeepsSavingWaitsForItsSave) {
+  // The other copy holds the folder lock and the notes file for longer than the
+  // notes file's own tries last, as one saving note after note can: the start waits
+  // for the folder lock and loads the set, rather than taking it for damaged.
+  WriteNoteSet("Study", {{3, "three"}});
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    plat::FileHandle lock = LockNoteFolder();
+    plat::FileHandle notes =
+        OpenNotesFile("Study.nmd", plat::FileShare::None, plat::FileHint::None);
+    char held = lock != plat::NoFile && notes != plat::NoFile ? 'y' : 'n';
+    if (write(ready[1], &held, 1) != 1) _exit(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    _exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  ASSERT_EQ(held, 'y');
+  DiscoveryReport report = DiscoverNoteSets();
+  waitpid(child, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  EXPECT_TRUE(report.damagedSets.empty());
+  EXPECT_FALSE(report.defaultCreated);
+  ASSERT_EQ(NoteSetTable.setCount, 1);
+  EXPECT_TRUE(HasNote(3));
+  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"Study.nmd", "Study.nmi"}));
 }
 
 TEST_F(NoteSaveTest, ReadsFollowANoteAnotherCopySaved) {
