@@ -56,25 +56,19 @@ plat::FileHandle OpenNotesFile(const std::string& file, plat::FileShare share,
   }
 }
 
-namespace {
-
-// Opens a notes file for reading at start-up. A copy that saves note after note
-// holds its notes file for nearly all the time and can outlast OpenNotesFile's
-// tries; every save holds the folder lock, so with that lock taken no save is under
-// way and the file opens at once. Without this, the set would be taken for damaged
-// and a default set made beside it. NoFile when the file is missing or still busy.
-plat::FileHandle OpenNotesFileBetweenSaves(const std::string& file) {
-  plat::FileHandle notes = OpenNotesFile(file, plat::FileShare::Read, plat::FileHint::Sequential);
+// Tries as OpenNotesFile does, then, since every save holds the folder lock, takes
+// that lock and opens the file between two saves: a copy that saves note after note
+// holds its notes file nearly all the time and can outlast the tries.
+plat::FileHandle OpenNotesFileToRead(const std::string& file, plat::FileHint hint) {
+  plat::FileHandle notes = OpenNotesFile(file, plat::FileShare::Read, hint);
   if (notes != plat::NoFile || !plat::FileExists(file.c_str())) return notes;
   plat::FileHandle lock = LockNoteFolder();
   if (lock == plat::NoFile) return plat::NoFile;
   notes = plat::OpenFile(file.c_str(), plat::FileAccess::Read, plat::FileShare::Read,
-                         plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
+                         plat::FileCreate::OpenExisting, hint);
   UnlockNoteFolder(lock);
   return notes;
 }
-
-}  // namespace
 
 // Opens the index (its failure is NoIndex, which ends discovery), then the notes
 // file, whose NULs decide the offsets; an index that says otherwise is replaced in
@@ -90,7 +84,7 @@ SetLoad LoadNoteSet(const std::string& name, NoteSetEntry* entry) {
   plat::CloseFile(index);
 
   std::string notesFile = name + NotesExtension;
-  plat::FileHandle notes = OpenNotesFileBetweenSaves(notesFile);
+  plat::FileHandle notes = OpenNotesFileToRead(notesFile, plat::FileHint::Sequential);
   if (notes == plat::NoFile) return SetLoad::Damaged;
   std::vector<uint32_t> offsets;
   bool held = OffsetsFromNotes(notes, &offsets);

@@ -19,6 +19,12 @@ bool OffsetsFromNotes(plat::FileHandle notes, std::vector<uint32_t>* offsets);
 // so a refused open is tried again for up to a second. NoFile when the file is
 // missing or stays in use.
 plat::FileHandle OpenNotesFile(const std::string& file, plat::FileShare share, plat::FileHint hint);
+// Opens a set's notes file to read it, for a caller that does not hold the folder
+// lock: when OpenNotesFile's tries fail because another copy keeps saving, waits for
+// the folder lock, which every save holds, and opens the file between two saves
+// (without that, a start took the set for damaged and a read failed). NoFile when
+// the file is missing or stays in use.
+plat::FileHandle OpenNotesFileToRead(const std::string& file, plat::FileHint hint);
 
 enum class SetLoad { Loaded, IndexRebuilt, NoIndex, Damaged };
 // Loads the set called name into entry: its index, checked against its notes file.

@@ -45,7 +45,7 @@ bool HasNote(int verse) {
 plat::FileHandle OpenSetNotes(int set, plat::FileHint hint) {
   if (set < 0 || set >= NoteSetTable.setCount) return plat::NoFile;
   NoteSetEntry& entry = NoteSetTable.entries[set];
-  plat::FileHandle notes = OpenNotesFile(entry.notesFile, plat::FileShare::Read, hint);
+  plat::FileHandle notes = OpenNotesFileToRead(entry.notesFile, hint);
   if (notes == plat::NoFile) return plat::NoFile;
   plat::FileStamp stamp = plat::StampOf(notes);
   if (stamp == entry.stamp) return notes;

@@ -210,13 +210,12 @@ TEST_F(NoteSaveTest, ASecondCopysNoteOnAnotherVerseIsKept) {
   ExpectPairMatchesMemory();
 }
 
-TEST_F(NoteSaveTest, AStartWhileAnotherCopyKeepsSavingWaitsForItsSave) {
-  // The other copy holds the folder lock and the notes file for longer than the
-  // notes file's own tries last, as one saving note after note can: the start waits
-  // for the folder lock and loads the set, rather than taking it for damaged.
-  WriteNoteSet("Study", {{3, "three"}});
+// Starts a process that holds the folder lock and Study's notes file for 1.5 s,
+// longer than the notes file's own tries last, as a copy saving note after note
+// can; returns once both are held.
+pid_t HoldStudyLikeASavingCopy() {
   int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
+  if (pipe(ready) != 0) return -1;
   pid_t child = fork();
   if (child == 0) {
     plat::FileHandle lock = LockNoteFolder();
@@ -228,17 +227,33 @@ TEST_F(NoteSaveTest, AStartWhileAnotherCopyKeepsSavingWaitsForItsSave) {
     _exit(0);
   }
   char held = 0;
-  ASSERT_EQ(read(ready[0], &held, 1), 1);
-  ASSERT_EQ(held, 'y');
-  DiscoveryReport report = DiscoverNoteSets();
-  waitpid(child, nullptr, 0);
+  bool told = read(ready[0], &held, 1) == 1 && held == 'y';
   close(ready[0]);
   close(ready[1]);
+  return told ? child : -1;
+}
+
+TEST_F(NoteSaveTest, StartsAndReadsWhileAnotherCopyKeepsSavingWaitForItsSave) {
+  // Both wait for the folder lock, which every save holds, rather than taking the
+  // set for damaged (and making a default set beside it) or failing the read.
+  WriteNoteSet("Study", {{3, "three"}});
+  pid_t other = HoldStudyLikeASavingCopy();
+  ASSERT_GT(other, 0);
+  DiscoveryReport report = DiscoverNoteSets();
+  waitpid(other, nullptr, 0);
   EXPECT_TRUE(report.damagedSets.empty());
   EXPECT_FALSE(report.defaultCreated);
   ASSERT_EQ(NoteSetTable.setCount, 1);
-  EXPECT_TRUE(HasNote(3));
   EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"Study.nmd", "Study.nmi"}));
+
+  other = HoldStudyLikeASavingCopy();
+  ASSERT_GT(other, 0);
+  plat::FileHandle notes = OpenSetNotes(0, plat::FileHint::Random);
+  waitpid(other, nullptr, 0);
+  ASSERT_NE(notes, plat::NoFile);
+  EXPECT_TRUE(ReadNote(3, notes));
+  plat::CloseFile(notes);
+  EXPECT_STREQ(NoteSetTable.noteBuffer, "three");
 }
 
 TEST_F(NoteSaveTest, ReadsFollowANoteAnotherCopySaved) {
