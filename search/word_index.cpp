@@ -74,15 +74,21 @@ static int FindListWord(const char* lower) {
   return -1;
 }
 
+// Copies a search word lower-cased into the lookup's copy; false when it is longer
+// than the copy's 31 characters, which no list word is.
+static bool LowerCaseCopy(const char* word, char (&lower)[LookupWordSize]) {
+  size_t length = std::strlen(word);
+  if (length >= LookupWordSize) return false;
+  std::memcpy(lower, word, length + 1);
+  LowerCaseText(lower);
+  return true;
+}
+
 // The index of the list word equal to a search word (as typed, mixed case allowed)
 // lower-cased, or -1; a word longer than the lookup's 31-character copy is none.
 int FindSearchWord(const char* word) {
-  size_t length = std::strlen(word);
-  if (length >= LookupWordSize) return -1;
   char lower[LookupWordSize];
-  std::memcpy(lower, word, length + 1);
-  LowerCaseText(lower);
-  return FindListWord(lower);
+  return LowerCaseCopy(word, lower) ? FindListWord(lower) : -1;
 }
 
 // Looks a search word (as typed, mixed case allowed) up in the word list and adds
@@ -96,11 +102,8 @@ int LookupWord(const char* word, bool caseSensitive, bool substring) {
     if (w >= 0) CountWordHits(word, w, caseSensitive, false);
     return w;
   }
-  size_t length = std::strlen(word);
-  if (length >= LookupWordSize) return -1;
   char lower[LookupWordSize];
-  std::memcpy(lower, word, length + 1);
-  LowerCaseText(lower);
+  if (!LowerCaseCopy(word, lower)) return -1;
   int last = -1;
   const char* listWord = WordListBase;
   for (int i = 0; i < WordCount; ++i, listWord = NextListWord(listWord)) {
