@@ -178,4 +178,17 @@ TEST_F(CliSearch, BadArgumentsPrintTheUsage) {
   }
 }
 
+// Output that cannot be written (here a full disk) fails the command with the
+// reason, where it used to end with 0 as if the results had been printed.
+TEST_F(CliSearch, OutputThatCannotBeWrittenFailsTheCommand) {
+  const char* const full = " >/dev/full";
+  for (const char* args : {"search faith", "search the", "text 0 2", "render 'Ps 23'"}) {
+    Outcome got = RunCli(std::string(args) + full);
+    EXPECT_EQ(got.code, 1) << args;
+    EXPECT_EQ(got.err, "quillmere-cli: could not write the output: No space left on device\n")
+        << args;
+    EXPECT_EQ(RunCli(std::string(args) + " >/dev/null").code, 0) << args;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,17 @@
 // quillmere-cli, the command-line companion: the entry point.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "tools/cli/cli.h"
 
+// Runs the companion; then makes sure its output reached standard output, since a
+// full disk or a closed pipe must not pass for a command that worked.
 int main(int argc, char** argv) {
-  return RunCompanion(argc, argv, CliEnd::ProcessEnds);
+  int code = RunCompanion(argc, argv, CliEnd::ProcessEnds);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "quillmere-cli: could not write the output: %s\n", std::strerror(errno));
+    if (code == 0) code = ExitFailure;
+  }
+  return code;
 }
