@@ -148,23 +148,56 @@ static void CountResultText(const KeyWordCount& keyWords, const char* text, size
 }
 
 // A gathering under way: the key words to count, the span of texts not counted
-// yet, the chapter part to copy, and the results so far.
+// yet and the chapter part to copy.
 struct Gathering {
   KeyWordCount keyWords;
   TextSpan span;
   ChapterPart chapterPart;
-  int count = 0;
 };
 
-// Adds verse v as the next result: its VerseList entry, its key words, its
+// Adds verse v, entry n of VerseList, as the next result: its key words and its
 // Reference List entry.
-static void GatherResult(int v, Gathering* g) {
-  VerseList[g->count] = v;
-  if (!PhraseMarking) ++VerseListCount;
+static void GatherResult(int n, int v, Gathering* g) {
   const char* text = VerseText(v);
   CountResultText(g->keyWords, text, std::strlen(text), &g->span);
-  WriteResultEntry(g->count, v, &g->chapterPart);
-  ++g->count;
+  WriteResultEntry(n, v, &g->chapterPart);
+}
+
+// Puts every result of verses first..last into VerseList in ascending order, from
+// VerseHitCounts or the single word's run that stands for them. Returns how many.
+static int ListResults(int first, int last) {
+  int count = 0;
+  if (SingleWordRun != nullptr && !PhraseMarking) {
+    const uint16_t* end = SingleWordRun + SingleWordRunLength;
+    for (const uint16_t* at = std::lower_bound(SingleWordRun, end, first); at != end && *at <= last;
+         ++at)
+      VerseList[count++] = *at;
+    return count;
+  }
+  uint32_t found = 0;
+  for (int block = NextResultBlock(first, last, &found); block <= last;
+       block = NextResultBlock(block + 16, last, &found)) {
+    for (; found != 0; found &= found - 1) VerseList[count++] = block + __builtin_ctz(found);
+  }
+  return count;
+}
+
+// How far ahead of the result being gathered its record and its text are fetched:
+// the results' texts lie scattered over the text file, and reading a few of them
+// at once lets the waits for memory overlap.
+constexpr int RecordsAhead = 24;
+constexpr int TextsAhead = 12;
+
+// Starts the reads that gathering later results will need: the record of result
+// i + RecordsAhead and the first three cache lines of the text of i + TextsAhead.
+// A prefetch never faults, so a damaged offset only wastes it.
+static void FetchAhead(int i, int count) {
+  if (i + RecordsAhead < count) __builtin_prefetch(&VerseRecords[VerseList[i + RecordsAhead]]);
+  if (i + TextsAhead >= count) return;
+  const uintptr_t text =
+      reinterpret_cast<uintptr_t>(TextBase) + VerseTextOffset(VerseList[i + TextsAhead]);
+  for (uintptr_t line = 0; line < 3; ++line)
+    __builtin_prefetch(reinterpret_cast<const void*>(text + 64 * line));
 }
 
 // Fills VerseList (ended by -1), VerseListCount, the Reference List and
@@ -176,25 +209,15 @@ void GatherResults() {
   Gathering g;
   PrepareKeyWordCount(&g.keyWords);
   OccurrenceCount = 0;
-  if (!PhraseMarking) VerseListCount = 0;
-  ReferenceListCount = 0;
-  const int first = SearchRangeFirst();
-  const int last = SearchRangeLast();
-  if (SingleWordRun != nullptr && !PhraseMarking) {
-    const uint16_t* end = SingleWordRun + SingleWordRunLength;
-    for (const uint16_t* at = std::lower_bound(SingleWordRun, end, first); at != end && *at <= last;
-         ++at)
-      GatherResult(*at, &g);
-  } else {
-    uint32_t found = 0;
-    for (int block = NextResultBlock(first, last, &found); block <= last;
-         block = NextResultBlock(block + 16, last, &found)) {
-      for (; found != 0; found &= found - 1) GatherResult(block + __builtin_ctz(found), &g);
-    }
+  const int count = ListResults(SearchRangeFirst(), SearchRangeLast());
+  if (!PhraseMarking) VerseListCount = count;
+  for (int i = 0; i < count; ++i) {
+    FetchAhead(i, count);
+    GatherResult(i, VerseList[i], &g);
   }
   if (g.span.start != nullptr) CountKeyWordsInSpan(g.keyWords, g.span.start, g.span.length);
-  ReferenceListCount = g.count;
-  VerseList[g.count] = NoVerse;
+  ReferenceListCount = count;
+  VerseList[count] = NoVerse;
 }
 
 // Clears the results after a search that found nothing: an empty VerseList, no
