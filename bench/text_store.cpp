@@ -34,20 +34,13 @@ void BM_CheckRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckRecords)->Unit(benchmark::kMicrosecond);
 
-// The two walks over the word files that loading makes: counting the words of
-// the list (noting every 32nd), and checking that the run starts never go down.
+// The walk over the word list that loading makes: counting its words and noting
+// every 32nd.
 void BM_IndexWordList(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(IndexWordList(WordListBase, WordListSize));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(WordListSize));
 }
 BENCHMARK(BM_IndexWordList)->Unit(benchmark::kMicrosecond);
-
-void BM_CheckRunStarts(benchmark::State& state) {
-  const size_t entries = static_cast<size_t>(WordCount) + 1;
-  for (auto _ : state) benchmark::DoNotOptimize(CheckRunStarts(WordRunStarts, entries, WordCount));
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(entries));
-}
-BENCHMARK(BM_CheckRunStarts)->Unit(benchmark::kMicrosecond);
 
 // The check a search makes of a word's run before counting it, over the longest
 // run and over every run (the whole index).

@@ -126,21 +126,6 @@ __attribute__((target("avx2"))) int WalkRecordsWide(const VerseRecord* records, 
   return v;
 }
 
-// The test of CheckRunStarts that each of the first words run starts is not above
-// the next, eight at a time for processors with AVX2; sets *decreasing when one
-// is, and returns the first start it left for the caller.
-__attribute__((target("avx2"))) size_t FindDecreaseWide(const uint32_t* starts, size_t words,
-                                                        bool* decreasing) {
-  __m256i rising = _mm256_set1_epi32(-1);  // lanes where each start was not above the next
-  size_t w = 0;
-  for (; w + 8 <= words; w += 8) {
-    __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(starts + w));
-    __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(starts + w + 1));
-    rising = _mm256_and_si256(rising, _mm256_cmpeq_epi32(_mm256_max_epu32(here, next), next));
-  }
-  *decreasing |= !_mm256_testc_si256(rising, _mm256_set1_epi32(-1));
-  return w;
-}
 #endif
 
 }  // namespace
@@ -170,21 +155,15 @@ const char* CheckRecords(const VerseRecord* records) {
   return nullptr;
 }
 
-// Checks the run starts of wordCount words: one per word and the end mark after
-// them, never decreasing, so that every run lies inside an index the end mark
-// measures.
-const char* CheckRunStarts(const uint32_t* starts, size_t entries, int wordCount) {
+// Checks that a run starts file of that many entries holds one per word of
+// wordCount words and the end mark after them. That each run lies inside the
+// index is checked where a search uses it (WordRunIsSound).
+const char* CheckRunStartCount(size_t entries, int wordCount) {
   const size_t words = static_cast<size_t>(wordCount);
   if (entries < words) return "has fewer run starts than the word list has words";
   if (entries == words) return "has no end mark after the last word's run start";
   if (entries > words + 1) return "has more entries than one per word and the end mark";
-  size_t w = 0;
-  bool decreasing = false;
-#if defined(__x86_64__)
-  if (plat::CpuHasAvx2()) w = FindDecreaseWide(starts, words, &decreasing);
-#endif
-  for (; w < words; ++w) decreasing |= starts[w] > starts[w + 1];
-  return decreasing ? "has run starts that go down" : nullptr;
+  return nullptr;
 }
 
 // Checks the size of the word index against the run starts' end mark, which is

@@ -8,7 +8,7 @@
 
 #include "text/verse_records.h"
 
-const char* CheckRunStarts(const uint32_t* starts, size_t entries, int wordCount);
+const char* CheckRunStartCount(size_t entries, int wordCount);
 const char* CheckIndexSize(size_t bytes, uint32_t endMark);
 const char* CheckRecords(const VerseRecord* records);
 const char* CheckTextEnd(const char* text, size_t size, uint32_t lastOffset);

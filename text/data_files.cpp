@@ -72,14 +72,14 @@ bool LoadWordList() {
 }
 
 // Maps the run starts. Fails unless the file holds one 32-bit entry per word and
-// the end mark, never decreasing.
+// the end mark; each run's starts are checked when a search uses it.
 bool LoadRunStarts() {
   if (!MapDataFile(RunStarts)) return false;
   size_t size = Views[RunStarts].size;
   if (size % sizeof(uint32_t) != 0) return Fail("is not made of whole 4-byte entries");
   // Mapped memory is page-aligned, so the entries are aligned too.
   WordRunStarts = reinterpret_cast<const uint32_t*>(Views[RunStarts].data);
-  const char* problem = CheckRunStarts(WordRunStarts, size / sizeof(uint32_t), WordCount);
+  const char* problem = CheckRunStartCount(size / sizeof(uint32_t), WordCount);
   return problem == nullptr || Fail(problem);
 }
 
@@ -174,11 +174,18 @@ const char* DamagedVerseText(int) {
   return TextBase + TextSize - 1;
 }
 
-// True when every entry of word w's run names a verse 0..31101; a run that does
-// not is recorded as damage. Searches check a run before they count it.
+// True when word w's run lies inside the index, its start not above its end nor
+// its end beyond the end mark, and every entry of it names a verse 0..31101; a run
+// that does not is recorded as damage. Searches check a run before they count it.
 bool WordRunIsSound(int w) {
-  const uint16_t* run = WordVerses + WordRunStarts[w];
-  const size_t n = WordRunStarts[w + 1] - WordRunStarts[w];
+  const uint32_t begin = WordRunStarts[w];
+  const uint32_t end = WordRunStarts[w + 1];
+  if (begin > end || end > WordVerseEntries) {
+    NoteUseFault(RunStarts, "has run starts that go down");
+    return false;
+  }
+  const uint16_t* run = WordVerses + begin;
+  const size_t n = end - begin;
   uint16_t largest = 0;  // a plain maximum, which the compiler vectorises
   for (size_t i = 0; i < n; ++i) largest = std::max(largest, run[i]);
   if (largest <= LastVerse) return true;

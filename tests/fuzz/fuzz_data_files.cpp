@@ -46,6 +46,7 @@ void UseLoadedFiles() {
   for (int v = FirstVerse; v <= LastVerse; ++v) total += std::strlen(VerseText(v));
   for (int w = 0; w < WordCount; ++w) {
     total += std::strlen(ListWord(w));
+    if (!WordRunIsSound(w)) continue;  // as every search checks a run first
     for (uint32_t i = WordRunStarts[w]; i < WordRunStarts[w + 1]; ++i) total += WordVerses[i];
   }
   if (total == 0) std::abort();

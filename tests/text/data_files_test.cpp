@@ -114,16 +114,6 @@ const Damage damages[] = {
     {"too many run starts", "_avwptr.dat",
      [](std::string& b) { b.resize((MaxWords + 2) * 4, '\0'); },
      "_avwptr.dat has more entries than one per word and the end mark"},
-    {"run starts decreasing", "_avwptr.dat",
-     [](std::string& b) {
-       b = U32(0) + U32(2 * VerseCount) + U32(VerseCount) + U32(3 * VerseCount);
-     },
-     "_avwptr.dat has run starts that go down"},
-    {"run start beyond the index", "_avwptr.dat",
-     [](std::string& b) {
-       b = U32(0) + U32(VerseCount) + U32(4 * VerseCount) + U32(3 * VerseCount);
-     },
-     "_avwptr.dat has run starts that go down"},
     {"odd-sized word index", "_avwidx.dat", [](std::string& b) { b += 'x'; },
      "_avwidx.dat has an odd size"},
     {"word index one entry short", "_avwidx.dat", [](std::string& b) { b.resize(b.size() - 2); },
@@ -203,6 +193,15 @@ struct UseDamage {
   const char* fault;  // the recorded damage, or ""
 };
 
+// Word 1's run would run backwards, from entry 2 * VerseCount to VerseCount.
+void StartsGoingDown(std::string& b) {
+  b = U32(0) + U32(2 * VerseCount) + U32(VerseCount) + U32(3 * VerseCount);
+}
+// Word 1's run would end, and word 2's begin, past the index's 3 * VerseCount entries.
+void StartBeyondIndex(std::string& b) {
+  b = U32(0) + U32(VerseCount) + U32(4 * VerseCount) + U32(3 * VerseCount);
+}
+
 void DropTerminators(std::string& b) {
   for (size_t i = 0; i + 1 < b.size(); ++i)
     if (b[i] == '\0') b[i] = ' ';
@@ -221,6 +220,14 @@ const UseDamage useDamages[] = {
      "_avwidx.dat names a verse beyond Revelation 22:21"},
     {"a sound run beside a damaged one", "_avwidx.dat",
      [](std::string& b) { b.replace(10, 2, U16(VerseCount)); }, 5, "God is love.", 1, true, ""},
+    {"run starts going down", "_avwptr.dat", StartsGoingDown, 5, "God is love.", 1, false,
+     "_avwptr.dat has run starts that go down"},
+    {"a sound run before starts going down", "_avwptr.dat", StartsGoingDown, 5, "God is love.", 0,
+     true, ""},
+    {"a run ending beyond the index", "_avwptr.dat", StartBeyondIndex, 5, "God is love.", 1, false,
+     "_avwptr.dat has run starts that go down"},
+    {"a run starting beyond the index", "_avwptr.dat", StartBeyondIndex, 5, "God is love.", 2,
+     false, "_avwptr.dat has run starts that go down"},
 };
 
 TEST(DataFiles, DamageFoundWhereAFileIsUsedIsRecordedAndReadsNothingOutside) {
@@ -264,9 +271,9 @@ TEST(DataFiles, ReachesEveryWordOfALongList) {
   ReleaseDataFiles();
 }
 
-// Damage to a long list at places the checks reach in different ways: inside a
-// block of 32 bytes or eight run starts, across the end of one, in the bytes or
-// starts after the last whole one.
+// Damage to a long word list at places the check reaches in different ways:
+// inside a block of 32 bytes, across the end of one, in the bytes after the last
+// whole one.
 TEST(DataFiles, RefusesDamageAnywhereInALongList) {
   const Damage longDamages[] = {
       {"a word emptied inside a block", "_avwrds.dat", [](std::string& b) { b[8] = '\0'; },
@@ -275,14 +282,6 @@ TEST(DataFiles, RefusesDamageAnywhereInALongList) {
        "_avwrds.dat holds an empty word"},
       {"a word emptied after the last block", "_avwrds.dat", [](std::string& b) { b[160] = '\0'; },
        "_avwrds.dat holds an empty word"},
-      {"starts going down inside a block", "_avwptr.dat",
-       [](std::string& b) { std::swap(b[4 * 3], b[4 * 4]); },
-       "_avwptr.dat has run starts that go down"},
-      {"starts going down across blocks", "_avwptr.dat",
-       [](std::string& b) { std::swap(b[4 * 7], b[4 * 8]); },
-       "_avwptr.dat has run starts that go down"},
-      {"end mark below the last start", "_avwptr.dat", [](std::string& b) { b[4 * 41] = 39; },
-       "_avwptr.dat has run starts that go down"},
   };
   for (const Damage& d : longDamages) {
     SCOPED_TRACE(d.what);
