@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/native.h"
+#include "platform/xpm_image.h"
 
 namespace plat {
 namespace {
@@ -186,7 +187,7 @@ Window MakeToolbar(Window parent, int id, const char* const* images, int imageCo
                    std::span<const ToolButton> buttons) {
   QWidget* parentClient = ClientOf(parent);
   if (!parentClient || !images || imageSize <= 0) return nullptr;
-  QPixmap strip(images);
+  QPixmap strip = PixmapFromXpm(images);
   if (strip.isNull() || strip.width() < imageCount * imageSize) return nullptr;
   Window w = NewHandle(WindowKind::Toolbar, parent, id);
   auto* bar = new QToolBar(parentClient);

@@ -24,6 +24,7 @@
 #include "platform/native.h"
 #include "platform/rich_edit.h"
 #include "platform/simple_combo.h"
+#include "platform/xpm_image.h"
 
 namespace plat {
 namespace {
@@ -313,7 +314,7 @@ void ClickButton(Window button) {
 // Shows an XPM picture in a picture control; other windows and null pictures are ignored.
 void SetPicture(Window picture, const char* const* xpm) {
   if (auto* label = qobject_cast<QLabel*>(ClientOf(picture)); label && xpm) {
-    label->setPixmap(QPixmap(xpm));
+    label->setPixmap(PixmapFromXpm(xpm));
   }
 }
 

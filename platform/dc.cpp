@@ -21,6 +21,7 @@
 
 #include "platform/layer_state.h"
 #include "platform/native.h"
+#include "platform/xpm_image.h"
 
 namespace plat {
 
@@ -431,7 +432,7 @@ void DrawLine(Dc dc, int x1, int y1, int x2, int y2, Colour c) {
 
 void DrawPicture(Dc dc, int x, int y, const char* const* xpm) {
   if (!dc || !xpm || !dc->painter || !dc->painter->isActive()) return;
-  dc->painter->drawPixmap(x, y, QPixmap(xpm));
+  dc->painter->drawImage(x, y, ImageFromXpm(xpm));
 }
 
 // The device's drawable size in pixels and its resolution; zero for a context without a device.

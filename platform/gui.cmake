@@ -34,7 +34,8 @@ add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/testing.cpp
   ${quill_gui_dir}/window.cpp
   ${quill_gui_dir}/window_widgets.cpp
-  ${quill_gui_dir}/x11_display.cpp)
+  ${quill_gui_dir}/x11_display.cpp
+  ${quill_gui_dir}/xpm_image.cpp)
 target_include_directories(quill_platform_gui PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(quill_platform_gui PRIVATE Qt6::Widgets Qt6::PrintSupport
                                                  Fontconfig::Fontconfig Threads::Threads PkgConfig::XCB)

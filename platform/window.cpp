@@ -23,6 +23,7 @@
 #include "platform/layer_state.h"
 #include "platform/native.h"
 #include "platform/x11_display.h"
+#include "platform/xpm_image.h"
 
 namespace plat {
 
@@ -65,7 +66,7 @@ void ApplyClassLook(Window w, const WindowClass& cls, const WindowSpec& desc) {
   client->setAutoFillBackground(true);
   if (!desc.parent) {
     w->outer->setWindowTitle(ToQt(desc.title));
-    if (cls.icon) w->outer->setWindowIcon(QIcon(QPixmap(cls.icon)));
+    if (cls.icon) w->outer->setWindowIcon(QIcon(PixmapFromXpm(cls.icon)));
   }
 }
 
