@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
+#include "platform/dialog.h"
 #include "platform/startup_marks.h"
 #include "res/resources.h"
 
@@ -47,6 +48,8 @@ plat::Window CreateMainWindow(plat::ShowMode show) {
   desc.title = "Quillmere97";
   desc.style = plat::StyleOverlapped;
   const MainPlacement place = ReadMainPlacement();
+  // The splash's font is measured while the main window and its menus are made.
+  plat::PrepareDialogUnits(SplashScreenTemplate);
   desc.x = place.x;
   desc.y = place.y;
   desc.width = place.width;

@@ -114,6 +114,7 @@ void StopApplication() {
   g_layer.accels.clear();
   g_layer.accelTarget = nullptr;
   if (!qApp) return;
+  ForgetDialogUnits();
   // Deleting one window may delete others it owns, so each is checked first.
   QList<QPointer<QWidget>> windows;
   for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);

@@ -14,7 +14,10 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWidget>
+#include <future>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/keyboard_return.h"
 #include "platform/native.h"
@@ -34,11 +37,44 @@ QFont TemplateFont(const DialogTemplate& t) {
 }
 
 // Average width of the letters, rounded as dialog units expect, and the height.
-BaseUnits UnitsOf(const DialogTemplate& t) {
-  QFontMetrics fm(TemplateFont(t));
+// Safe on any thread: Qt's font database is shared under its own lock, and each
+// thread loads its own font engines.
+BaseUnits MeasureUnits(const QFont& font) {
+  QFontMetrics fm(font);
   int letters =
       fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   return {std::max(1, (letters / 26 + 1) / 2), std::max(1, fm.height())};
+}
+
+// The base units of each template font measured so far, by face and size; those
+// that PrepareDialogUnits asked for may still be measured on their own thread.
+struct MeasuredFont {
+  std::string face;
+  int points;
+  std::shared_future<BaseUnits> units;
+};
+std::vector<MeasuredFont> MeasuredFonts;
+
+// The entry of the template's font, or null.
+const MeasuredFont* MeasuredFontOf(const DialogTemplate& t) {
+  const QFont font = TemplateFont(t);
+  const std::string face = font.family().toStdString();
+  for (const MeasuredFont& m : MeasuredFonts) {
+    if (m.face == face && m.points == font.pointSize()) return &m;
+  }
+  return nullptr;
+}
+
+// The template font's base units, measured once and waited for when they are
+// still being measured.
+BaseUnits UnitsOf(const DialogTemplate& t) {
+  if (const MeasuredFont* m = MeasuredFontOf(t)) return m->units.get();
+  const QFont font = TemplateFont(t);
+  std::promise<BaseUnits> now;
+  now.set_value(MeasureUnits(font));
+  MeasuredFonts.push_back(
+      {font.family().toStdString(), font.pointSize(), now.get_future().share()});
+  return MeasuredFonts.back().units.get();
 }
 
 // Defaults a dialog procedure may leave alone: closing means Cancel (2).
@@ -170,6 +206,22 @@ Window BuildDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param
 }
 
 }  // namespace
+
+// Measures the template font on a thread of its own, for a dialog the program is
+// about to make while it does other work first; the font is measured only once.
+void PrepareDialogUnits(const DialogTemplate& t) {
+  if (!qApp || MeasuredFontOf(t)) return;
+  const QFont font = TemplateFont(t);
+  MeasuredFonts.push_back({font.family().toStdString(), font.pointSize(),
+                           std::async(std::launch::async, MeasureUnits, font).share()});
+}
+
+// Waits for the fonts still being measured and forgets them all, before the
+// application object goes.
+void ForgetDialogUnits() {
+  for (const MeasuredFont& m : MeasuredFonts) m.units.wait();
+  MeasuredFonts.clear();
+}
 
 Rect DialogUnitsToPixels(const DialogTemplate& t, const Rect& units) {
   BaseUnits b = UnitsOf(t);

@@ -49,6 +49,10 @@ Window OpenModelessDialog(const DialogTemplate& t, Window owner, WindowProc proc
 void EndDialog(Window dialog, int result);
 // Converts a dialog-unit rectangle to pixels for this template's font.
 Rect DialogUnitsToPixels(const DialogTemplate& t, const Rect& units);
+// Starts measuring the template's font on a thread of its own, so that a dialog
+// made a little later does not wait for the font to load; DialogUnitsToPixels
+// waits for the measure when it comes first.
+void PrepareDialogUnits(const DialogTemplate& t);
 
 Window DialogItemWindow(Window dialog, int id);
 void SetItemText(Window dialog, int id, std::string_view cp1252);

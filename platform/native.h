@@ -120,6 +120,9 @@ void SetTrackedPopup(Window owner, QWidget* menu);
 namespace plat {
 // Deletes the widgets of menus never attached and forgets all menus (menu.cpp).
 void FreeAllMenus();
+// Waits for the template fonts still being measured and forgets every measure
+// (dialog.cpp).
+void ForgetDialogUnits();
 // In test mode: records the pop-up's rows and returns the scripted choice (testing.cpp).
 QAction* ScriptedPopupChoice(QMenu* popup);
 }  // namespace plat
