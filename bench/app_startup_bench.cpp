@@ -12,9 +12,11 @@
 #include "app/shell.h"
 #include "app/shell_state.h"
 #include "platform/application.h"
+#include "platform/menu.h"
 #include "platform/profile.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "res/resources.h"
 
 namespace {
 
@@ -67,5 +69,18 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
   std::filesystem::remove_all(profile);
 }
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
+
+// The main window's menu bar with every menu and item, as start-up makes it.
+void BM_MakeMainMenuBar(benchmark::State& state) {
+  plat::testing::StartTestApplication();
+  for (auto _ : state) {
+    plat::Menu bar = plat::MakeMenuBar(MainMenuResource());
+    state.PauseTiming();
+    plat::DeleteMenu(bar);
+    plat::testing::PumpEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MakeMainMenuBar)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,8 +55,10 @@ void MarkChecked(QAction* a, bool checked) {
 QAction* NewAction(QWidget* owner, int id, std::string_view text, unsigned flags) {
   auto* a = new QAction(ToQt(text), owner);
   a->setData(id);
-  a->setEnabled(!(flags & MenuGreyed));
-  MarkChecked(a, flags & MenuChecked);
+  // A new action is enabled and unmarked: only the other states are set, since each
+  // setting costs an event.
+  if (flags & MenuGreyed) a->setEnabled(false);
+  if (flags & MenuChecked) MarkChecked(a, true);
   if (flags & MenuNewColumn) a->setProperty(kNewColumnProperty, true);
   QObject::connect(a, &QAction::triggered, a, [a] {
     a->setChecked(a->property(kCheckedProperty).toBool());
