@@ -171,6 +171,18 @@ TEST_F(CliNotes, SetsThatAreNotThereAndBadArguments) {
   EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"ok.txt"}));
 }
 
+// An export to standard output that cannot be written fails with the reason; it
+// used to crash while naming the file it could not write.
+TEST_F(CliNotes, AnExportThatCannotBeWrittenSaysWhy) {
+  WriteNoteSet("Study", {{0, "a note"}, {31101, std::string(65533, 'x')}});
+  Outcome got = Cli("notes export Study >/dev/full");
+  EXPECT_EQ(got.code, 1);
+  EXPECT_EQ(got.err, "quillmere-cli: could not write the output: No space left on device\n");
+  got = Cli("notes export Study no-such-folder/notes.txt");
+  EXPECT_EQ(got.code, 1);
+  EXPECT_EQ(got.err, "quillmere-cli: could not write no-such-folder/notes.txt\n");
+}
+
 // A file of a set left alone (a notes file whose index never came, an index whose
 // notes file went) is no set to import into, and an import that would make that set
 // writes over neither of them and leaves no other file of it.

@@ -56,7 +56,12 @@ bool ReadWholeFile(const char* name, std::string* bytes, bool* noMemory) {
 
 // Writes text to a file through a temporary file, or to standard output.
 bool WriteText(const char* name, const std::string& text) {
-  if (name == nullptr) return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (name == nullptr) {
+    // A failed write to standard output is told, with its reason, when the
+    // companion ends.
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return true;
+  }
   Replacement r;
   if (!BeginReplacement(name, &r)) return false;
   if (!plat::WriteExact(r.file, text.data(), text.size()) || !FinishReplacement(&r) ||

@@ -6,12 +6,13 @@
 #include "tools/cli/cli.h"
 
 // Runs the companion; then makes sure its output reached standard output, since a
-// full disk or a closed pipe must not pass for a command that worked.
+// full disk or a closed pipe must not pass for a command that worked. A command
+// that failed has said why already.
 int main(int argc, char** argv) {
   int code = RunCompanion(argc, argv, CliEnd::ProcessEnds);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code == 0) {
     std::fprintf(stderr, "quillmere-cli: could not write the output: %s\n", std::strerror(errno));
-    if (code == 0) code = ExitFailure;
+    code = ExitFailure;
   }
   return code;
 }
