@@ -179,7 +179,8 @@ void KeepMarks(Subject* s, const Marks& marks) {
   }
 }
 
-double Median(std::vector<double> v) {
+template <class T>
+T Median(std::vector<T> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
@@ -233,11 +234,10 @@ int main(int argc, char** argv) {
       KeepMarks(&s, marks);
     }
   }
-  for (Subject& s : subjects) {
-    std::sort(s.times.begin(), s.times.end());
-    std::sort(s.memory.begin(), s.memory.end());
-    std::printf("%.1f %.1f %.1f %s\n", s.times[s.times.size() / 2], s.times[0],
-                s.memory[s.memory.size() / 2] / 1024.0, s.title);
+  for (const Subject& s : subjects) {
+    std::printf("%.1f %.1f %.1f %s\n", Median(s.times),
+                *std::min_element(s.times.begin(), s.times.end()), Median(s.memory) / 1024.0,
+                s.title);
   }
   PrintSteps(subjects);
   XCloseDisplay(display);

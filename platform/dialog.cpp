@@ -65,16 +65,20 @@ const MeasuredFont* MeasuredFontOf(const DialogTemplate& t) {
   return nullptr;
 }
 
+// Starts the measure of the template's font, which has none yet: on a thread of its
+// own (std::launch::async) or where its units are first asked for (deferred).
+const MeasuredFont& MeasureFont(const DialogTemplate& t, std::launch when) {
+  const QFont font = TemplateFont(t);
+  MeasuredFonts.push_back({font.family().toStdString(), font.pointSize(),
+                           std::async(when, MeasureUnits, font).share()});
+  return MeasuredFonts.back();
+}
+
 // The template font's base units, measured once and waited for when they are
 // still being measured.
 BaseUnits UnitsOf(const DialogTemplate& t) {
-  if (const MeasuredFont* m = MeasuredFontOf(t)) return m->units.get();
-  const QFont font = TemplateFont(t);
-  std::promise<BaseUnits> now;
-  now.set_value(MeasureUnits(font));
-  MeasuredFonts.push_back(
-      {font.family().toStdString(), font.pointSize(), now.get_future().share()});
-  return MeasuredFonts.back().units.get();
+  const MeasuredFont* m = MeasuredFontOf(t);
+  return (m ? *m : MeasureFont(t, std::launch::deferred)).units.get();
 }
 
 // Defaults a dialog procedure may leave alone: closing means Cancel (2).
@@ -210,10 +214,7 @@ Window BuildDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param
 // Measures the template font on a thread of its own, for a dialog the program is
 // about to make while it does other work first; the font is measured only once.
 void PrepareDialogUnits(const DialogTemplate& t) {
-  if (!qApp || MeasuredFontOf(t)) return;
-  const QFont font = TemplateFont(t);
-  MeasuredFonts.push_back({font.family().toStdString(), font.pointSize(),
-                           std::async(std::launch::async, MeasureUnits, font).share()});
+  if (qApp && !MeasuredFontOf(t)) MeasureFont(t, std::launch::async);
 }
 
 // Waits for the fonts still being measured and forgets them all, before the

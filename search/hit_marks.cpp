@@ -5,12 +5,6 @@
 #include <bit>
 #include <cstring>
 
-namespace {
-
-constexpr int MarkWords = sizeof HitBlockMarks / sizeof HitBlockMarks[0];
-
-}  // namespace
-
 // Sets every hit counter to 0 and unmarks every block, writing only the marked
 // blocks: after a search for a rare word most of the 124 KB of counters are still
 // the untouched zero fill, and stay so. Drops the single word's run that stood for
@@ -18,19 +12,15 @@ constexpr int MarkWords = sizeof HitBlockMarks / sizeof HitBlockMarks[0];
 void ClearHitCounts() {
   SingleWordRun = nullptr;
   SingleWordRunLength = 0;
-  for (int i = 0; i < MarkWords; ++i) {
-    for (uint64_t marks = HitBlockMarks[i]; marks != 0; marks &= marks - 1) {
-      int block = i * 64 + std::countr_zero(marks);
-      std::memset(VerseHitCounts + block * HitBlockVerses, 0, sizeof(int32_t) * HitBlockVerses);
-    }
-    HitBlockMarks[i] = 0;
-  }
+  ForEachMarkedBlock(
+      [](int block) { std::memset(VerseHitCounts + block, 0, sizeof(int32_t) * HitBlockVerses); });
+  std::memset(HitBlockMarks, 0, sizeof HitBlockMarks);
 }
 
 // Marks every block, as if each held a hit.
 void MarkEveryHitBlock() {
   constexpr int blocks = HitCounterCount / HitBlockVerses;
-  for (int i = 0; i < MarkWords; ++i) {
+  for (int i = 0; i < HitMarkWords; ++i) {
     const int inWord = blocks - i * 64 < 64 ? blocks - i * 64 : 64;
     HitBlockMarks[i] = inWord == 64 ? ~uint64_t(0) : (uint64_t(1) << inWord) - 1;
   }
@@ -43,10 +33,10 @@ void MarkEveryHitBlock() {
 int NextMarkedSpan(int v) {
   const int block = v / HitBlockVerses;
   int i = block / 64;
-  if (i >= MarkWords) return HitCounterCount;
+  if (i >= HitMarkWords) return HitCounterCount;
   uint64_t marks = HitBlockMarks[i] & ~uint64_t(0) << (block % 64);
   while (marks == 0) {
-    if (++i == MarkWords) return HitCounterCount;
+    if (++i == HitMarkWords) return HitCounterCount;
     marks = HitBlockMarks[i];
   }
   const int marked = (i * 64 + std::countr_zero(marks)) * HitBlockVerses;

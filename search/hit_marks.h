@@ -1,6 +1,7 @@
 #pragma once
 // Marks of the blocks of hit counters that may hold a count other than 0, so that
 // clearing and scanning the counters reach only the verses a search touched.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -35,6 +36,18 @@ inline void AddVerseHit(int v, PendingMarks* pending) {
 // A run of at least this many verses marks every block at once: its hits would
 // reach most of them, and marking each hit costs more than the blocks it spares.
 constexpr size_t MarkEveryBlockRun = HitCounterCount / HitBlockVerses;
+
+constexpr int HitMarkWords = sizeof HitBlockMarks / sizeof HitBlockMarks[0];
+
+// Calls visit with the first verse of each marked block, in ascending order; visit
+// may change the counters but not the marks.
+template <class Visit>
+inline void ForEachMarkedBlock(Visit visit) {
+  for (int i = 0; i < HitMarkWords; ++i) {
+    for (uint64_t marks = HitBlockMarks[i]; marks != 0; marks &= marks - 1)
+      visit((i * 64 + std::countr_zero(marks)) * HitBlockVerses);
+  }
+}
 
 void MarkEveryHitBlock();
 void ClearHitCounts();

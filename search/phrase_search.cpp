@@ -2,7 +2,6 @@
 // phrase in the verses the index allows.
 #include "search/phrase_search.h"
 
-#include <bit>
 #include <cstring>
 
 #include "search/hit_marks.h"
@@ -70,16 +69,13 @@ bool RunPhraseSearch() {
   // Only the marked blocks hold verses with every word; the others hold zeros. A
   // verse of the range with every word keeps 1 when it holds the phrase; every
   // other counter becomes 0.
-  for (size_t i = 0; i < sizeof HitBlockMarks / sizeof HitBlockMarks[0]; ++i) {
-    for (uint64_t marks = HitBlockMarks[i]; marks != 0; marks &= marks - 1) {
-      const int block = (static_cast<int>(i) * 64 + std::countr_zero(marks)) * HitBlockVerses;
-      for (int v = block; v < block + HitBlockVerses && v <= LastVerse; ++v) {
-        bool candidate = v >= first && v <= last && VerseHitCounts[v] == SearchWordCount;
-        bool found = candidate && HoldsPhrase(v);
-        VerseHitCounts[v] = found ? 1 : 0;
-        if (found) ++VerseListCount;
-      }
+  ForEachMarkedBlock([first, last](int block) {
+    for (int v = block; v < block + HitBlockVerses && v <= LastVerse; ++v) {
+      bool candidate = v >= first && v <= last && VerseHitCounts[v] == SearchWordCount;
+      bool found = candidate && HoldsPhrase(v);
+      VerseHitCounts[v] = found ? 1 : 0;
+      if (found) ++VerseListCount;
     }
-  }
+  });
   return VerseListCount != 0;
 }
