@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Measures, in one run, what a user waits for: the companion's whole process against
-# a static no-op and against two other Bible programs (Debian's `bible` and the
-# SWORD tools' `diatheke`) on the same queries, and the program's start to its
-# mapped main window on Xvfb against a minimal Qt window, with the memory each holds
+# a static no-op, against the least work of the same search (bench_search_floor:
+# the files mapped, nothing checked) and against two other Bible programs (Debian's
+# `bible` and the SWORD tools' `diatheke`) on the same queries; and the program's
+# start to its mapped main window on Xvfb against a minimal Qt window and against
+# plain Qt making the same windows (bench_widget_floor), with the memory each holds
 # then. Prints a Markdown table of medians and the ratios, with the load average.
 #
 #   bench/compare.sh [--build DIR] [--runs N] [--window-runs N] [--display N] [--steps]
@@ -69,11 +71,11 @@ kjv=engKJV2006eb
 echo "Load average before: $(load)"
 echo
 
-# The companion, the no-op and `bible` take turns; `diatheke` scans the whole text
-# for each query and gets fewer runs of its own.
+# The companion, the no-op, the search floor and `bible` take turns; `diatheke`
+# scans the whole text for each query and gets fewer runs of its own.
 "$bench/bench_spawn_timer" "$runs" "$bench/bench_noop" \
-  "$cli search faith" "bible <$work/faith" "$cli search the" "bible <$work/the" \
-  >"$work/cli"
+  "$cli search faith" "$bench/bench_search_floor $build/data faith" "bible <$work/faith" \
+  "$cli search the" "bible <$work/the" >"$work/cli"
 diatheke_runs=$((runs / 30 > 3 ? runs / 30 : 3))
 "$bench/bench_spawn_timer" "$diatheke_runs" "$bench/bench_noop" "$cli search faith" \
   "diatheke -b $kjv -s multiword -k faith" "diatheke -b $kjv -s multiword -k the" \
@@ -85,6 +87,10 @@ echo "| what | ours | against | ratio |"
 echo "|---|---|---|---|"
 row "\`quillmere-cli search faith\`, whole process" "search faith" "$work/cli" \
   bench_noop "$work/cli" "static no-op" ours
+row "the same against the same search with nothing checked" "search faith" "$work/cli" \
+  "data faith" "$work/cli" "\`bench_search_floor\`" ours
+row "the floor itself against the no-op" "data faith" "$work/cli" bench_noop "$work/cli" \
+  "static no-op" ours
 row "the same against \`bible\` (\`??faith\`, \`?l\` on standard input)" "search faith" \
   "$work/cli" "$work/faith" "$work/cli" "\`bible\`" other
 row "\`search the\` against \`bible\`" "search the" "$work/cli" "$work/the" "$work/cli" \
@@ -115,11 +121,14 @@ for f in "$build"/data/*; do ln -s "$f" "$work/run/"; done
   export DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
   export QT_QPA_PLATFORM=xcb
   "$bench/bench_window_timer" $steps "$window_runs" "Minimal window" "$bench/bench_minimal_window" \
-    -- Quillmere97 "$build/quillmere"
+    -- "Widget floor" "$bench/bench_widget_floor" -- Quillmere97 "$build/quillmere"
 ) >"$work/window"
 read -r floor_ms floor_low floor_mb _ < <(grep "Minimal window$" "$work/window")
+read -r widgets_ms widgets_low _ < <(grep "Widget floor$" "$work/window")
 read -r ours_ms ours_low ours_mb _ < <(grep " Quillmere97$" "$work/window")
 echo "| program start to its main window mapped, on Xvfb | $ours_ms ms ($ours_low) | minimal Qt window: $floor_ms ms ($floor_low) | $(ratio "$ours_ms" "$floor_ms")× ($(ratio "$ours_low" "$floor_low")×) |"
+echo "| the same against plain Qt making the same windows | $ours_ms ms ($ours_low) | \`bench_widget_floor\`: $widgets_ms ms ($widgets_low) | $(ratio "$ours_ms" "$widgets_ms")× ($(ratio "$ours_low" "$widgets_low")×) |"
+echo "| the widget floor itself against the minimal window | $widgets_ms ms ($widgets_low) | minimal Qt window: $floor_ms ms ($floor_low) | $(ratio "$widgets_ms" "$floor_ms")× ($(ratio "$widgets_low" "$floor_low")×) |"
 echo "| resident memory after start | $ours_mb MB | the same minimal window: $floor_mb MB | +$(awk -v a="$ours_mb" -v b="$floor_mb" 'BEGIN { printf "%.1f", a - b }') MB |"
 echo
 echo "Load average after: $(load); $runs runs each ($diatheke_runs of diatheke), $window_runs window starts each."
