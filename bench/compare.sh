@@ -46,8 +46,8 @@ trap cleanup EXIT
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 # ratio A B: A / B with two decimals.
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-# median NAME FILE, lowest NAME FILE: the median or the lowest time of the line of
-# the timer's output that ends with NAME.
+# pick NAME FILE COLUMN: that column of the line of the timer's output that ends
+# with NAME; median NAME FILE, lowest NAME FILE: its median or its lowest time.
 pick() { awk -v n="$1" -v c="$3" 'substr($0, length($0) - length(n) + 1) == n { print $c; exit }' "$2"; }
 median() { pick "$1" "$2" 1; }
 lowest() { pick "$1" "$2" 2; }
@@ -123,12 +123,16 @@ for f in "$build"/data/*; do ln -s "$f" "$work/run/"; done
   "$bench/bench_window_timer" $steps "$window_runs" "Minimal window" "$bench/bench_minimal_window" \
     -- "Widget floor" "$bench/bench_widget_floor" -- Quillmere97 "$build/quillmere"
 ) >"$work/window"
-read -r floor_ms floor_low floor_mb _ < <(grep "Minimal window$" "$work/window")
-read -r widgets_ms widgets_low _ < <(grep "Widget floor$" "$work/window")
-read -r ours_ms ours_low ours_mb _ < <(grep " Quillmere97$" "$work/window")
-echo "| program start to its main window mapped, on Xvfb | $ours_ms ms ($ours_low) | minimal Qt window: $floor_ms ms ($floor_low) | $(ratio "$ours_ms" "$floor_ms")× ($(ratio "$ours_low" "$floor_low")×) |"
-echo "| the same against plain Qt making the same windows | $ours_ms ms ($ours_low) | \`bench_widget_floor\`: $widgets_ms ms ($widgets_low) | $(ratio "$ours_ms" "$widgets_ms")× ($(ratio "$ours_low" "$widgets_low")×) |"
-echo "| the widget floor itself against the minimal window | $widgets_ms ms ($widgets_low) | minimal Qt window: $floor_ms ms ($floor_low) | $(ratio "$widgets_ms" "$floor_ms")× ($(ratio "$widgets_low" "$floor_low")×) |"
+# The window timer's lines hold the median and the lowest time first, and end with
+# the title, as the spawn timer's do, so the same rows read them.
+row "program start to its main window mapped, on Xvfb" " Quillmere97" "$work/window" \
+  "Minimal window" "$work/window" "minimal Qt window" ours
+row "the same against plain Qt making the same windows" " Quillmere97" "$work/window" \
+  "Widget floor" "$work/window" "\`bench_widget_floor\`" ours
+row "the widget floor itself against the minimal window" "Widget floor" "$work/window" \
+  "Minimal window" "$work/window" "minimal Qt window" ours
+floor_mb=$(pick "Minimal window" "$work/window" 3)
+ours_mb=$(pick " Quillmere97" "$work/window" 3)
 echo "| resident memory after start | $ours_mb MB | the same minimal window: $floor_mb MB | +$(awk -v a="$ours_mb" -v b="$floor_mb" 'BEGIN { printf "%.1f", a - b }') MB |"
 echo
 echo "Load average after: $(load); $runs runs each ($diatheke_runs of diatheke), $window_runs window starts each."
