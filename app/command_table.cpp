@@ -9,10 +9,10 @@
 #include "app/edit_commands.h"
 #include "app/settings.h"
 #include "app/view_commands.h"
-#include "notes/note_commands.h"
-#include "output/output_commands.h"
+#include "notes/window/note_commands.h"
+#include "output/dialogs/output_commands.h"
 #include "res/commands.h"
-#include "search/search_dialogs.h"
+#include "search/dialogs/search_dialogs.h"
 #include "views/passage_commands.h"
 #include "views/verse_list_window.h"
 

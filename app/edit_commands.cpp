@@ -2,7 +2,7 @@
 #include "app/edit_commands.h"
 
 #include "app/shell_state.h"
-#include "notes/notes_pane.h"
+#include "notes/window/notes_pane.h"
 #include "platform/window.h"
 #include "res/commands.h"
 #include "views/passage_commands.h"

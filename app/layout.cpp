@@ -4,7 +4,7 @@
 #include "app/layout_math.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
-#include "notes/notes_pane_state.h"
+#include "notes/window/notes_pane_state.h"
 #include "platform/bars.h"
 #include "search/search_state.h"
 #include "text/reference.h"

@@ -2,9 +2,9 @@
 // and services at start-up, and empties it at shutdown.
 #include "app/shell.h"
 #include "app/shell_state.h"
-#include "notes/notes_pane.h"
-#include "notes/notes_pane_state.h"
-#include "output/output_links.h"
+#include "notes/window/notes_pane.h"
+#include "notes/window/notes_pane_state.h"
+#include "output/dialogs/output_links.h"
 #include "views/verse_list_options.h"
 
 void LinkOutput() {

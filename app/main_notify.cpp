@@ -2,7 +2,7 @@
 #include "app/shell.h"
 #include "app/shell_state.h"
 #include "app/tooltips.h"
-#include "notes/notes_pane.h"
+#include "notes/window/notes_pane.h"
 #include "platform/bars.h"
 
 namespace {

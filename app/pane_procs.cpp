@@ -1,7 +1,7 @@
 // Which procedure each pane class runs.
 #include "app/pane_procs.h"
 
-#include "notes/notes_pane.h"
+#include "notes/window/notes_pane.h"
 #include "views/passage_window.h"
 #include "views/verse_list_window.h"
 

@@ -4,7 +4,7 @@
 #include "app/bookmarks.h"
 #include "app/shell_state.h"
 #include "notes/note_sets.h"
-#include "notes/notes_pane_state.h"
+#include "notes/window/notes_pane_state.h"
 #include "output/format_options.h"
 #include "search/search_state.h"
 #include "text/verse_records.h"

@@ -11,7 +11,7 @@
 #include "app/settings.h"
 #include "app/settings_keys.h"
 #include "notes/note_sets.h"
-#include "notes/notes_pane_state.h"
+#include "notes/window/notes_pane_state.h"
 #include "platform/font_faces.h"
 #include "search/search_state.h"
 #include "views/verse_list_options.h"

@@ -6,7 +6,7 @@
 #include "app/bookmarks.h"
 #include "app/settings.h"
 #include "app/settings_keys.h"
-#include "notes/notes_pane_state.h"
+#include "notes/window/notes_pane_state.h"
 #include "platform/dc.h"
 #include "platform/profile.h"
 #include "views/verse_list_options.h"

@@ -1,7 +1,7 @@
 // ShowNote in the program started offscreen: opening the notes file, reading one
 // note and setting the note view's text, for a short note and for a long one, against
 // the engine's read of the same note alone (open, read, close) as the baseline.
-#include "notes/notes_pane.h"
+#include "notes/window/notes_pane.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -21,7 +21,6 @@
 #include "platform/window.h"
 
 namespace {
-
 
 constexpr int ShortVerse = 100;  // a note of one line
 constexpr int LongVerse = 200;   // a note of 60,000 bytes in lines of 60

@@ -11,10 +11,10 @@
 
 #include "app/shell.h"
 #include "bench/bench_folder.h"
-#include "output/clipboard_copy.h"
-#include "output/file_save.h"
+#include "output/dialogs/clipboard_copy.h"
+#include "output/dialogs/file_save.h"
+#include "output/dialogs/print_output.h"
 #include "output/format_options.h"
-#include "output/print_output.h"
 #include "output/range_text.h"
 #include "platform/profile.h"
 #include "platform/testing.h"

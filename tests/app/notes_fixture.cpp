@@ -6,7 +6,7 @@
 #include "app/shell.h"
 #include "app/shell_state.h"
 #include "notes/note_sets.h"
-#include "notes/notes_pane_state.h"
+#include "notes/window/notes_pane_state.h"
 #include "platform/controls.h"
 #include "platform/rich_edit.h"
 #include "platform/window.h"

@@ -1,7 +1,7 @@
 // The notes pane as a user works it: showing notes, writing and editing them in the
 // note editor, a save that fails, stepping through notes and sets, and the menu
 // state while a note is edited.
-#include "notes/notes_pane.h"
+#include "notes/window/notes_pane.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "app/menu_state.h"
 #include "app/shell_state.h"
 #include "notes/note_sets.h"
-#include "notes/notes_pane_state.h"
+#include "notes/window/notes_pane_state.h"
 #include "notes_fixture.h"
 #include "platform/bars.h"
 #include "platform/file_faults.h"

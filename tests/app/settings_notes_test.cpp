@@ -5,7 +5,7 @@
 #include "app/shell.h"
 #include "app/shell_state.h"
 #include "notes/note_sets.h"
-#include "notes/notes_pane_state.h"
+#include "notes/window/notes_pane_state.h"
 #include "notes_fixture.h"
 #include "platform/bars.h"
 #include "platform/profile.h"

@@ -13,7 +13,7 @@
 #include "app/shell.h"
 #include "app/shell_state.h"
 #include "notes/note_sets.h"
-#include "notes/notes_pane_state.h"
+#include "notes/window/notes_pane_state.h"
 #include "output/format_options.h"
 #include "platform/dc.h"
 #include "platform/file_faults.h"

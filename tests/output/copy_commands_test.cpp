@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/shell.h"
-#include "output/clipboard_copy.h"
+#include "output/dialogs/clipboard_copy.h"
 #include "output/format_options.h"
 #include "output_fixture.h"
 #include "platform/dialog.h"

@@ -12,7 +12,7 @@
 #include "app/shell.h"
 #include "notes/note_discovery.h"
 #include "notes/note_sets.h"
-#include "output/file_save.h"
+#include "output/dialogs/file_save.h"
 #include "output/format_options.h"
 #include "output_fixture.h"
 #include "platform/dialog.h"

@@ -11,7 +11,7 @@
 #include "../app/shell_fixture.h"
 #include "app/settings.h"
 #include "app/shell.h"
-#include "output/file_save.h"
+#include "output/dialogs/file_save.h"
 #include "platform/profile.h"
 #include "platform/testing.h"
 #include "print_to_file.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/shell_state.h"
-#include "notes/notes_links.h"
+#include "notes/window/notes_links.h"
 #include "platform/bars.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"

@@ -1,0 +1,71 @@
+// The note editor's Save: the editor's text goes through the crash-safe save of the
+// note-set engine; the user hears of every failure, and the text stays in the editor
+// until it is stored.
+#include "notes/window/note_editor_save.h"
+
+#include <cstring>
+#include <string>
+
+#include "notes/note_save.h"
+#include "notes/note_sets.h"
+#include "notes/window/notes_links.h"
+#include "notes/window/notes_pane.h"
+#include "platform/dialog.h"
+#include "platform/rich_edit.h"
+#include "platform/window.h"
+
+namespace {
+
+// The mouse is captured to the main window and the wait cursor shown while the
+// engine writes.
+NoteSaveResult SaveWithWaitCursor(const std::string& text) {
+  if (NotesLinks.mainWindow) plat::CaptureMouse(NotesLinks.mainWindow);
+  plat::BeginWaitCursor();
+  const NoteSaveResult result =
+      SaveNote(NoteSetTable.currentSet, NoteSetTable.noteVerse, text.data(), text.size());
+  plat::EndWaitCursor();
+  plat::ReleaseMouse();
+  return result;
+}
+
+// While another program holds the notes file the user may retry as often as they
+// like; Cancel gives up with the editor still open.
+NoteSaveResult SaveRetryingWhileBusy(const std::string& text) {
+  for (;;) {
+    const NoteSaveResult result = SaveWithWaitCursor(text);
+    if (result != NoteSaveResult::NotesBusy) return result;
+    const std::string question = NoteSaveMessage(result, NoteSetTable.currentSet);
+    if (plat::ShowMessage(NotesLinks.mainWindow, question, nullptr, plat::MessageIcon::Stop,
+                          plat::MessageButtons::RetryCancel) != plat::AnswerRetry) {
+      return result;
+    }
+  }
+}
+
+// The editor's text, at most 65,533 bytes and never past a zero byte, which a note
+// cannot hold.
+std::string EditorText() {
+  std::string text = plat::RichText(NotesLinks.noteEditor, MaxNoteLength);
+  text.resize(std::strlen(text.c_str()));
+  return text;
+}
+
+}  // namespace
+
+bool SaveEditedNote() {
+  const std::string text = EditorText();
+  const NoteSaveResult result = SaveRetryingWhileBusy(text);
+  if (result == NoteSaveResult::NotesBusy) return false;
+  if (result != NoteSaveResult::Saved) {
+    plat::ShowMessage(NotesLinks.mainWindow, NoteSaveMessage(result, NoteSetTable.currentSet),
+                      nullptr, plat::MessageIcon::Stop, plat::MessageButtons::Ok);
+    return false;
+  }
+  std::memcpy(NoteSetTable.noteBuffer, text.c_str(), text.size() + 1);
+  plat::RichSetText(NotesLinks.noteView, NoteSetTable.noteBuffer);
+  CloseNoteEditor();
+  // The verse's note marks may have come or gone.
+  ForgetNoteSetTabMarks();
+  if (NotesLinks.repaintPanes) NotesLinks.repaintPanes();
+  return true;
+}

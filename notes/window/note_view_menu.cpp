@@ -1,0 +1,62 @@
+// The note view's context menu: copying, editing, stepping through notes and sets,
+// the go-to commands, binding, and searching with the selected text.
+#include "notes/window/note_view_menu.h"
+
+#include "notes/window/notes_links.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "res/commands.h"
+#include "views/selection.h"
+#include "views/view_options.h"
+
+namespace {
+
+using plat::MenuPlain;
+
+constexpr unsigned Greyed(bool greyed) {
+  return greyed ? plat::MenuGreyed : MenuPlain;
+}
+
+// The rows in menu order. Without a selection in the view the copy and search items
+// are greyed; without a verse list the verse-list item is.
+plat::Menu BuildNoteViewMenu() {
+  const bool noSelection = SelectionOwner != SelectNoteView;
+  const bool noList =
+      NotesLinks.verseListTopVerse == nullptr || NotesLinks.verseListTopVerse() == -1;
+  plat::Menu m = plat::MakePopupMenu();
+  plat::AppendItem(m, CmdCopy, "Copy Selected Text\tCtrl+C", Greyed(noSelection));
+  plat::AppendSeparator(m);
+  plat::AppendItem(m, CmdEditNote, "Edit This Note\tAlt+E");
+  plat::AppendSeparator(m);
+  plat::AppendItem(m, CmdPreviousNote, "Previous Note\tAlt+Up");
+  plat::AppendItem(m, CmdNextNote, "Next Note\tAlt+Down");
+  plat::AppendItem(m, CmdPreviousNoteSet, "Previous Note Set\tAlt+Left");
+  plat::AppendItem(m, CmdNextNoteSet, "Next Note Set\tAlt+Right");
+  plat::AppendSeparator(m);
+  plat::AppendItem(m, CmdNoteForVerseList, "Go to Note for Verse in Verse List\tF9",
+                   Greyed(noList));
+  plat::AppendItem(m, CmdNoteForPassage, "Go to Note for Verse in Passage\tF10");
+  plat::AppendItem(m, CmdGoToNote, "Go to Note for Verse...\tAlt+N");
+  plat::AppendItem(m, CmdVerseForNote, "Read Verse for this Note\tF11");
+  plat::AppendSeparator(m);
+  plat::AppendItem(m, CmdBindNotes, "Bind Notes to Passage Window",
+                   BindNotes ? plat::MenuChecked : MenuPlain);
+  plat::AppendSeparator(m);
+  plat::AppendItem(m, CmdWordSearchSelection, "Word Search with Selected Text...",
+                   Greyed(noSelection));
+  plat::AppendItem(m, CmdPhraseSearchSelection, "Phrase Search with Selected Text...",
+                   Greyed(noSelection));
+  plat::AppendItem(m, CmdNoteSearchSelection, "Search Notes with Selected Text...",
+                   Greyed(noSelection));
+  return m;
+}
+
+}  // namespace
+
+void OpenNoteViewMenu(plat::Window view, int x, int y) {
+  if (plat::FocusedWindow() != view) plat::SetFocusTo(view);
+  plat::Menu m = BuildNoteViewMenu();
+  const plat::Point at = plat::ClientToScreen(view, plat::Point{x, y});
+  plat::TrackPopup(m, at.x, at.y, NotesLinks.mainWindow);
+  plat::DeleteMenu(m);
+}

@@ -1,0 +1,15 @@
+// The state of the notes pane, with its first-start values.
+#include "notes/window/notes_pane_state.h"
+
+#include "text/verse_records.h"
+
+bool NoteEditing = false;
+std::string NoteEditorOpenedText;
+ViewFont NoteWindowFont = {12, 400, "Courier New"};
+plat::Font NotesFont = nullptr;
+int TabMarksListVerse = NoVerse;
+int TabMarksPassageVerse = NoVerse;
+char NoteSearchText[NoteSearchTextSize] = {};
+NoteSearchPosition NoteSearchFrom = {0, 0};
+plat::WindowProc NoteViewOwnProc = nullptr;
+std::string TypedSetName;
