@@ -54,27 +54,45 @@ size_t OldEnd(const OldNotes& old, int verse) {
   return verse < LastVerse ? old.offsets[verse + 1] : old.size;
 }
 
-// Writes the old notes with the changed ones replaced by their texts and NULs;
-// every offset moves by the change in length of the notes before it.
-bool WriteNewNotes(plat::FileHandle file, const OldNotes& old, const NoteChange* changes,
-                   size_t count, std::vector<uint32_t>* offsets) {
+// One save's work: the files it writes, the notes they replace, the changes, the
+// temporary files on their way, and where the new offsets and the new notes file's
+// stamp go. The caller owns everything it points at.
+struct SaveJob {
+  const std::string& notesFile;
+  const std::string& indexFile;
+  const OldNotes& old;
+  const NoteChange* changes;
+  size_t count;
+  std::vector<uint32_t>* offsets;
+  plat::FileStamp* stamp;
+  Replacement notes{};
+  Replacement index{};
+};
+
+// Writes the old notes with the changed ones replaced by their texts and NULs to
+// the job's temporary notes file; every offset moves by the change in length of
+// the notes before it.
+bool WriteNewNotes(const SaveJob& job) {
+  const OldNotes& old = job.old;
   const char nul = 0;
   size_t from = 0;
-  for (size_t k = 0; k < count; ++k) {
-    const NoteChange& c = changes[k];
+  for (size_t k = 0; k < job.count; ++k) {
+    const NoteChange& c = job.changes[k];
     size_t start = old.offsets[c.verse];
-    if (!plat::WriteExact(file, old.bytes.get() + from, start - from) ||
-        !plat::WriteExact(file, c.text, c.length) || !plat::WriteExact(file, &nul, 1))
+    if (!plat::WriteExact(job.notes.file, old.bytes.get() + from, start - from) ||
+        !plat::WriteExact(job.notes.file, c.text, c.length) ||
+        !plat::WriteExact(job.notes.file, &nul, 1))
       return false;
     from = OldEnd(old, c.verse);
   }
-  if (!plat::WriteExact(file, old.bytes.get() + from, old.size - from)) return false;
-  offsets->resize(VerseCount);
+  if (!plat::WriteExact(job.notes.file, old.bytes.get() + from, old.size - from)) return false;
+  std::vector<uint32_t>& offsets = *job.offsets;
+  offsets.resize(VerseCount);
   int64_t shift = 0;
   for (int v = 0, k = 0; v < VerseCount; ++v) {
-    (*offsets)[v] = uint32_t(old.offsets[v] + shift);
-    if (size_t(k) < count && changes[k].verse == v) {
-      shift += int64_t(changes[k].length + 1) - int64_t(OldEnd(old, v) - old.offsets[v]);
+    offsets[v] = uint32_t(old.offsets[v] + shift);
+    if (size_t(k) < job.count && job.changes[k].verse == v) {
+      shift += int64_t(job.changes[k].length + 1) - int64_t(OldEnd(old, v) - old.offsets[v]);
       ++k;
     }
   }
@@ -82,18 +100,15 @@ bool WriteNewNotes(plat::FileHandle file, const OldNotes& old, const NoteChange*
 }
 
 // Writes the new notes and then the new index, each to its temporary file, and
-// flushes both. *stamp receives the new notes file's stamp.
-NoteSaveResult WriteTemporaries(const NoteSetEntry& entry, const std::string& indexFile,
-                                const OldNotes& old, const NoteChange* changes, size_t count,
-                                Replacement* notes, Replacement* index,
-                                std::vector<uint32_t>* offsets, plat::FileStamp* stamp) {
-  if (!BeginReplacement(entry.notesFile, notes)) return NoteSaveResult::CreateFailed;
-  if (!WriteNewNotes(notes->file, old, changes, count, offsets)) return NoteSaveResult::WriteFailed;
-  *stamp = plat::StampOf(notes->file);
-  if (!FinishReplacement(notes)) return NoteSaveResult::WriteFailed;
-  if (!BeginReplacement(indexFile, index)) return NoteSaveResult::CreateFailed;
-  if (!plat::WriteExact(index->file, offsets->data(), size_t(IndexFileSize)) ||
-      !FinishReplacement(index))
+// flushes both. The job's stamp receives the new notes file's stamp.
+NoteSaveResult WriteTemporaries(SaveJob* job) {
+  if (!BeginReplacement(job->notesFile, &job->notes)) return NoteSaveResult::CreateFailed;
+  if (!WriteNewNotes(*job)) return NoteSaveResult::WriteFailed;
+  *job->stamp = plat::StampOf(job->notes.file);
+  if (!FinishReplacement(&job->notes)) return NoteSaveResult::WriteFailed;
+  if (!BeginReplacement(job->indexFile, &job->index)) return NoteSaveResult::CreateFailed;
+  if (!plat::WriteExact(job->index.file, job->offsets->data(), size_t(IndexFileSize)) ||
+      !FinishReplacement(&job->index))
     return NoteSaveResult::WriteFailed;
   return NoteSaveResult::Saved;
 }
@@ -101,21 +116,17 @@ NoteSaveResult WriteTemporaries(const NoteSetEntry& entry, const std::string& in
 // Writes both temporary files and renames them into place, notes file first: a
 // stop between the two renames leaves the new notes with the old index, which the
 // next load rebuilds from the notes.
-NoteSaveResult ReplacePair(const NoteSetEntry& entry, const std::string& indexFile,
-                           const OldNotes& old, const NoteChange* changes, size_t count,
-                           std::vector<uint32_t>* offsets, plat::FileStamp* stamp) {
-  Replacement notes, index;
-  NoteSaveResult result =
-      WriteTemporaries(entry, indexFile, old, changes, count, &notes, &index, offsets, stamp);
-  if (result == NoteSaveResult::Saved && !PutReplacementInPlace(&notes))
+NoteSaveResult ReplacePair(SaveJob* job) {
+  NoteSaveResult result = WriteTemporaries(job);
+  if (result == NoteSaveResult::Saved && !PutReplacementInPlace(&job->notes))
     result = NoteSaveResult::ReplaceFailed;
   if (result != NoteSaveResult::Saved) {
-    AbandonReplacement(&notes);
-    AbandonReplacement(&index);
+    AbandonReplacement(&job->notes);
+    AbandonReplacement(&job->index);
     return result;
   }
   // The notes are in place; a stale index is only slower to load, never wrong.
-  if (!PutReplacementInPlace(&index)) AbandonReplacement(&index);
+  if (!PutReplacementInPlace(&job->index)) AbandonReplacement(&job->index);
   plat::FlushFolder();
   return NoteSaveResult::Saved;
 }
@@ -125,19 +136,16 @@ NoteSaveResult ReplacePair(const NoteSetEntry& entry, const std::string& indexFi
 // set exists from the moment its index does: a stop before that leaves a notes file
 // without an index, which is no set, and a stop after it the whole set. When the
 // index cannot be placed the notes file just placed, this call's own, goes again.
-NoteSaveResult PlaceNewPair(const NoteSetEntry& entry, const std::string& indexFile,
-                            const OldNotes& empty, const NoteChange* changes, size_t count,
-                            std::vector<uint32_t>* offsets, plat::FileStamp* stamp) {
-  Replacement notes, index;
-  NoteSaveResult result =
-      WriteTemporaries(entry, indexFile, empty, changes, count, &notes, &index, offsets, stamp);
+NoteSaveResult PlaceNewPair(SaveJob* job) {
+  NoteSaveResult result = WriteTemporaries(job);
   bool notesPlaced = result == NoteSaveResult::Saved &&
-                     plat::RenameFileNoReplace(notes.temp.c_str(), entry.notesFile.c_str());
-  bool placed = notesPlaced && plat::RenameFileNoReplace(index.temp.c_str(), indexFile.c_str());
+                     plat::RenameFileNoReplace(job->notes.temp.c_str(), job->notesFile.c_str());
+  bool placed =
+      notesPlaced && plat::RenameFileNoReplace(job->index.temp.c_str(), job->indexFile.c_str());
   if (!placed) {
-    if (notesPlaced) plat::DeleteFileNamed(entry.notesFile.c_str());
-    AbandonReplacement(&notes);
-    AbandonReplacement(&index);
+    if (notesPlaced) plat::DeleteFileNamed(job->notesFile.c_str());
+    AbandonReplacement(&job->notes);
+    AbandonReplacement(&job->index);
     return result == NoteSaveResult::Saved ? NoteSaveResult::CreateFailed : result;
   }
   plat::FlushFolder();
@@ -198,8 +206,9 @@ NoteSaveResult SaveNotes(int set, const NoteChange* changes, size_t count) {
     // What the file held is now what memory says it holds, whatever the save does.
     entry.offsets = old.offsets;
     entry.stamp = old.stamp;
-    result = ReplacePair(entry, SetFileName(set, IndexExtension), old, cut.data(), cut.size(),
-                         &offsets, &stamp);
+    std::string indexFile = SetFileName(set, IndexExtension);
+    SaveJob job{entry.notesFile, indexFile, old, cut.data(), cut.size(), &offsets, &stamp};
+    result = ReplacePair(&job);
   }
   plat::CloseFile(notes);
   UnlockNoteFolder(lock);
@@ -229,9 +238,9 @@ NoteSaveResult SaveNotesAsNewSet(const char* name, const NoteChange* changes, si
   plat::FileHandle lock = LockNoteFolder();
   if (lock == plat::NoFile) return NoteSaveResult::NotesBusy;
   bool taken = plat::FileExists(entry.notesFile.c_str()) || plat::FileExists(indexFile.c_str());
-  result = taken ? NoteSaveResult::CreateFailed
-                 : PlaceNewPair(entry, indexFile, empty, cut.data(), cut.size(), &entry.offsets,
-                                &entry.stamp);
+  SaveJob job{entry.notesFile, indexFile,      empty,       cut.data(),
+              cut.size(),      &entry.offsets, &entry.stamp};
+  result = taken ? NoteSaveResult::CreateFailed : PlaceNewPair(&job);
   UnlockNoteFolder(lock);
   if (result != NoteSaveResult::Saved) return result;
   NoteSetTable.entries[NoteSetTable.setCount++] = std::move(entry);
