@@ -62,11 +62,12 @@ bool MakeBarsAndTabs(plat::Window w) {
 }
 
 // The verse list, the passage, the reference list (hidden at once), the notes window
-// and the read-only note view.
+// and the read-only note view. The verse list and the passage keep their own handles
+// (VerseListView, PassageWindow), set by their Create and cleared by their Destroy.
 bool MakePaneWindows() {
   const unsigned paneStyle = StyleChild | StyleVisible | StyleVScroll | StyleSunken;
-  VerseListView = MakePane("VERSELIST", VerseListTabs, 3, paneStyle);
-  PassageWindow = MakePane("READWINDOW", PassageTabs, 10, paneStyle);
+  MakePane("VERSELIST", VerseListTabs, 3, paneStyle);
+  MakePane("READWINDOW", PassageTabs, 10, paneStyle);
   ReferenceListBox =
       plat::MakeControl(VerseListTabs, plat::ControlKind::ListBox, 5, "", plat::Rect{},
                         paneStyle | plat::ControlNotify | plat::ControlMultiSelect);
@@ -124,10 +125,10 @@ void LoadFolder(FolderLoad* load) {
 }
 
 // Clears every handle of the shell, so that nothing reaches a window that is gone.
+// The verse list and the passage clear their own at their Destroy, which follows.
 void ForgetWindows() {
-  for (plat::Window* h :
-       {&ToolbarWnd, &StatusBarWnd, &VerseListTabs, &PassageTabs, &NotesTabs, &VerseListView,
-        &PassageWindow, &ReferenceListBox, &NotesWnd, &NoteView, &NoteEditorWnd, &NoteEditor}) {
+  for (plat::Window* h : {&ToolbarWnd, &StatusBarWnd, &VerseListTabs, &PassageTabs, &NotesTabs,
+                          &ReferenceListBox, &NotesWnd, &NoteView, &NoteEditorWnd, &NoteEditor}) {
     *h = nullptr;
   }
   MainMenu = nullptr;

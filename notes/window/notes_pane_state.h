@@ -45,6 +45,6 @@ extern NoteSearchPosition NoteSearchFrom;
 // OK, read by its command once the dialog has ended.
 extern std::string TypedSetName;
 
-// The note view's own procedure, which the notes' subclass calls first. Set only by
-// SubclassNoteView.
+// The note view's own procedure, which the notes' subclass calls first. Set by
+// SubclassNoteView, cleared by StopNotesPane.
 extern plat::WindowProc NoteViewOwnProc;
