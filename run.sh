@@ -4,8 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 top=$(pwd)
 
-scripts/install-deps.sh
-scripts/build.sh build
+# Only what the program needs: no test or benchmark tools, no test programs.
+scripts/install-deps.sh run
+QUILL_TARGETS="quillmere quillmere-cli quill_data quill_help" \
+  scripts/build.sh build -DQUILL_TESTS=OFF -DQUILL_BENCH=OFF
 scripts/install-user.sh "$top/build"
 folder=$(scripts/data-folder.sh)
 scripts/install-desktop.sh "$top/build/quillmere" "$folder"

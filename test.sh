@@ -7,8 +7,8 @@ top=$(pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 
-scripts/install-deps.sh
-scripts/build.sh build
+scripts/install-deps.sh test
+scripts/build.sh build -DQUILL_TESTS=ON -DQUILL_BENCH=ON
 (cd build && ctest --output-on-failure -j "$jobs")
 
 # The sanitizer build reuses the data files of the normal build.

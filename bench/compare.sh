@@ -31,7 +31,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-"$top/scripts/install-deps.sh"
+"$top/scripts/install-deps.sh" test
 "$top/scripts/build.sh" "$build" >/dev/null
 bench=$build/bench
 cli="$build/quillmere-cli --data $build/data"

@@ -4,7 +4,9 @@
   toolbar_bmp.xpm  the 24 toolbar images of 16 x 16 in one 384 x 16 strip
   title_bmp.xpm    the title picture of the splash window, 436 x 97
   big_icon.xpm     the program icon, 32 x 32
-  quillmere.png    the program icon for the desktop, 64 x 64
+  icons/           the program icon for the desktop: a scalable SVG and PNGs
+                   of 16, 32, 48, 64, 128 and 256 pixels, in the icon theme's
+                   folder layout (hicolor/SIZE/apps/quillmere.png)
 
 The XPM files are C arrays that the program compiles in. Run it again after
 changing a drawing; the output is deterministic.
@@ -380,22 +382,81 @@ def write_xpm(path, name, canvas):
         f.write('\n'.join(lines) + '\n')
 
 
-def write_png(path, canvas):
-    raw = bytearray()
+def rgba_rows(canvas):
+    """The canvas as rows of (r, g, b, a) pixels."""
+    rows = []
     for row in canvas.px:
-        raw.append(0)
+        out = []
         for ch in row:
             rgb = PALETTE[ch]
-            if rgb is None:
-                raw += b'\0\0\0\0'
-            else:
-                raw += bytes(int(rgb[i:i + 2], 16) for i in (1, 3, 5)) + b'\xff'
+            out.append((0, 0, 0, 0) if rgb is None else
+                       tuple(int(rgb[i:i + 2], 16) for i in (1, 3, 5)) + (255,))
+        rows.append(out)
+    return rows
+
+
+def icon_rows(size):
+    """The 32 x 32 icon at any size: whole multiples scaled up pixel by pixel, the
+    other sizes drawn at a multiple and averaged down, colour weighted by cover."""
+    times = 1
+    while (32 * times) % size:
+        times += 1
+    big = rgba_rows(icon(32 * times))
+    step = 32 * times // size
+    rows = []
+    for y in range(size):
+        out = []
+        for x in range(size):
+            cells = [big[y * step + j][x * step + i] for j in range(step) for i in range(step)]
+            alpha = sum(c[3] for c in cells)
+            if alpha == 0:
+                out.append((0, 0, 0, 0))
+                continue
+            out.append(tuple((sum(c[k] * c[3] for c in cells) + alpha // 2) // alpha
+                             for k in range(3)) + ((alpha + len(cells) // 2) // len(cells),))
+        rows.append(out)
+    return rows
+
+
+def write_svg(path):
+    """The 32 x 32 icon as a scalable picture: one rectangle per run of a colour."""
+    c = icon(32)
+    parts = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<!-- Drawn by draw_art.py; do not edit. -->',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" '
+             'viewBox="0 0 32 32" shape-rendering="crispEdges">']
+    for y, row in enumerate(c.px):
+        x = 0
+        while x < 32:
+            ch = row[x]
+            end = x
+            while end < 32 and row[end] == ch:
+                end += 1
+            if PALETTE[ch] is not None:
+                parts.append('<rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' %
+                             (x, y, end - x, PALETTE[ch]))
+            x = end
+    parts.append('</svg>')
+    with open(path, 'w') as f:
+        f.write('\n'.join(parts) + '\n')
+
+
+def write_png(path, canvas):
+    write_png_rows(path, rgba_rows(canvas))
+
+
+def write_png_rows(path, rows):
+    raw = bytearray()
+    for row in rows:
+        raw.append(0)
+        for pixel in row:
+            raw += bytes(pixel)
 
     def chunk(kind, data):
         return (struct.pack('>I', len(data)) + kind + data +
                 struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff))
 
-    header = struct.pack('>IIBBBBB', canvas.w, canvas.h, 8, 6, 0, 0, 0)
+    header = struct.pack('>IIBBBBB', len(rows[0]), len(rows), 8, 6, 0, 0, 0)
     with open(path, 'wb') as f:
         f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
                 chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b''))
@@ -406,7 +467,14 @@ def main():
     write_xpm(os.path.join(here, 'toolbar_bmp.xpm'), 'ToolbarXpm', toolbar())
     write_xpm(os.path.join(here, 'title_bmp.xpm'), 'TitleXpm', title())
     write_xpm(os.path.join(here, 'big_icon.xpm'), 'BigIconXpm', icon(32))
-    write_png(os.path.join(here, 'quillmere.png'), icon(64))
+    icons = os.path.join(here, 'icons', 'hicolor')
+    for size in (16, 32, 48, 64, 128, 256):
+        folder = os.path.join(icons, '%dx%d' % (size, size), 'apps')
+        os.makedirs(folder, exist_ok=True)
+        write_png_rows(os.path.join(folder, 'quillmere.png'), icon_rows(size))
+    folder = os.path.join(icons, 'scalable', 'apps')
+    os.makedirs(folder, exist_ok=True)
+    write_svg(os.path.join(folder, 'quillmere.svg'))
 
 
 if __name__ == '__main__':

@@ -19,7 +19,7 @@ const DialogItem SplashItems[] = {
 
 const DialogItem AboutItems[] = {
     {ControlKind::Picture, -1, "", 6, 7, 16, 16, StyleChild | StyleVisible, BigIconBitmap},
-    {ControlKind::Label, -1, "Quillmere97 v3.2", 26, 4, 76, 10, StyleChild | StyleVisible, nullptr},
+    {ControlKind::Label, -1, "Quillmere97 v" QUILL_VERSION, 26, 4, 76, 10, StyleChild | StyleVisible, nullptr},
     {ControlKind::EtchedLine, -1, "", 0, 31, 106, 1, StyleChild | StyleVisible, nullptr},
     {ControlKind::EtchedLine, -1, "", 0, 55, 106, 1, StyleChild | StyleVisible, nullptr},
     {ControlKind::DefaultButton, 1, "OK", 34, 59, 37, 12, StyleChild | StyleVisible, nullptr},

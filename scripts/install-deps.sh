@@ -1,18 +1,37 @@
 #!/usr/bin/env bash
-# Installs every Debian package Quillmere needs to build, test and run.
-# Skips what is already installed, so a second run takes about a second.
+# Installs the Debian packages of one list, with apt-get (through sudo when not
+# root), skipping what is already installed, so a second run takes about a second.
+#   scripts/install-deps.sh run    what building and running the program needs
+#   scripts/install-deps.sh test   that, and the test, benchmark and packaging tools
 set -euo pipefail
 
-PACKAGES=(
-  build-essential g++ cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+# Building the program, the companion and the data files, and running them.
+RUN_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
   libsword-dev sword-text-kjv sword-comm-mhcc
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libxkbcommon-dev libfontconfig-dev libxcb1-dev fonts-liberation fonts-dejavu-core
+)
+
+# The tests, the sanitizer and fuzz builds, the benchmarks and their peers, the
+# end-to-end runs on Xvfb, and the checks of the desktop files and the package.
+TEST_PACKAGES=(
+  clang-format clang libclang-rt-14-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils poppler-utils imagemagick
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool xclip
   libx11-dev hyperfine bible-kjv diatheke
+  desktop-file-utils appstream lintian debhelper dpkg-dev fakeroot debootstrap
 )
+
+case "${1:-}" in
+  run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+  test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *)
+    echo "usage: scripts/install-deps.sh run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

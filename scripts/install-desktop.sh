@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Puts a desktop entry and the program's icon into the user's XDG folders, so that
-# Quillmere appears in the desktop's application menu and starts in its data folder.
+# Puts the desktop entry and the program's icons into the user's XDG folders, so that
+# Quillmere of this tree appears in the desktop's application menu and starts in
+# its data folder: the installed entry, with this tree's program in its Exec line.
 #   scripts/install-desktop.sh PROGRAM DATA_FOLDER
 set -euo pipefail
 program=$(realpath "$1")
@@ -19,26 +20,23 @@ exec_quote() {
   printf '"%s"' "$s"
 }
 
-icons="$share/icons/hicolor/64x64/apps"
-mkdir -p "$icons" "$share/applications"
-cp "$here/res/quillmere.png" "$icons/quillmere.png"
+mkdir -p "$share/applications"
+for icon in "$here"/res/icons/hicolor/*/apps/quillmere.*; do
+  size=$(basename "$(dirname "$(dirname "$icon")")")
+  mkdir -p "$share/icons/hicolor/$size/apps"
+  cp "$icon" "$share/icons/hicolor/$size/apps/"
+done
 
+# The installed entry, with the program of this tree and its data folder.
 entry="$share/applications/quillmere.desktop"
 tmp="$entry.tmp.$$"
-cat > "$tmp" <<ENTRY
-[Desktop Entry]
-Type=Application
-Version=1.5
-Name=Quillmere
-GenericName=Bible Reader
-Comment=Read, search and annotate the King James Bible
-Exec=$(exec_quote "$program")
-Path=$folder
-Icon=quillmere
-Terminal=false
-Categories=Education;Spirituality;
-Keywords=Bible;KJV;concordance;scripture;
-ENTRY
+exec_line="Exec=$(exec_quote "$program")"
+while IFS= read -r line; do
+  case "$line" in
+    Exec=*) printf '%s\nPath=%s\n' "$exec_line" "$folder" ;;
+    *) printf '%s\n' "$line" ;;
+  esac
+done < "$here/res/desktop/quillmere.desktop" > "$tmp"
 mv "$tmp" "$entry"
 
 if command -v update-desktop-database > /dev/null 2>&1; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The desktop entry names the program (quoted for the Exec rules) and the data
-# folder, and the icon lands in the user's icon theme folder.
+# folder and passes desktop-file-validate, and the icons land in the user's icon
+# theme folder.
 #   install_desktop_test.sh SOURCE_DIR
 set -euo pipefail
 src=$1
@@ -18,4 +19,11 @@ grep -qx 'Exec="'"$home"'/the \\$odd \\"bin\\"/quillmere"' "$entry" || fail "Exe
 grep -qx "Path=$home/data folder" "$entry" || fail "Path line"
 grep -qx 'Icon=quillmere' "$entry" || fail "Icon line"
 grep -qx 'Type=Application' "$entry" || fail "Type line"
+for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
+  [ -f "$home/share/icons/hicolor/$size/apps/quillmere.png" ] || fail "no $size icon"
+done
+[ -f "$home/share/icons/hicolor/scalable/apps/quillmere.svg" ] || fail "no scalable icon"
+if command -v desktop-file-validate > /dev/null; then
+  desktop-file-validate "$entry" || fail "desktop-file-validate"
+fi
 echo ok
