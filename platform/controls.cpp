@@ -192,11 +192,6 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* e) {
   return true;
 }
 
-int ModifierBits(Qt::KeyboardModifiers mods) {
-  return ((mods & Qt::ShiftModifier) ? ModShift : 0) |
-         ((mods & Qt::ControlModifier) ? ModControl : 0) | ((mods & Qt::AltModifier) ? ModAlt : 0);
-}
-
 // Mouse and key events the program's procedures know, with their parameters.
 bool MessageFor(QEvent* e, Message& m, Param& first, Param& second) {
   switch (e->type()) {
@@ -228,7 +223,7 @@ bool MessageFor(QEvent* e, Message& m, Param& first, Param& second) {
       auto* ke = static_cast<QKeyEvent*>(e);
       m = Message::KeyDown;
       first = ke->key() >= Qt::Key_A && ke->key() <= Qt::Key_Z ? ke->key() : KeyOther;
-      second = ModifierBits(ke->modifiers());
+      second = ModifiersOf(ke->modifiers().toInt());
       return true;
     }
     default:

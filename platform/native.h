@@ -176,11 +176,13 @@ void ResetMemoryClipboard();
 }  // namespace plat
 
 namespace plat {
-// Our key code for a Qt key, KeyOther when the program has no name for it.
+// Key codes and modifier bits both ways (key_codes.cpp): ours for Qt's input, Qt's
+// for the input the tests send. KeyOther, Key_unknown: a key the other side lacks.
 int KeyOf(int qtKey);
+int ModifiersOf(int qtModifiers);
 namespace testing {
-// The Qt key of one of our key codes, for the input the tests send (test_input.cpp).
 int QtKeyOf(int key);
+int QtModifiersOf(int mods);
 }  // namespace testing
 
 // Test-mode answers (testing.cpp). Each records what was asked and returns the

@@ -15,11 +15,7 @@ namespace plat::testing {
 namespace {
 
 Qt::KeyboardModifiers QtModifiers(int mods) {
-  Qt::KeyboardModifiers m;
-  if (mods & ModShift) m |= Qt::ShiftModifier;
-  if (mods & ModControl) m |= Qt::ControlModifier;
-  if (mods & ModAlt) m |= Qt::AltModifier;
-  return m;
+  return Qt::KeyboardModifiers::fromInt(QtModifiersOf(mods));
 }
 
 // The widget that receives input for a window: a scroll area's viewport for the
@@ -40,46 +36,6 @@ void SendMouse(Window w, QEvent::Type type, int x, int y, Qt::MouseButton button
 }
 
 }  // namespace
-
-// The Qt key of one of our key codes; Key_unknown for a code with no Qt key.
-int QtKeyOf(int key) {
-  if (key >= KeyF1 && key <= KeyF12) return Qt::Key_F1 + (key - KeyF1);
-  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return key;
-  switch (key) {
-    case KeyBack:
-      return Qt::Key_Backspace;
-    case KeyTab:
-      return Qt::Key_Tab;
-    case KeyEnter:
-      return Qt::Key_Return;
-    case KeyEscape:
-      return Qt::Key_Escape;
-    case KeySpace:
-      return Qt::Key_Space;
-    case KeyPageUp:
-      return Qt::Key_PageUp;
-    case KeyPageDown:
-      return Qt::Key_PageDown;
-    case KeyEnd:
-      return Qt::Key_End;
-    case KeyHome:
-      return Qt::Key_Home;
-    case KeyLeft:
-      return Qt::Key_Left;
-    case KeyUp:
-      return Qt::Key_Up;
-    case KeyRight:
-      return Qt::Key_Right;
-    case KeyDown:
-      return Qt::Key_Down;
-    case KeyInsert:
-      return Qt::Key_Insert;
-    case KeyDelete:
-      return Qt::Key_Delete;
-    default:
-      return Qt::Key_unknown;
-  }
-}
 
 void SendKey(Window w, int key, int modifiers) {
   QWidget* target = ClientOf(w);

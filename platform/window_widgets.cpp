@@ -17,11 +17,6 @@
 namespace plat {
 namespace {
 
-int ModifiersOf(Qt::KeyboardModifiers m) {
-  return ((m & Qt::ShiftModifier) ? ModShift : 0) | ((m & Qt::ControlModifier) ? ModControl : 0) |
-         ((m & Qt::AltModifier) ? ModAlt : 0);
-}
-
 // The flags word of a mouse message: buttons held and modifier keys.
 Param MouseFlagsOf(const QMouseEvent* e) {
   Qt::MouseButtons b = e->buttons();
@@ -65,7 +60,7 @@ class ClientWidget : public QWidget {
     SendTo(handle_, Message::Size, static_cast<Param>(type), PackWords(width(), height()));
   }
   void keyPressEvent(QKeyEvent* e) override {
-    SendTo(handle_, Message::KeyDown, KeyOf(e->key()), ModifiersOf(e->modifiers()));
+    SendTo(handle_, Message::KeyDown, KeyOf(e->key()), ModifiersOf(e->modifiers().toInt()));
     if (!IsWindowAlive(handle_)) return;
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return;
     std::string typed = FromQt(e->text());
@@ -206,56 +201,6 @@ void AttachMenuWidget(Window w, QWidget* menuBar) {
   QWidget* outer = OuterOf(w);
   if (!outer || !outer->layout()) return;
   outer->layout()->setMenuBar(menuBar);
-}
-
-// Our key code for a Qt key, KeyOther when the program has no name for it.
-int KeyOf(int qtKey) {
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return KeyF1 + (qtKey - Qt::Key_F1);
-  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
-    return qtKey;
-  }
-  switch (qtKey) {
-    case Qt::Key_Backspace:
-      return KeyBack;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return KeyTab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return KeyEnter;
-    case Qt::Key_Escape:
-      return KeyEscape;
-    case Qt::Key_Space:
-      return KeySpace;
-    case Qt::Key_PageUp:
-      return KeyPageUp;
-    case Qt::Key_PageDown:
-      return KeyPageDown;
-    case Qt::Key_End:
-      return KeyEnd;
-    case Qt::Key_Home:
-      return KeyHome;
-    case Qt::Key_Left:
-      return KeyLeft;
-    case Qt::Key_Up:
-      return KeyUp;
-    case Qt::Key_Right:
-      return KeyRight;
-    case Qt::Key_Down:
-      return KeyDown;
-    case Qt::Key_Insert:
-      return KeyInsert;
-    case Qt::Key_Delete:
-      return KeyDelete;
-    case Qt::Key_Shift:
-      return KeyShift;
-    case Qt::Key_Control:
-      return KeyControl;
-    case Qt::Key_Alt:
-      return KeyAlt;
-    default:
-      return KeyOther;
-  }
 }
 
 }  // namespace plat
