@@ -6,6 +6,7 @@
 #include "app/shell_state.h"
 #include "notes/window/notes_pane_state.h"
 #include "platform/bars.h"
+#include "res/window_ids.h"
 #include "search/search_state.h"
 #include "text/reference.h"
 
@@ -89,20 +90,20 @@ void OnMainSize(plat::SizeType type, int width, int height) {
 }
 
 // Sets the five status parts from the status bar's width and writes the search range
-// into part 4 ("Ge 1:1 - Re 22:21"); before the verse records are loaded part 4 stays
-// empty.
+// into its part ("Ge 1:1 - Re 22:21"); before the verse records are loaded that part
+// stays empty.
 void UpdateStatusParts() {
   if (StatusBarWnd == nullptr) return;
-  int edges[5];
+  int edges[StatusPartCount];
   ComputeStatusEdges(plat::ClientSize(StatusBarWnd).width, edges);
-  edges[4] = -1;
+  edges[StatusPartRange] = -1;
   plat::SetStatusParts(StatusBarWnd, edges);
   if (VerseRecords == nullptr) return;
   char range[64];
   // A damaged setting must not index outside the verse records.
   FormatRangeReference(std::clamp(StartVerse, FirstVerse, LastVerse),
                        std::clamp(EndVerse, FirstVerse, LastVerse), range, sizeof range);
-  plat::SetStatusText(StatusBarWnd, 4, range);
+  plat::SetStatusText(StatusBarWnd, StatusPartRange, range);
 }
 
 // Writes one part of the status bar; nothing before the status bar exists.

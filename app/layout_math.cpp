@@ -47,14 +47,15 @@ LayoutResult ComputeLayout(const LayoutInput& in) {
   return out;
 }
 
-// Fills edges with the right edges of status parts 0 to 3; part 4 runs to the
-// border. The products are made in double precision: 640 gives 145, 287, 352, 494.
-void ComputeStatusEdges(int w, int edges[4]) {
+// Fills edges with the right edges of the summary, entry, note and passage parts; the
+// range's part runs to the border. The products are made in double precision: 640
+// gives 145, 287, 352, 494.
+void ComputeStatusEdges(int w, int edges[StatusPartRange]) {
   const double d = w;
-  edges[0] = static_cast<int>((d * 0.4 - 1) * 0.57);
-  edges[1] = static_cast<int>(d * 0.45 - 1);
-  edges[2] = static_cast<int>(d * 0.55);
-  edges[3] = static_cast<int>(d * 0.4 * 0.43 + d * 0.6);
+  edges[StatusPartSummary] = static_cast<int>((d * 0.4 - 1) * 0.57);
+  edges[StatusPartEntry] = static_cast<int>(d * 0.45 - 1);
+  edges[StatusPartNote] = static_cast<int>(d * 0.55);
+  edges[StatusPartPassage] = static_cast<int>(d * 0.4 * 0.43 + d * 0.6);
 }
 
 // Centres horizontally on the reference rectangle and vertically within its upper

@@ -1,6 +1,7 @@
 #pragma once
 // The arithmetic of the main window's layout, apart from any window, so that the
 // fractions and truncations can be checked on their own.
+#include "res/window_ids.h"
 
 struct PaneRect {
   int x, y, width, height;
@@ -21,8 +22,9 @@ struct LayoutResult {
 
 LayoutResult ComputeLayout(const LayoutInput& in);
 
-// Right edges of status parts 0 to 3 for a status bar of client width w.
-void ComputeStatusEdges(int w, int edges[4]);
+// Right edges of the status parts before the range's for a status bar of client
+// width w.
+void ComputeStatusEdges(int w, int edges[StatusPartRange]);
 
 struct DialogPlace {
   int x, y;

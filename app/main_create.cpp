@@ -20,6 +20,7 @@
 #include "platform/rich_edit.h"
 #include "platform/startup_marks.h"
 #include "res/resources.h"
+#include "res/window_ids.h"
 #include "search/search_state.h"
 #include "text/data_files.h"
 #include "views/verse_list_options.h"
@@ -44,13 +45,13 @@ plat::Window MakePane(const char* cls, plat::Window parent, int id, unsigned sty
 
 // The toolbar, the status bar and the three tab controls with their first tabs.
 bool MakeBarsAndTabs(plat::Window w) {
-  ToolbarWnd = plat::MakeToolbar(w, 6, ToolbarBitmap, ToolbarImageCount, ToolbarImageSize,
+  ToolbarWnd = plat::MakeToolbar(w, ToolbarId, ToolbarBitmap, ToolbarImageCount, ToolbarImageSize,
                                  ToolbarButtonResource());
   if (ToolbarWnd == nullptr) return false;
-  StatusBarWnd = plat::MakeStatusBar(w, 0);
-  VerseListTabs = plat::MakeTabControl(w, 1);
-  PassageTabs = plat::MakeTabControl(w, 2);
-  NotesTabs = plat::MakeTabControl(w, 7);
+  StatusBarWnd = plat::MakeStatusBar(w, StatusBarId);
+  VerseListTabs = plat::MakeTabControl(w, VerseListTabsId);
+  PassageTabs = plat::MakeTabControl(w, PassageTabsId);
+  NotesTabs = plat::MakeTabControl(w, NotesTabsId);
   if (StatusBarWnd == nullptr || VerseListTabs == nullptr || PassageTabs == nullptr ||
       NotesTabs == nullptr) {
     return false;
@@ -66,19 +67,20 @@ bool MakeBarsAndTabs(plat::Window w) {
 // (VerseListView, PassageWindow), set by their Create and cleared by their Destroy.
 bool MakePaneWindows() {
   const unsigned paneStyle = StyleChild | StyleVisible | StyleVScroll | StyleSunken;
-  MakePane("VERSELIST", VerseListTabs, 3, paneStyle);
-  MakePane("READWINDOW", PassageTabs, 10, paneStyle);
+  MakePane("VERSELIST", VerseListTabs, VerseListViewId, paneStyle);
+  MakePane("READWINDOW", PassageTabs, PassageWindowId, paneStyle);
   ReferenceListBox =
-      plat::MakeControl(VerseListTabs, plat::ControlKind::ListBox, 5, "", plat::Rect{},
-                        paneStyle | plat::ControlNotify | plat::ControlMultiSelect);
+      plat::MakeControl(VerseListTabs, plat::ControlKind::ListBox, ReferenceListId, "",
+                        plat::Rect{}, paneStyle | plat::ControlNotify | plat::ControlMultiSelect);
   if (ReferenceListBox != nullptr) {
     plat::ShowWindow(ReferenceListBox, plat::ShowMode::Hide);
     plat::SetAccessibleName(ReferenceListBox, "Reference List");
   }
-  NotesWnd = MakePane("NOTEWND", NotesTabs, 8, StyleChild);
+  NotesWnd = MakePane("NOTEWND", NotesTabs, NotesWindowId, StyleChild);
   if (NotesWnd != nullptr) {
     NoteView = plat::MakeRichEdit(
-        NotesWnd, 9, paneStyle | plat::RichMultiLine | plat::RichAutoVScroll | plat::RichReadOnly);
+        NotesWnd, NoteViewId,
+        paneStyle | plat::RichMultiLine | plat::RichAutoVScroll | plat::RichReadOnly);
   }
   if (NoteView != nullptr) plat::SetSelectionEvents(NoteView, true);
   return VerseListView != nullptr && PassageWindow != nullptr && ReferenceListBox != nullptr &&
@@ -87,13 +89,16 @@ bool MakePaneWindows() {
 
 // The note editor window with its Save, Cancel and Help buttons and the editor.
 bool MakeNoteEditor(plat::Window w) {
-  NoteEditorWnd = MakePane("NOTEEDIT", w, 10, StyleChild | StyleVisible);
+  NoteEditorWnd = MakePane("NOTEEDIT", w, NoteEditorFrameId, StyleChild | StyleVisible);
   if (NoteEditorWnd == nullptr) return false;
-  plat::MakeControl(NoteEditorWnd, plat::ControlKind::PushButton, 211, "Save", plat::Rect{});
-  plat::MakeControl(NoteEditorWnd, plat::ControlKind::PushButton, 212, "Cancel", plat::Rect{});
-  plat::MakeControl(NoteEditorWnd, plat::ControlKind::PushButton, 213, "Help", plat::Rect{});
+  plat::MakeControl(NoteEditorWnd, plat::ControlKind::PushButton, NoteSaveButton, "Save",
+                    plat::Rect{});
+  plat::MakeControl(NoteEditorWnd, plat::ControlKind::PushButton, NoteCancelButton, "Cancel",
+                    plat::Rect{});
+  plat::MakeControl(NoteEditorWnd, plat::ControlKind::PushButton, NoteHelpButton, "Help",
+                    plat::Rect{});
   NoteEditor =
-      plat::MakeRichEdit(NoteEditorWnd, 13,
+      plat::MakeRichEdit(NoteEditorWnd, NoteEditorId,
                          StyleChild | StyleVisible | StyleVScroll | StyleSunken |
                              plat::RichMultiLine | plat::RichAutoVScroll | plat::RichWantReturn);
   if (NoteEditor == nullptr) return false;

@@ -4,21 +4,22 @@
 #include "app/tooltips.h"
 #include "notes/window/notes_pane.h"
 #include "platform/bars.h"
+#include "res/window_ids.h"
 
 namespace {
 
-// The window of page 0 (the verse list) or 1 (the Reference List) of tab control 1.
+// The window of page 0 (the verse list) or 1 (the Reference List) of the verse-list tabs.
 plat::Window PageWindow(int page) {
   return page == 0 ? VerseListView : ReferenceListBox;
 }
 
-// Tab control 1: hides the page that was shown (leaving the verse list also empties
-// status part 1, its current entry) and shows the newly selected one.
+// The verse-list tabs: hides the page that was shown (leaving the verse list also
+// empties the status part of its current entry) and shows the newly selected one.
 void VerseListTabChanged() {
   const int selected = plat::TabSelected(VerseListTabs);
   if (selected < 0 || selected == VerseListPage) return;
   plat::ShowWindow(PageWindow(VerseListPage), plat::ShowMode::Hide);
-  if (VerseListPage == 0) plat::SetStatusText(StatusBarWnd, 1, "");
+  if (VerseListPage == 0) plat::SetStatusText(StatusBarWnd, StatusPartEntry, "");
   VerseListPage = selected;
   plat::ShowWindow(PageWindow(VerseListPage), plat::ShowMode::Normal);
 }
@@ -26,8 +27,8 @@ void VerseListTabChanged() {
 }  // namespace
 
 // Handles the toolbar's requests for tooltip texts and the tab controls' selection
-// changes (tab control 7 switches the note set); other notifications are left to the
-// default processing. Tab control 2 has one tab, so nothing changes there.
+// changes (the note-set tabs switch the note set); other notifications are left to the
+// default processing. The passage tabs have one tab, so nothing changes there.
 void OnMainNotify(int id, const plat::NotifyHeader* header) {
   if (header == nullptr) return;
   if (header->code == plat::NotifyCode::TooltipText) {
@@ -37,6 +38,8 @@ void OnMainNotify(int id, const plat::NotifyHeader* header) {
     ToolTipText(request->command, request->text, sizeof request->text);
     return;
   }
-  if (header->code == plat::NotifyCode::TabSelectionChanged && id == 1) VerseListTabChanged();
-  if (header->code == plat::NotifyCode::TabSelectionChanged && id == 7) NoteSetTabChanged();
+  if (header->code == plat::NotifyCode::TabSelectionChanged && id == VerseListTabsId)
+    VerseListTabChanged();
+  if (header->code == plat::NotifyCode::TabSelectionChanged && id == NotesTabsId)
+    NoteSetTabChanged();
 }

@@ -11,13 +11,14 @@
 extern plat::Window MainWindow;
 extern plat::Menu MainMenu;
 
-// Child windows of the main window and the splash window: made by OnMainCreate,
-// cleared by OnMainDestroy (the splash window already by StartQuillmere).
+// Child windows of the main window (their IDs in res/window_ids.h) and the splash
+// window: made by OnMainCreate, cleared by OnMainDestroy (the splash window already
+// by StartQuillmere).
 extern plat::Window ToolbarWnd;
 extern plat::Window StatusBarWnd;
-extern plat::Window VerseListTabs;  // tab control 1: "Verse List", "Reference List"
-extern plat::Window PassageTabs;    // tab control 2: "Passage"
-extern plat::Window NotesTabs;      // tab control 7: one tab per note set
+extern plat::Window VerseListTabs;  // pages "Verse List" and "Reference List"
+extern plat::Window PassageTabs;    // one page, "Passage"
+extern plat::Window NotesTabs;      // one tab per note set
 extern plat::Window ReferenceListBox;
 extern plat::Window NotesWnd;
 extern plat::Window NoteView;
@@ -49,6 +50,6 @@ extern int ReadWindow;
 extern int NotesWindow;
 extern int ToolBar;
 
-// The selected page of tab control 1 (0 Verse List, 1 Reference List). Changed only
+// The selected page of the verse-list tabs (0 Verse List, 1 Reference List). Changed only
 // by OnMainNotify (main_notify.cpp).
 extern int VerseListPage;

@@ -15,6 +15,7 @@
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "res/search_dialogs.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "views/verse_list_layout.h"
@@ -101,9 +102,9 @@ void BM_WordSearchOk(benchmark::State& state) {
   for (auto _ : state) {
     std::chrono::steady_clock::time_point start;
     plat::testing::DriveNextDialog([&](plat::Window d) {
-      plat::SetItemText(d, 10, "the");
+      plat::SetItemText(d, SearchTextCombo, "the");
       start = std::chrono::steady_clock::now();
-      plat::testing::PressButton(d, 1);
+      plat::testing::PressButton(d, plat::AnswerOk);
     });
     plat::SendTo(MainWindow, plat::Message::Command, plat::PackWords(CmdWordSearch, 0), 0);
     plat::UpdateNow(VerseListView);

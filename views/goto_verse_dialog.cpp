@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int FieldReference = 10;
 constexpr int ButtonOk = 1;
 constexpr int ButtonCancel = 2;
 constexpr int ButtonHelp = 9;
@@ -21,7 +20,7 @@ using plat::StyleVisible;
 
 const plat::DialogItem Items[] = {
     {ControlKind::Label, -1, "&Reference:", 6, 9, 40, 8, StyleChild | StyleVisible, nullptr},
-    {ControlKind::Edit, FieldReference, "", 48, 7, 110, 12,
+    {ControlKind::Edit, GotoVerseField, "", 48, 7, 110, 12,
      StyleChild | StyleVisible | plat::ControlTabStop, nullptr},
     {ControlKind::DefaultButton, ButtonOk, "OK", 8, 28, 44, 14,
      StyleChild | StyleVisible | plat::ControlTabStop, nullptr},
@@ -37,13 +36,13 @@ void OnGotoInit(plat::Window dialog) {
   if (PassageLinks.centerDialog) PassageLinks.centerDialog(dialog);
   char reference[MaxReferenceLength + 1];
   FormatVerseReference(CurrentVerse, reference, sizeof reference);
-  plat::SetItemText(dialog, FieldReference, reference);
+  plat::SetItemText(dialog, GotoVerseField, reference);
 }
 
 // OK: an empty field just closes; a reference closes and moves the passage to its
 // first verse; anything else is reported and the dialog stays open as it was.
 void OnGotoOk(plat::Window dialog) {
-  std::string typed = plat::ItemText(dialog, FieldReference, MaxReferenceLength + 1);
+  std::string typed = plat::ItemText(dialog, GotoVerseField, MaxReferenceLength + 1);
   if (typed.empty()) return plat::EndDialog(dialog, ButtonOk);
   char text[MaxReferenceLength + 1] = {};
   typed.copy(text, MaxReferenceLength);

@@ -1,6 +1,8 @@
 #pragma once
-// The Go To Verse dialog (template GotoVerse).
+// The Go To Verse dialog (template GotoVerse) and the ID of its reference field.
 #include "platform/dialog.h"
+
+constexpr int GotoVerseField = 10;
 
 extern const plat::DialogTemplate GotoVerseTemplate;
 

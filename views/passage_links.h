@@ -9,7 +9,7 @@
 struct PassageLinkTable {
   plat::Window mainWindow = nullptr;     // commands are sent and dialogs owned here
   plat::Window verseList = nullptr;      // Left arrow moves the focus here
-  plat::Window verseListTabs = nullptr;  // tab control 1: "Verse List", "Reference List"
+  plat::Window verseListTabs = nullptr;  // pages "Verse List", "Reference List"
   plat::Window referenceList = nullptr;  // the Reference List box, its second page
   void (*setStatusText)(int part, const char* text) = nullptr;
   void (*setCommandEnabled)(int id, bool enabled) = nullptr;  // menu item and button

@@ -5,6 +5,7 @@
 
 #include "platform/dc.h"
 #include "platform/window.h"
+#include "res/window_ids.h"
 #include "text/reference.h"
 #include "text/verse_records.h"
 #include "text/verse_text.h"
@@ -15,8 +16,6 @@
 #include "views/view_options.h"
 
 namespace {
-
-constexpr int StatusPartPassage = 3;
 
 // The walk's settings for the current verse, options and window size.
 PassageWalk PageOf(plat::Window w, WalkPass pass) {
@@ -46,7 +45,7 @@ void ShowPosition() {
 
 }  // namespace
 
-// Paints the window from CurrentVerse: status-bar part 3 and the scroll box show the
+// Paints the window from CurrentVerse: the passage's status part and the scroll box show the
 // position, the walk draws opaque in the window colours (the selection swapped),
 // and LastVisibleVerse and PassageLineHeight come from the walk. The context's
 // font, colours and background mode are restored before it is released.

@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "res/window_ids.h"
 #include "search/search_state.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int ReferenceListId = 5;
 constexpr int ReferencePage = 1;
 constexpr int ReferenceLineSize = 64;
 

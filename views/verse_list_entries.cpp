@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "res/window_ids.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "views/passage_links.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int StatusPartSummary = 0;
-constexpr int StatusPartEntry = 1;
 constexpr int ListCommands[] = {CmdPrintVerseList, CmdCopyVerseList,    CmdCopyVerseReferences,
                                 CmdSaveVerseList,  CmdNoteForVerseList, CmdReadContext};
 
@@ -60,7 +59,7 @@ void ClearVerseListEntries() {
   SetVerseListTop(0);
 }
 
-// The page of tab control 1 that is shown gets the focus.
+// The page of the verse-list tabs that is shown gets the focus.
 void FocusVerseListPage() {
   bool references =
       PassageLinks.verseListTabs && plat::TabSelected(PassageLinks.verseListTabs) == 1;
@@ -71,7 +70,7 @@ void FocusVerseListPage() {
 // Removes the target entry from VerseList and its line from the Reference List box.
 // The search summary no longer holds and is cleared, as is the selection (Copy
 // greys). When the top entry was the last, the top moves up one; when the list is
-// empty, status part 1 is cleared and the commands that need entries grey.
+// empty, the entry's status part is cleared and the commands that need entries grey.
 void DeleteFromVerseList() {
   int target = VerseListTargetEntry();
   if (!RemoveResult(target)) return;

@@ -5,6 +5,7 @@
 
 #include "platform/dc.h"
 #include "platform/window.h"
+#include "res/window_ids.h"
 #include "search/search_state.h"
 #include "text/reference.h"
 #include "text/verse_records.h"
@@ -17,8 +18,6 @@
 #include "views/view_options.h"
 
 namespace {
-
-constexpr int StatusPartEntry = 1;
 
 // The walk's settings for the list, the top entry, the options and the window size.
 VerseListWalk PageOf(plat::Window w, ListPass pass) {
@@ -41,7 +40,7 @@ bool HasEntries() {
          VerseListTop >= 0 && VerseListTop < VerseListCount;
 }
 
-// Status part 1 shows the top entry's reference with the full book name; the scroll
+// The entry's status part shows the top entry's reference with the full book name; the scroll
 // box shows its position.
 void ShowPosition(plat::Window w) {
   char reference[48];
@@ -52,8 +51,8 @@ void ShowPosition(plat::Window w) {
 
 }  // namespace
 
-// Paints the list from VerseListTop: status part 1 and the scroll box show the top
-// entry, the walk draws opaque in the window colours (the selection swapped, key
+// Paints the list from VerseListTop: the entry's status part and the scroll box show
+// the top entry, the walk draws opaque in the window colours (the selection swapped, key
 // words in the key-highlight colour), and LastVisibleListItem and
 // VerseListLineHeight come from the walk. Screen readers get the text drawn. An
 // empty list paints the background only and leaves the status bar and scroll box.

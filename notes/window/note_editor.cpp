@@ -16,15 +16,12 @@
 #include "platform/rich_edit.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "res/window_ids.h"
 #include "text/verse_records.h"
 #include "views/selection.h"
 
 namespace {
 
-constexpr int SaveButton = 211;
-constexpr int CancelButton = 212;
-constexpr int HelpButton = 213;
-constexpr int EditorId = 13;
 constexpr int ButtonWidth = 60;
 constexpr int ButtonHeight = 21;
 
@@ -77,13 +74,13 @@ void PaintEditorFrame(plat::Window w) {
 
 // Save, Cancel and Help along the top right, each 60 x 21; the editor below them.
 void PlaceEditorChildren(plat::Window w, int width, int height) {
-  const int ids[] = {SaveButton, CancelButton, HelpButton};
+  const int ids[] = {NoteSaveButton, NoteCancelButton, NoteHelpButton};
   for (int i = 0; i < 3; ++i) {
     if (plat::Window button = plat::ChildById(w, ids[i])) {
       plat::PlaceWindow(button, width - (3 - i) * ButtonWidth, 0, ButtonWidth, ButtonHeight);
     }
   }
-  if (plat::Window editor = plat::ChildById(w, EditorId)) {
+  if (plat::Window editor = plat::ChildById(w, NoteEditorId)) {
     plat::PlaceWindow(editor, 0, ButtonHeight, width, std::max(0, height - ButtonHeight));
   }
 }
@@ -98,14 +95,14 @@ void OnEditorCommand(int id, int code) {
   switch (id) {
     case CmdEditNote:
       return OpenNoteEditor();
-    case SaveButton:
+    case NoteSaveButton:
       SaveEditedNote();
       return;
-    case CancelButton:
+    case NoteCancelButton:
       return CloseNoteEditor();
-    case HelpButton:
+    case NoteHelpButton:
       return NotesHelp("ID_Notes_Edit");
-    case EditorId:
+    case NoteEditorId:
       if (code == static_cast<int>(plat::CommandCode::GotFocus)) OnEditorFocus(true);
       if (code == static_cast<int>(plat::CommandCode::LostFocus)) OnEditorFocus(false);
       return;
@@ -116,7 +113,7 @@ void OnEditorCommand(int id, int code) {
 
 void OnEditorNotify(plat::Param second) {
   const auto* header = reinterpret_cast<const plat::NotifyHeader*>(second);
-  if (header == nullptr || header->id != EditorId ||
+  if (header == nullptr || header->id != NoteEditorId ||
       header->code != plat::NotifyCode::SelectionChanged) {
     return;
   }

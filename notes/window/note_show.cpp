@@ -10,6 +10,7 @@
 #include "notes/window/notes_pane_state.h"
 #include "platform/dialog.h"
 #include "platform/rich_edit.h"
+#include "res/window_ids.h"
 #include "text/reference.h"
 
 namespace {
@@ -30,8 +31,8 @@ void RestoreBufferFromView() {
 
 // Opens the current set's notes file for this one read, reads the verse's note into
 // noteBuffer and makes the verse noteVerse; an empty note is shown as "No note for
-// Ge 1:1." in the view. Status part 2 names the verse, and the caret goes
-// to the start. When the file cannot be opened or read, "Error reading note file" is
+// Ge 1:1." in the view. The note's status part names the verse, and the caret
+// goes to the start. When the file cannot be opened or read, "Error reading note file" is
 // shown and the note verse, the view and noteBuffer stay as they were. Does nothing
 // for a verse outside the text or while no set is current. While a note is edited
 // only the note verse itself is shown again (copying and printing with notes use
@@ -57,7 +58,7 @@ void ShowNote(int verse) {
   plat::RichSetText(NotesLinks.noteView, buffer);
   char reference[32];
   FormatVerseReference(verse, reference, sizeof reference);
-  SetNotesStatus(2, reference);
+  SetNotesStatus(StatusPartNote, reference);
   plat::RichSetSelection(NotesLinks.noteView, 0, 0);
   plat::RichScrollToCaret(NotesLinks.noteView);
 }

@@ -8,10 +8,10 @@
 
 struct NotesLinkTable {
   plat::Window mainWindow = nullptr;  // commands are sent and dialogs owned here
-  plat::Window notesTabs = nullptr;   // tab control 7, one tab per set
-  plat::Window noteView = nullptr;    // rich edit 9, read-only
+  plat::Window notesTabs = nullptr;   // one tab per set
+  plat::Window noteView = nullptr;    // read-only
   plat::Window noteEditorFrame = nullptr;
-  plat::Window noteEditor = nullptr;  // rich edit 13
+  plat::Window noteEditor = nullptr;
   void (*setStatusText)(int part, const char* text) = nullptr;
   void (*setCommandEnabled)(int id, bool enabled) = nullptr;  // menu item and button
   void (*setCommandChecked)(int id, bool checked) = nullptr;

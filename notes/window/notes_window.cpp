@@ -7,11 +7,10 @@
 #include "notes/window/xref_list.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "res/window_ids.h"
 #include "views/selection.h"
 
 namespace {
-
-constexpr int NoteViewId = 9;
 
 // A selection in the note view makes it the owner of the program's selection and
 // enables Copy. An empty one only takes back the ownership the view itself held, so

@@ -9,6 +9,7 @@
 #include "notes/window/notes_links.h"
 #include "platform/rich_edit.h"
 #include "res/commands.h"
+#include "res/window_ids.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
 
@@ -35,6 +36,6 @@ void PublishCrossReferences(int count) {
   char heading[64];
   std::snprintf(heading, sizeof heading, "x-refs for %s %d:%d", BookAbbreviations[VerseBook(v)],
                 VerseChapter(v), VerseNumber(v));
-  SetNotesStatus(0, heading);
+  SetNotesStatus(StatusPartSummary, heading);
   if (NotesLinks.verseListFilled) NotesLinks.verseListFilled();
 }

@@ -7,6 +7,6 @@
 // selection lies on no reference line.
 void BuildCrossReferenceList();
 // Makes the first count entries of VerseList the verse list: ends it, fills the
-// Reference List, names the note verse in status part 0, enables what a list with
+// Reference List, names the note verse in the summary's status part, enables what a list with
 // entries allows (greys it for an empty one) and shows the list from its first entry.
 void PublishCrossReferences(int count);

@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "res/commands.h"
 #include "res/search_dialogs.h"
+#include "res/window_ids.h"
 #include "search/dialogs/search_dialogs.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
@@ -15,9 +16,6 @@
 #include "views/verse_list_window.h"
 
 namespace {
-
-constexpr int StatusPartSummary = 0;
-constexpr int StatusPartEntry = 1;
 
 // Set by a search with results: closing the modal dialog gives the focus back to the
 // window it came from, so the page of the results takes it once the dialog is gone.
@@ -74,7 +72,7 @@ void RunDialog(const plat::DialogTemplate& t, plat::WindowProc proc) {
 // The OK button of a search dialog: shows the verse list pane if it is hidden, takes
 // the text (199 characters at most) into SearchText and onto the history, reads the
 // dialog's options, closes it, and runs the engine and the gathering with the mouse
-// captured and the wait cursor shown. Then the summary goes into status part 0: for
+// captured and the wait cursor shown. Then the summary goes into its status part: for
 // Word Search only when verses were found, so that "No Matches" stays.
 void RunSearchDialogOK(plat::Window dialog, const SearchDialogKind& kind) {
   if (PassageLinks.sendCommandIfClear) PassageLinks.sendCommandIfClear(CmdViewVerseList);

@@ -31,7 +31,7 @@ plat::Result PhraseSearchProc(plat::Window dialog, plat::Message m, plat::Param 
                               plat::Param second);
 plat::Result SetRangeProc(plat::Window dialog, plat::Message m, plat::Param first,
                           plat::Param second);
-// Writes the search range into status-bar part 4.
+// Writes the search range into its status part.
 void ShowSearchRange();
 
 // The commands that open them, as the shell's command table calls them.

@@ -1,16 +1,15 @@
-// The Set Search Range dialog and the range in status-bar part 4.
+// The Set Search Range dialog and the range in its status part.
 #include <string>
 
 #include "platform/dialog.h"
 #include "res/search_dialogs.h"
+#include "res/window_ids.h"
 #include "search/dialogs/search_dialogs.h"
 #include "search/search_results.h"
 #include "text/reference.h"
 #include "views/passage_links.h"
 
 namespace {
-
-constexpr int StatusPartRange = 4;
 
 void WriteRange(plat::Window dialog) {
   char range[2 * MaxReferenceLength];
@@ -33,7 +32,7 @@ void OnRangeOk(plat::Window dialog) {
 
 }  // namespace
 
-// "%s %d:%d - %s %d:%d" with abbreviations into status part 4.
+// "%s %d:%d - %s %d:%d" with abbreviations into the range's status part.
 void ShowSearchRange() {
   char range[2 * MaxReferenceLength];
   FormatSearchRange(range, sizeof range);

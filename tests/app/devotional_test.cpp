@@ -19,6 +19,7 @@
 #include "platform/menu_testing.h"
 #include "res/commands.h"
 #include "res/reading_plan.h"
+#include "res/window_ids.h"
 #include "views/passage_window.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(DevotionalTest, ADayItemUnderTheEditorMovesOnlyThePassage) {
   EXPECT_EQ(CurrentVerse, 3);
   EXPECT_EQ(NoteSetTable.currentSet, 0);
   EXPECT_EQ(NoteSetTable.noteVerse, 0);
-  PressEditorButton(212);
+  PressEditorButton(NoteCancelButton);
 }
 
 TEST_F(DevotionalTest, ADayWhoseEntryIsNoVerseSaysSoAndStays) {

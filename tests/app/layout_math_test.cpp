@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 struct LayoutCase {
@@ -59,22 +61,22 @@ TEST(LayoutMath, PanesFollowTheFractionsAndFlags) {
 }
 
 TEST(LayoutMath, StatusEdgesTruncateTowardZero) {
+  // The right edges of the parts before the range's, which runs to the border.
+  using Edges = std::array<int, StatusPartRange>;
   struct Row {
-    int w, e0, e1, e2, e3;
+    int w;
+    Edges edges;
   };
   const Row rows[] = {
-      {640, 145, 287, 352, 494},
-      {1000, 227, 449, 550, 772},
-      {333, 75, 148, 183, 257},
-      {0, 0, -1, 0, 0},  // (0 - 1) * 0.57 truncates to 0
+      {640, {145, 287, 352, 494}},
+      {1000, {227, 449, 550, 772}},
+      {333, {75, 148, 183, 257}},
+      {0, {0, -1, 0, 0}},  // (0 - 1) * 0.57 truncates to 0
   };
   for (const Row& r : rows) {
-    int e[4];
-    ComputeStatusEdges(r.w, e);
-    EXPECT_EQ(e[0], r.e0) << r.w;
-    EXPECT_EQ(e[1], r.e1) << r.w;
-    EXPECT_EQ(e[2], r.e2) << r.w;
-    EXPECT_EQ(e[3], r.e3) << r.w;
+    Edges e{};
+    ComputeStatusEdges(r.w, e.data());
+    EXPECT_EQ(e, r.edges) << r.w;
   }
 }
 

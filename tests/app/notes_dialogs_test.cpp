@@ -20,6 +20,8 @@
 #include "platform/window.h"
 #include "res/commands.h"
 #include "res/note_dialogs.h"
+#include "res/search_dialogs.h"
+#include "res/window_ids.h"
 #include "search/search_state.h"
 #include "support/temp_folder.h"
 #include "views/selection.h"
@@ -243,7 +245,7 @@ TEST_F(NotesTest, ADoubleClickOnAReferenceLineListsItsVerses) {
   EXPECT_EQ(ReferenceListCount, 4);
   EXPECT_STREQ(ReferenceList[3], "Exodus 3:5");
   EXPECT_EQ(plat::ListItem(ReferenceListBox, 2), "Genesis 2:4");
-  EXPECT_EQ(plat::StatusText(StatusBarWnd, 0), "x-refs for Ge 1:1");
+  EXPECT_EQ(plat::StatusText(StatusBarWnd, StatusPartSummary), "x-refs for Ge 1:1");
   EXPECT_EQ(VerseListTop, 0);
   // The verse list's top verse has this note: its tab carries the mark.
   plat::UpdateNow(VerseListView);
@@ -310,8 +312,9 @@ TEST_F(NotesTest, TheVerseListsNoteAndAWordSearchWithTheSelection) {
   EXPECT_EQ(NoteSetTable.noteVerse, VerseList[0]);
   plat::RichSetSelection(NoteView, 0, 4);
   std::string field;
-  DriveNextDialog(
-      [&field](plat::Window d) { field = plat::WindowText(plat::DialogItemWindow(d, 10)); });
+  DriveNextDialog([&field](plat::Window d) {
+    field = plat::WindowText(plat::DialogItemWindow(d, SearchTextCombo));
+  });
   Command(CmdWordSearchSelection);
   EXPECT_STREQ(SearchText, ViewText().substr(0, 4).c_str());
   EXPECT_EQ(field, SearchText);
@@ -352,7 +355,7 @@ TEST_F(NotesTest, CopyTakesTheViewsSelectionAndTheEditorCutsAndPastes) {
   EXPECT_TRUE(IsCommandGreyed(CmdCut));
   Command(CmdPaste);
   EXPECT_EQ(plat::RichText(NoteEditor), "hope faith charity");
-  PressEditorButton(212);
+  PressEditorButton(NoteCancelButton);
   EXPECT_TRUE(IsCommandGreyed(CmdPaste));
 }
 

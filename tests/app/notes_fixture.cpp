@@ -11,6 +11,7 @@
 #include "platform/rich_edit.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "res/window_ids.h"
 #include "support/temp_folder.h"
 #include "views/passage_window.h"
 #include "views/view_options.h"
@@ -46,7 +47,7 @@ void NotesTest::PressEditorButton(int id) {
 void NotesTest::WriteNote(const std::string& text) {
   Command(CmdEditNote);
   plat::RichSetText(NoteEditor, text);
-  PressEditorButton(211);
+  PressEditorButton(NoteSaveButton);
 }
 
 std::string NotesTest::ViewText() {

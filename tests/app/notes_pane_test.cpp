@@ -20,6 +20,7 @@
 #include "platform/rich_edit.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "res/window_ids.h"
 #include "support/temp_folder.h"
 #include "views/passage_window.h"
 #include "views/view_options.h"
@@ -28,15 +29,12 @@ namespace {
 
 using plat::testing::ShownMessages;
 
-constexpr int SaveButton = 211;
-constexpr int CancelButton = 212;
-
 TEST_F(NotesTest, FirstStartMakesMyNotesAndShowsTheNoNoteText) {
   Start();
   EXPECT_EQ(plat::TabCount(NotesTabs), 1);
   EXPECT_EQ(plat::TabText(NotesTabs, 0), "My Notes");
   EXPECT_EQ(ViewText(), "No note for Ge 1:1.");
-  EXPECT_EQ(plat::StatusText(StatusBarWnd, 2), "Ge 1:1");
+  EXPECT_EQ(plat::StatusText(StatusBarWnd, StatusPartNote), "Ge 1:1");
   EXPECT_EQ(testsupport::ReadFile("My Notes.nmd"), std::string(VerseCount, '\0'));
   EXPECT_TRUE(ShownMessages().empty());
 }
@@ -66,7 +64,7 @@ TEST_F(NotesTest, EditingStartsFromTheNoteAndCancelKeepsIt) {
   EXPECT_EQ(plat::RichText(NoteEditor), "kept");
   EXPECT_EQ(plat::FocusedWindow(), NoteEditor);
   plat::RichSetText(NoteEditor, "changed");
-  PressEditorButton(CancelButton);
+  PressEditorButton(NoteCancelButton);
   EXPECT_FALSE(NoteEditing);
   EXPECT_EQ(ViewText(), "kept");
   EXPECT_EQ(StoredNote(0, 2), "kept");
@@ -75,7 +73,7 @@ TEST_F(NotesTest, EditingStartsFromTheNoteAndCancelKeepsIt) {
   ASSERT_EQ(NoteSetTable.noteVerse, 3);  // the only note: stepping moves one verse
   Command(CmdEditNote);
   EXPECT_EQ(plat::RichText(NoteEditor), "");
-  PressEditorButton(CancelButton);
+  PressEditorButton(NoteCancelButton);
 }
 
 // Another copy of the program saved the set meanwhile: the editor starts from what
@@ -87,7 +85,7 @@ TEST_F(NotesTest, EditingStartsFromTheNoteAsStoredNow) {
   MakeSetFiles("My Notes", {{0, "written by the other copy"}});
   Command(CmdEditNote);
   EXPECT_EQ(plat::RichText(NoteEditor), "written by the other copy");
-  PressEditorButton(CancelButton);
+  PressEditorButton(NoteCancelButton);
   EXPECT_EQ(ViewText(), "written by the other copy");
 }
 
@@ -105,11 +103,11 @@ TEST_F(NotesTest, TheEditorCaptionNamesTheSetAndTheVerse) {
   }
   EXPECT_TRUE(drawn);
   const plat::Size size = plat::ClientSize(NoteEditorWnd);
-  const plat::Rect save = PlaceOf(plat::ChildById(NoteEditorWnd, SaveButton));
+  const plat::Rect save = PlaceOf(plat::ChildById(NoteEditorWnd, NoteSaveButton));
   EXPECT_EQ(save.left, size.width - 180);
   EXPECT_EQ(save.Width(), 60);
   EXPECT_EQ(PlaceOf(NoteEditor).top, 21);
-  PressEditorButton(CancelButton);
+  PressEditorButton(NoteCancelButton);
 }
 
 TEST_F(NotesTest, SavingAnEmptyEditorEmptiesTheNote) {
@@ -140,7 +138,7 @@ TEST_F(NotesTest, AFailedSaveKeepsTheEditorOpenWithTheText) {
   Command(CmdEditNote);
   plat::RichSetText(NoteEditor, "typed with care");
   plat::testing::SetFileCallFilter(FailWrites);
-  PressEditorButton(SaveButton);
+  PressEditorButton(NoteSaveButton);
   plat::testing::SetFileCallFilter(nullptr);
   ASSERT_EQ(ShownMessages().size(), 1u);
   EXPECT_EQ(ShownMessages()[0].text, "Failure writing. Disk may be full!");
@@ -150,7 +148,7 @@ TEST_F(NotesTest, AFailedSaveKeepsTheEditorOpenWithTheText) {
   EXPECT_EQ(plat::RichText(NoteEditor), "typed with care");
   EXPECT_EQ(StoredNote(0, 0), "old");
   EXPECT_EQ(ViewText(), "old");
-  PressEditorButton(SaveButton);
+  PressEditorButton(NoteSaveButton);
   EXPECT_FALSE(NoteEditing);
   EXPECT_EQ(StoredNote(0, 0), "typed with care");
 }
@@ -166,7 +164,7 @@ TEST_F(NotesTest, ABusyNotesFileAsksToRetryAndKeepsTheEditor) {
                      plat::FileCreate::OpenExisting, plat::FileHint::None);
   ASSERT_NE(held, plat::NoFile);
   plat::testing::ScriptMessageAnswers({plat::AnswerRetry, plat::AnswerCancel});
-  PressEditorButton(SaveButton);
+  PressEditorButton(NoteSaveButton);
   plat::CloseFile(held);
   ASSERT_EQ(ShownMessages().size(), 2u);
   EXPECT_EQ(ShownMessages()[0].text,
@@ -175,7 +173,7 @@ TEST_F(NotesTest, ABusyNotesFileAsksToRetryAndKeepsTheEditor) {
   EXPECT_EQ(ShownMessages()[0].buttons, plat::MessageButtons::RetryCancel);
   EXPECT_TRUE(NoteEditing);
   EXPECT_EQ(plat::RichText(NoteEditor), "waiting");
-  PressEditorButton(SaveButton);
+  PressEditorButton(NoteSaveButton);
   EXPECT_EQ(StoredNote(0, 0), "waiting");
 }
 
@@ -235,7 +233,7 @@ TEST_F(NotesTest, ClosingWhileEditingAsksAboutAChangedNote) {
     if (!row.closes) {
       EXPECT_TRUE(NoteEditing);
       EXPECT_EQ(plat::RichText(NoteEditor), row.typed);
-      PressEditorButton(CancelButton);
+      PressEditorButton(NoteCancelButton);
       plat::SendTo(MainWindow, plat::Message::Close);
       EXPECT_EQ(MainWindow, nullptr);
     }
@@ -255,7 +253,7 @@ TEST_F(NotesTest, WhileEditingTheSetAndVerseCommandsAreGreyed) {
   // The accelerator of a greyed item does nothing.
   plat::testing::SendKey(NoteEditor, plat::KeyDown, plat::ModAlt);
   EXPECT_EQ(NoteSetTable.noteVerse, 0);
-  PressEditorButton(CancelButton);
+  PressEditorButton(NoteCancelButton);
   for (int id :
        {CmdFontNotes, CmdGoToNote, CmdNextNote, CmdEditNote, CmdSearchNotes, CmdDeleteNoteSet}) {
     EXPECT_FALSE(IsCommandGreyed(id)) << id;
@@ -272,7 +270,7 @@ TEST_F(NotesTest, TheBoundPassageMovingUnderTheEditorLeavesItsVerse) {
   plat::RichSetText(NoteEditor, "for Genesis 1:1");
   SetCurrentVerse(10);
   EXPECT_EQ(NoteSetTable.noteVerse, 0);
-  PressEditorButton(SaveButton);
+  PressEditorButton(NoteSaveButton);
   EXPECT_EQ(StoredNote(0, 0), "for Genesis 1:1");
   EXPECT_EQ(StoredNote(0, 10), "ten");
 }
@@ -286,10 +284,10 @@ TEST_F(NotesTest, ShowingTheNoteVerseUnderTheEditorRestoresItsNote) {
   Command(CmdEditNote);
   std::strcpy(NoteSetTable.noteBuffer, "ten");
   ShowNote(NoteSetTable.noteVerse);
-  PressEditorButton(CancelButton);
+  PressEditorButton(NoteCancelButton);
   Command(CmdEditNote);
   EXPECT_EQ(plat::RichText(NoteEditor), "mine");
-  PressEditorButton(CancelButton);
+  PressEditorButton(NoteCancelButton);
 }
 
 TEST_F(NotesTest, StepsThroughNotesAndSetsWrapping) {

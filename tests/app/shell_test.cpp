@@ -14,6 +14,7 @@
 #include "platform/profile.h"
 #include "res/commands.h"
 #include "res/resources.h"
+#include "res/window_ids.h"
 #include "search/search_state.h"
 #include "shell_fixture.h"
 #include "support/temp_folder.h"
@@ -89,7 +90,7 @@ TEST_F(ShellTest, StartUpShowsEveryPaneTheBarsAndTheStartMenuState) {
   EXPECT_EQ(plat::TabText(VerseListTabs, 0), "Verse List");
   EXPECT_EQ(plat::TabText(VerseListTabs, 1), "Reference List");
   EXPECT_EQ(plat::TabText(PassageTabs, 0), "Passage");
-  EXPECT_EQ(plat::StatusText(StatusBarWnd, 4), "Ge 1:1 - Re 22:21");
+  EXPECT_EQ(plat::StatusText(StatusBarWnd, StatusPartRange), "Ge 1:1 - Re 22:21");
   // The Devotional menu is gone while there is no devotional set.
   EXPECT_EQ(plat::TopLevelCount(MainMenu), 9);
   EXPECT_EQ(plat::TopLevelText(MainMenu, 6), "&Options");
@@ -107,8 +108,42 @@ TEST_F(ShellTest, StartUpShowsEveryPaneTheBarsAndTheStartMenuState) {
   EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdCopyVerseList), plat::ToolIndeterminate);
   EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdWordSearch), plat::ToolEnabled);
   const std::span<const int> parts = plat::StatusParts(StatusBarWnd);
-  ASSERT_EQ(parts.size(), 5u);
-  EXPECT_EQ(parts[4], -1);
+  ASSERT_EQ(parts.size(), static_cast<size_t>(StatusPartCount));
+  EXPECT_EQ(parts[StatusPartRange], -1);
+}
+
+// The notifications, the tab filter and the note editor's layout find the windows by
+// these IDs under these parents.
+TEST_F(ShellTest, EveryChildWindowCarriesItsIdUnderItsParent) {
+  ASSERT_NE(StartWithData(), nullptr);
+  struct Row {
+    plat::Window parent;
+    int id;
+    plat::Window child;
+  };
+  const Row rows[] = {
+      {MainWindow, ToolbarId, ToolbarWnd},
+      {MainWindow, StatusBarId, StatusBarWnd},
+      {MainWindow, VerseListTabsId, VerseListTabs},
+      {MainWindow, PassageTabsId, PassageTabs},
+      {MainWindow, NotesTabsId, NotesTabs},
+      {MainWindow, NoteEditorFrameId, NoteEditorWnd},
+      {VerseListTabs, VerseListViewId, VerseListView},
+      {VerseListTabs, ReferenceListId, ReferenceListBox},
+      {PassageTabs, PassageWindowId, PassageWindow},
+      {NotesTabs, NotesWindowId, NotesWnd},
+      {NotesWnd, NoteViewId, NoteView},
+      {NoteEditorWnd, NoteEditorId, NoteEditor},
+  };
+  for (const Row& r : rows) {
+    ASSERT_NE(r.child, nullptr) << r.id;
+    EXPECT_EQ(plat::ChildById(r.parent, r.id), r.child) << r.id;
+  }
+  const std::pair<int, const char*> buttons[] = {
+      {NoteSaveButton, "Save"}, {NoteCancelButton, "Cancel"}, {NoteHelpButton, "Help"}};
+  for (const auto& [id, text] : buttons) {
+    EXPECT_EQ(plat::WindowText(plat::ChildById(NoteEditorWnd, id)), text) << id;
+  }
 }
 
 TEST_F(ShellTest, MaxedOpensTheWindowMaximized) {
@@ -269,12 +304,12 @@ TEST_F(ShellTest, TooltipsByCommand) {
 
 TEST_F(ShellTest, ReferenceListTabSwapsThePagesAndSurvivesAResize) {
   ASSERT_NE(StartWithData(), nullptr);
-  plat::SetStatusText(StatusBarWnd, 1, "Ge 1:1");
+  plat::SetStatusText(StatusBarWnd, StatusPartEntry, "Ge 1:1");
   plat::testing::PumpEvents();
   plat::TabClick(VerseListTabs, 1);
   EXPECT_TRUE(plat::IsVisible(ReferenceListBox));
   EXPECT_FALSE(plat::IsVisible(VerseListView));
-  EXPECT_EQ(plat::StatusText(StatusBarWnd, 1), "");
+  EXPECT_EQ(plat::StatusText(StatusBarWnd, StatusPartEntry), "");
   ResizeClient(700, 500);
   EXPECT_FALSE(plat::IsVisible(VerseListView));
   plat::testing::SendKey(PassageWindow, '1', plat::ModAlt);
@@ -296,7 +331,7 @@ TEST_F(ShellTest, AboutBoxIsCentredOnTheMainWindowAndKeptOnTheScreen) {
     plat::Rect dialog{};
     plat::testing::DriveNextDialog([&dialog](plat::Window d) {
       dialog = plat::OuterRect(d);
-      plat::testing::PressButton(d, 1);
+      plat::testing::PressButton(d, plat::AnswerOk);
     });
     SendCommand(CmdAbout);
     const plat::Rect main = plat::OuterRect(MainWindow);
@@ -356,7 +391,8 @@ TEST_F(ShellTest, SplashHoldsTheTitlePictureAtItsRealSize) {
 
 TEST_F(ShellTest, UnknownAndUnbuiltCommandsAreIgnored) {
   ASSERT_NE(StartWithData(), nullptr);
-  const int noCommand[] = {0, 104, 187, 999, 1999, 40000};
+  // Numbers no command has, and Delete from list while the list is empty.
+  const int noCommand[] = {0, 104, CmdDeleteFromList, 999, 1999, 40000};
   for (int id : noCommand) OnMainCommand(id, nullptr, 0);
   // The edges of the ranges, and a devotional entry, which is not built yet.
   const int edges[] = {CmdFirstFixed - 1,  CmdLastFixed + 1, CmdFirstGoToBookmark,

@@ -8,6 +8,7 @@
 #include "output/format_options.h"
 #include "platform/clipboard.h"
 #include "platform/encoding.h"
+#include "res/output_dialogs.h"
 #include "search/search_state.h"
 #include "support/golden.h"
 #include "views/passage_window.h"
@@ -43,7 +44,7 @@ void OutputTest::SetClipboard(const std::string& cp1252) {
 
 void OutputTest::AnswerRangeDialog(const std::string& field, int button) {
   pt::DriveNextDialog([field, button](plat::Window d) {
-    plat::SetItemText(d, 20, field);
+    plat::SetItemText(d, RangeField, field);
     pt::PressButton(d, button);
   });
 }

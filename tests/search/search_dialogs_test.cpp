@@ -1,6 +1,8 @@
 // The search dialogs in the running shell, driven as a user drives them: typed text
 // and options, OK, and what the verse list, the Reference List, the status bar, the
 // menus and the history show afterwards; the window and the companion must agree.
+#include "res/search_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +15,7 @@
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "res/window_ids.h"
 #include "search/search_state.h"
 #include "search_window_fixture.h"
 #include "text/verse_records.h"
@@ -30,29 +33,29 @@ TEST_F(SearchDialogs, WordSearchFillsTheListFocusesItAndKeepsTheHistory) {
   for (int id : ListCommands) EXPECT_TRUE(Greyed(id)) << id;
   Command(CmdViewVerseList);  // a hidden verse list pane is shown by the search
   ASSERT_EQ(VerseListWindow, 0);
-  Search(CmdWordSearch, {"faith hope", 12});
+  Search(CmdWordSearch, {"faith hope", SearchModeAny});
   EXPECT_EQ(VerseListWindow, 1);
   EXPECT_EQ(pt::RunDialogNames().back(), "WordSearch");
   EXPECT_EQ(BooleanType, BooleanAny);
   EXPECT_EQ(VerseListCount, 344);
   EXPECT_EQ(plat::ListCount(ReferenceListBox), 344);
   EXPECT_EQ(plat::ListItem(ReferenceListBox, 0), "Deuteronomy 32:20");
-  EXPECT_EQ(Status(0), "344 verses, 377 occurrences");
+  EXPECT_EQ(Status(StatusPartSummary), "344 verses, 377 occurrences");
   EXPECT_EQ(plat::FocusedWindow(), VerseListView);
   EXPECT_EQ(VerseListTop, 0);
   for (int id : ListCommands) EXPECT_FALSE(Greyed(id)) << id;
   EXPECT_STREQ(SearchHistory[0], "faith hope");
   // The next dialog shows the text and lists the history below it.
-  Search(CmdWordSearch, {"faith hope", 12});
+  Search(CmdWordSearch, {"faith hope", SearchModeAny});
   std::string field, first;
   int listed = 0;
   Drive(CmdWordSearch, [&](plat::Window d) {
-    field = plat::ItemText(d, 10, 200);
-    listed = plat::ListCount(plat::DialogItemWindow(d, 10));
-    first = plat::ListItem(plat::DialogItemWindow(d, 10), 0);
-    EXPECT_TRUE(plat::IsItemChecked(d, 12));
+    field = plat::ItemText(d, SearchTextCombo, 200);
+    listed = plat::ListCount(plat::DialogItemWindow(d, SearchTextCombo));
+    first = plat::ListItem(plat::DialogItemWindow(d, SearchTextCombo), 0);
+    EXPECT_TRUE(plat::IsItemChecked(d, SearchModeAny));
     // The template's height counts the open list; the closed field is one line.
-    EXPECT_LT(plat::OuterRect(plat::DialogItemWindow(d, 10)).Height(), 3 * LineHeight);
+    EXPECT_LT(plat::OuterRect(plat::DialogItemWindow(d, SearchTextCombo)).Height(), 3 * LineHeight);
   });
   EXPECT_EQ(field, "faith hope");
   EXPECT_EQ(listed, 2);  // pushed twice, duplicates kept
@@ -71,19 +74,31 @@ TEST_F(SearchDialogs, ReferenceListAndSummaryEqualTheCompanions) {
   };
   const Row rows[] = {
       {CmdWordSearch, {"faith hope charity"}, "", "search faith hope charity"},
-      {CmdWordSearch, {"faith hope", 13}, "", "search --mode one faith hope"},
-      {CmdWordSearch, {"LORD Jesus", 12, true}, "", "search --mode any --case LORD Jesus"},
-      {CmdWordSearch, {"love", 13, false, true}, "", "search --mode one --substring love"},
-      {CmdWordListSearch, {"grace peace", 11}, "Ro - Re", "search --range 'Ro - Re' grace peace"},
+      {CmdWordSearch, {"faith hope", SearchModeOne}, "", "search --mode one faith hope"},
+      {CmdWordSearch,
+       {"LORD Jesus", SearchModeAny, true},
+       "",
+       "search --mode any --case LORD Jesus"},
+      {CmdWordSearch,
+       {"love", SearchModeOne, false, true},
+       "",
+       "search --mode one --substring love"},
+      {CmdWordListSearch,
+       {"grace peace", SearchModeAll},
+       "Ro - Re",
+       "search --range 'Ro - Re' grace peace"},
       {CmdPhraseSearch, {"in the beginning"}, "", "phrase 'in the beginning'"},
-      {CmdPhraseSearch, {"the LORD", 11, true}, "Ps", "phrase --case --range Ps 'the LORD'"},
+      {CmdPhraseSearch,
+       {"the LORD", SearchModeAll, true},
+       "Ps",
+       "phrase --case --range Ps 'the LORD'"},
       {CmdPhraseSearch, {"holy"}, "", "phrase holy"},
   };
   for (const Row& r : rows) {
     SetRange(r.range[0] ? r.range : "Ge - Re");
     Search(r.command, r.query);
     clitest::Outcome cli = clitest::Run("--data '" QUILL_TEST_DATA "' " + std::string(r.cli));
-    EXPECT_EQ(ReferenceLines() + Status(0) + "\n", cli.out) << r.cli;
+    EXPECT_EQ(ReferenceLines() + Status(StatusPartSummary) + "\n", cli.out) << r.cli;
   }
 }
 
@@ -117,8 +132,8 @@ TEST_F(SearchDialogs, NoMatchesEmptiesEverythingAndEachDialogWritesItsSummary) {
     EXPECT_EQ(box.text, "No verses matching search criteria.");
     EXPECT_EQ(box.caption, "Search Results");
     EXPECT_EQ(box.icon, plat::MessageIcon::Information);
-    EXPECT_EQ(Status(0), r.status) << r.text;
-    EXPECT_EQ(Status(1), "");
+    EXPECT_EQ(Status(StatusPartSummary), r.status) << r.text;
+    EXPECT_EQ(Status(StatusPartEntry), "");
     EXPECT_EQ(VerseListCount, 0);
     EXPECT_EQ(VerseList[0], NoVerse);
     EXPECT_EQ(plat::ListCount(ReferenceListBox), 0);
@@ -131,11 +146,11 @@ TEST_F(SearchDialogs, NoMatchesEmptiesEverythingAndEachDialogWritesItsSummary) {
 TEST_F(SearchDialogs, LongTextsAndASearchThatMatchesEveryVerse) {
   std::string text;
   while (text.size() < 300) text += "faith ";
-  Search(CmdWordSearch, {text, 12});  // the cut leaves "f" last, which no verse holds
+  Search(CmdWordSearch, {text, SearchModeAny});  // the cut leaves "f" last, which no verse holds
   EXPECT_EQ(std::string(SearchText), text.substr(0, 199));
   EXPECT_EQ(std::string(SearchHistory[0]), text.substr(0, 199));
   EXPECT_GT(VerseListCount, 0);
-  Search(CmdWordSearch, {"a e i o u", 12, false, true});
+  Search(CmdWordSearch, {"a e i o u", SearchModeAny, false, true});
   EXPECT_EQ(VerseListCount, VerseCount);
   EXPECT_EQ(VerseList[VerseCount], NoVerse);
   EXPECT_EQ(plat::ListCount(ReferenceListBox), VerseCount);
@@ -146,15 +161,15 @@ TEST_F(SearchDialogs, SetRangeParsesOrRefusesAndShowsTheRange) {
   SetRange("Re 1:1 - Mt 1:1");
   EXPECT_EQ(StartVerse, FindVerse(40, 1, 1));
   EXPECT_EQ(EndVerse, FindVerse(66, 1, 1));
-  EXPECT_EQ(Status(4), "Mt 1:1 - Re 1:1");
+  EXPECT_EQ(Status(StatusPartRange), "Mt 1:1 - Re 1:1");
   std::string shown, afterOt;
   bool openAfterBadText = false;
   Drive(CmdSetRange, [&](plat::Window d) {
-    shown = plat::ItemText(d, 20, 100);
-    pt::PressButton(d, 101);
-    afterOt = plat::ItemText(d, 20, 100);
-    plat::SetItemText(d, 20, "Nowhere 99");
-    pt::PressButton(d, 1);
+    shown = plat::ItemText(d, RangeField, 100);
+    pt::PressButton(d, RangeOldTestament);
+    afterOt = plat::ItemText(d, RangeField, 100);
+    plat::SetItemText(d, RangeField, "Nowhere 99");
+    pt::PressButton(d, plat::AnswerOk);
     openAfterBadText = plat::IsWindowAlive(d);
   });
   EXPECT_EQ(shown, "Mt 1:1 - Re 1:1");
@@ -171,13 +186,13 @@ TEST_F(SearchDialogs, RangeButtonOpensTheRangeOverTheSearchDialog) {
   bool stillOpen = false;
   Drive(CmdPhraseSearch, [&](plat::Window d) {
     pt::DriveNextDialog([](plat::Window range) {
-      plat::SetItemText(range, 20, "Joh");
-      pt::PressButton(range, 1);
+      plat::SetItemText(range, RangeField, "Joh");
+      pt::PressButton(range, plat::AnswerOk);
     });
-    pt::PressButton(d, 20);
+    pt::PressButton(d, SearchRangeButton);
     stillOpen = plat::IsWindowAlive(d);
-    plat::SetItemText(d, 10, "the truth");
-    pt::PressButton(d, 1);
+    plat::SetItemText(d, SearchTextCombo, "the truth");
+    pt::PressButton(d, plat::AnswerOk);
   });
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(StartVerse, FindVerse(43, 1, 1));
@@ -190,15 +205,15 @@ TEST_F(SearchDialogs, WordListAddsPickedWordsAndCutsTheText) {
   std::string added, full;
   int words = 0;
   Drive(CmdWordListSearch, [&](plat::Window d) {
-    words = plat::ListCount(plat::DialogItemWindow(d, 19));
-    plat::SetItemText(d, 19, "charity");
-    pt::PressButton(d, 18);
-    plat::SetItemText(d, 19, "hope");
-    pt::PressButton(d, 18);
-    added = plat::ItemText(d, 10, 200);
-    plat::SetItemText(d, 10, std::string(195, 'a'));
-    pt::PressButton(d, 18);
-    full = plat::ItemText(d, 10, 300);
+    words = plat::ListCount(plat::DialogItemWindow(d, SearchWordList));
+    plat::SetItemText(d, SearchWordList, "charity");
+    pt::PressButton(d, SearchAddButton);
+    plat::SetItemText(d, SearchWordList, "hope");
+    pt::PressButton(d, SearchAddButton);
+    added = plat::ItemText(d, SearchTextCombo, 200);
+    plat::SetItemText(d, SearchTextCombo, std::string(195, 'a'));
+    pt::PressButton(d, SearchAddButton);
+    full = plat::ItemText(d, SearchTextCombo, 300);
   });
   EXPECT_GT(words, 12000);
   EXPECT_EQ(added, "charity hope");
@@ -214,7 +229,7 @@ TEST_F(SearchDialogs, HelpButtonsOpenTheirTopicsAndTheDialogsStayOpen) {
     bool open = false;
     std::string shown;
     Drive(command, [&](plat::Window d) {
-      pt::PressButton(d, 9);
+      pt::PressButton(d, DialogHelpButton);
       shown = plat::ShownHelpTopic();
       open = plat::IsWindowAlive(d);
     });

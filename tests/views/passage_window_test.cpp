@@ -18,8 +18,11 @@
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "res/search_dialogs.h"
+#include "res/window_ids.h"
 #include "search/search_state.h"
 #include "text/verse_records.h"
+#include "views/goto_verse_dialog.h"
 #include "views/view_options.h"
 
 namespace {
@@ -88,7 +91,7 @@ TEST_F(PassageTest, PaintsLabelsWordsAndStatus) {
   EXPECT_EQ(drawn[1].x, 81);
   EXPECT_EQ(drawn[1].font.weight, 400);
   EXPECT_EQ(drawn[1].font.face, "Times New Roman");
-  EXPECT_EQ(plat::StatusText(StatusBarWnd, 3), "Genesis 1:1");
+  EXPECT_EQ(plat::StatusText(StatusBarWnd, StatusPartPassage), "Genesis 1:1");
   EXPECT_EQ(plat::ScrollPosition(PassageWindow), 0);
   EXPECT_EQ(PassageLineHeight, LineHeight);
   EXPECT_GT(LastVisibleVerse, 0);
@@ -285,7 +288,7 @@ TEST_F(PassageTest, WordSearchWithTheSelectedText) {
     // y 8: below the 6-pixel band that would scroll the passage back.
     plat::SendTo(PassageWindow, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(125, 8));
     std::string field;
-    pt::DriveNextDialog([&](plat::Window d) { field = plat::ItemText(d, 10, 200); });
+    pt::DriveNextDialog([&](plat::Window d) { field = plat::ItemText(d, SearchTextCombo, 200); });
     pt::ScriptPopupChoice(id);
     Key(plat::KeyF1 + 9, plat::ModShift);
     EXPECT_STREQ(SearchText, " Ge  In the ");
@@ -310,9 +313,9 @@ TEST_F(PassageTest, GoToVerse) {
     std::string prefill;
     size_t messages = pt::ShownMessages().size();
     pt::DriveNextDialog([&](plat::Window d) {
-      prefill = plat::ItemText(d, 10, 100);
-      plat::SetItemText(d, 10, row.typed);
-      pt::PressButton(d, 1);
+      prefill = plat::ItemText(d, GotoVerseField, 100);
+      plat::SetItemText(d, GotoVerseField, row.typed);
+      pt::PressButton(d, plat::AnswerOk);
     });
     SendCommand(CmdGoToVerse);
     pt::PumpEvents();

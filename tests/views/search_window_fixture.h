@@ -8,6 +8,7 @@
 
 #include "../app/shell_fixture.h"
 #include "platform/testing.h"
+#include "res/search_dialogs.h"
 
 class SearchWindowTest : public ShellTest {
  protected:
@@ -19,7 +20,7 @@ class SearchWindowTest : public ShellTest {
   // What a dialog is given before OK: the text and the options it shows.
   struct Query {
     std::string text;
-    int mode = 11;  // radio 11 all, 12 at least one, 13 only one
+    int mode = SearchModeAll;  // the radio button: SearchModeAll, SearchModeAny, SearchModeOne
     bool caseSensitive = false;
     bool substring = false;
   };

@@ -17,6 +17,8 @@
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "res/search_dialogs.h"
+#include "res/window_ids.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "search_window_fixture.h"
@@ -46,7 +48,7 @@ TEST_F(VerseListWindowTest, PaintsLabelsAndKeyWordsInTheHighlightColour) {
     EXPECT_EQ(d.font.weight, 700);
   }
   EXPECT_GT(keys, 1);
-  EXPECT_EQ(Status(1), "Deuteronomy 32:20");
+  EXPECT_EQ(Status(StatusPartEntry), "Deuteronomy 32:20");
   EXPECT_EQ(plat::ScrollPosition(VerseListView), 0);
   EXPECT_EQ(VerseListLineHeight, LineHeight);
 }
@@ -121,7 +123,7 @@ TEST_F(VerseListWindowTest, DeleteTheTopEntryThatIsLastThenTheOnlyOne) {
   EXPECT_EQ(VerseList[count - 1], NoVerse);
   EXPECT_EQ(plat::ListCount(ReferenceListBox), count - 1);
   EXPECT_EQ(plat::ListItem(ReferenceListBox, count - 2), before);
-  EXPECT_EQ(Status(0), "");
+  EXPECT_EQ(Status(StatusPartSummary), "");
   EXPECT_FALSE(Greyed(CmdCopyVerseList));
   // With a selection shown, Delete removes the entry at its anchor and drops it.
   plat::SendTo(VerseListView, plat::Message::LeftDown, plat::MouseLeft, plat::PackWords(5, 5));
@@ -137,8 +139,8 @@ TEST_F(VerseListWindowTest, DeleteTheTopEntryThatIsLastThenTheOnlyOne) {
   EXPECT_EQ(VerseListCount, 0);
   EXPECT_EQ(VerseList[0], NoVerse);
   EXPECT_EQ(plat::ListCount(ReferenceListBox), 0);
-  EXPECT_EQ(Status(0), "");
-  EXPECT_EQ(Status(1), "");
+  EXPECT_EQ(Status(StatusPartSummary), "");
+  EXPECT_EQ(Status(StatusPartEntry), "");
   for (int id : {CmdPrintVerseList, CmdCopyVerseList, CmdCopyVerseReferences, CmdSaveVerseList,
                  CmdNoteForVerseList, CmdReadContext}) {
     EXPECT_TRUE(Greyed(id)) << id;
@@ -176,7 +178,7 @@ TEST_F(VerseListWindowTest, ReadContextFromTheReferenceListGoesTo1JohnNotJohn) {
   plat::ListSelect(ReferenceListBox, 1);
   // The double click as the list box reports it to the tab control.
   plat::SendTo(VerseListTabs, plat::Message::Command,
-               plat::PackWords(5, static_cast<int>(plat::CommandCode::DoubleClick)),
+               plat::PackWords(ReferenceListId, static_cast<int>(plat::CommandCode::DoubleClick)),
                reinterpret_cast<plat::Param>(ReferenceListBox));
   EXPECT_EQ(CurrentVerse, FindVerse(62, 2, 2));
   plat::ListSelect(ReferenceListBox, 2);
@@ -260,7 +262,7 @@ TEST_F(VerseListWindowTest, ContextMenuNamesTheTargetAndSearchesTheSelection) {
   plat::SendTo(VerseListView, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(160, 25));
   ASSERT_TRUE(HitTestVerseList(160, 25, &end));
   std::string field;
-  pt::DriveNextDialog([&](plat::Window d) { field = plat::ItemText(d, 10, 200); });
+  pt::DriveNextDialog([&](plat::Window d) { field = plat::ItemText(d, SearchTextCombo, 200); });
   pt::ScriptPopupChoice(CmdWordSearch);
   pt::Click(VerseListView, 100, 25, pt::Button::Right);
   pt::PumpEvents();
