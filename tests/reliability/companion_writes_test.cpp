@@ -15,6 +15,7 @@
 #include "notes/note_messages.h"
 #include "notes/note_save.h"
 #include "support/file_steps.h"
+#include "support/golden.h"
 #include "support/temp_folder.h"
 #include "text/data_files.h"
 #include "tools/cli/cli.h"
@@ -155,6 +156,14 @@ TEST_F(CompanionWritesTest, AKillAtEachFileCallLeavesTheOldNotesOrTheNewOnes) {
     int points = testsupport::ExpectEachKillLeavesOldOrNew(action);
     std::printf("%s: killed at %d points\n", action.name.c_str(), points);
   }
+}
+
+// The file calls of each action in their order. A flush dropped, or a rename moved
+// before the flush of the file it puts in place, leaves every file's bytes as they
+// were, and a kill loses nothing the system has cached: only this list shows it.
+TEST_F(CompanionWritesTest, EachActionMakesItsFileCallsInTheirOrder) {
+  EXPECT_TRUE(testsupport::MatchesGolden("tests/reliability/golden/companion_file_calls.txt",
+                                         testsupport::FileCallListOf(CompanionActions())));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "notes/note_set_files.h"
 #include "notes/note_sets.h"
 #include "support/file_steps.h"
+#include "support/golden.h"
 
 using testsupport::ReadFile;
 using testsupport::WritingAction;
@@ -112,6 +113,14 @@ TEST_F(NoteSetWritesTest, AKillAtEachFileCallLeavesTheOldSetsOrTheNewOnes) {
     int points = testsupport::ExpectEachKillLeavesOldOrNew(action);
     std::printf("%s: killed at %d points\n", action.name.c_str(), points);
   }
+}
+
+// The file calls of each action in their order. A flush dropped, or a rename moved
+// before the flush of the file it puts in place, leaves every file's bytes as they
+// were, and a kill loses nothing the system has cached: only this list shows it.
+TEST_F(NoteSetWritesTest, EachActionMakesItsFileCallsInTheirOrder) {
+  EXPECT_TRUE(testsupport::MatchesGolden("tests/reliability/golden/note_set_file_calls.txt",
+                                         testsupport::FileCallListOf(NoteSetActions())));
 }
 
 }  // namespace

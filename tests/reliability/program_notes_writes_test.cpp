@@ -18,6 +18,7 @@
 #include "res/commands.h"
 #include "res/note_dialogs.h"
 #include "support/file_steps.h"
+#include "support/golden.h"
 
 using plat::testing::ShownMessages;
 using testsupport::WritingAction;
@@ -78,50 +79,62 @@ class ProgramNotesWritesTest : public NotesTest {
     };
     return action;
   }
+
+  // Every note command that writes.
+  std::vector<WritingAction> Actions() {
+    char busy[256];
+    std::snprintf(busy, sizeof busy, note_messages::NotesBusy, "Beta.nmd");
+    return {
+        Row("save from the editor",
+            [] {
+              size_t shown = ShownMessages().size();
+              WriteNote("written in the editor");
+              return shown == ShownMessages().size() ? "" : ShownMessages().back().text;
+            },
+            // Edit reads the stored note first.
+            {note_messages::ReadFailed, note_messages::SaveCreateFailed,
+             note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
+             note_messages::SaveSetDamaged, busy},
+            {note_messages::SaveMemoryFailed}),
+        Row("create",
+            [] {
+              TypeAndOk("Sermons");
+              return MessagesOf(CmdCreateNoteSet);
+            },
+            {note_messages::CreateFailed}, {note_messages::CreateFailed}),
+        Row(
+            "rename",
+            [] {
+              TypeAndOk("Gamma");
+              return MessagesOf(CmdRenameNoteSet);
+            },
+            {note_messages::RenameFailed}, {}, "Beta"),
+        Row(
+            "delete",
+            [] {
+              plat::testing::ScriptMessageAnswers({plat::AnswerYes});
+              return MessagesOf(CmdDeleteNoteSet);
+            },
+            // Once deleted, the note of the first set is shown, which reads its file.
+            {note_messages::DeleteFailed, note_messages::ReadFailed}, {}, "Beta"),
+    };
+  }
 };
 
 TEST_F(ProgramNotesWritesTest, EachFailingStepShowsTheCommandsMessage) {
-  char busy[256];
-  std::snprintf(busy, sizeof busy, note_messages::NotesBusy, "Beta.nmd");
-  const WritingAction actions[] = {
-      Row("save from the editor",
-          [] {
-            size_t shown = ShownMessages().size();
-            WriteNote("written in the editor");
-            return shown == ShownMessages().size() ? "" : ShownMessages().back().text;
-          },
-          // Edit reads the stored note first.
-          {note_messages::ReadFailed, note_messages::SaveCreateFailed,
-           note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
-           note_messages::SaveSetDamaged, busy},
-          {note_messages::SaveMemoryFailed}),
-      Row("create",
-          [] {
-            TypeAndOk("Sermons");
-            return MessagesOf(CmdCreateNoteSet);
-          },
-          {note_messages::CreateFailed}, {note_messages::CreateFailed}),
-      Row(
-          "rename",
-          [] {
-            TypeAndOk("Gamma");
-            return MessagesOf(CmdRenameNoteSet);
-          },
-          {note_messages::RenameFailed}, {}, "Beta"),
-      Row(
-          "delete",
-          [] {
-            plat::testing::ScriptMessageAnswers({plat::AnswerYes});
-            return MessagesOf(CmdDeleteNoteSet);
-          },
-          // Once deleted, the note of the first set is shown, which reads its file.
-          {note_messages::DeleteFailed, note_messages::ReadFailed}, {}, "Beta"),
-  };
-  for (const WritingAction& action : actions) {
+  for (const WritingAction& action : Actions()) {
     testsupport::StepsTried steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
     std::printf("%s: %d file calls and %d allocations failed in turn\n", action.name.c_str(),
                 steps.fileCalls, steps.allocations);
   }
+}
+
+// The file calls of each action in their order. A flush dropped, or a rename moved
+// before the flush of the file it puts in place, leaves every file's bytes as they
+// were, and a kill loses nothing the system has cached: only this list shows it.
+TEST_F(ProgramNotesWritesTest, EachActionMakesItsFileCallsInTheirOrder) {
+  EXPECT_TRUE(testsupport::MatchesGolden("tests/reliability/golden/program_notes_file_calls.txt",
+                                         testsupport::FileCallListOf(Actions())));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/testing.h"
 #include "print_to_file.h"
 #include "support/file_steps.h"
+#include "support/golden.h"
 #include "support/temp_folder.h"
 #include "views/passage_window.h"
 
@@ -165,22 +166,34 @@ class ProgramWritesTest : public ShellTest {
     };
     return action;
   }
+
+  // Every writing action of this table.
+  std::vector<WritingAction> Actions() {
+    return {
+        SettingsRow(),
+        SaveRow("save range", [] { return WriteRangeToFile(0, 30, "old.txt", -1); }),
+        SaveRow("save range with notes", [] { return WriteRangeToFile(0, 30, "old.txt", 0); }),
+        SaveRow("save verse list", [] { return SaveVerseList("old.txt"); }),
+        PrintRow("print the verse list to a file", ""),
+        PrintRow("print a range to a file", PrintedRange),
+    };
+  }
 };
 
 TEST_F(ProgramWritesTest, EachFailingStepLeavesTheOldFileOrTheNewOne) {
-  const WritingAction actions[] = {
-      SettingsRow(),
-      SaveRow("save range", [] { return WriteRangeToFile(0, 30, "old.txt", -1); }),
-      SaveRow("save range with notes", [] { return WriteRangeToFile(0, 30, "old.txt", 0); }),
-      SaveRow("save verse list", [] { return SaveVerseList("old.txt"); }),
-      PrintRow("print the verse list to a file", ""),
-      PrintRow("print a range to a file", PrintedRange),
-  };
-  for (const WritingAction& action : actions) {
+  for (const WritingAction& action : Actions()) {
     testsupport::StepsTried steps = testsupport::ExpectEachFailedStepLeavesOldOrNew(action);
     std::printf("%s: %d file calls and %d allocations failed in turn\n", action.name.c_str(),
                 steps.fileCalls, steps.allocations);
   }
+}
+
+// The file calls of each action in their order. A flush dropped, or a rename moved
+// before the flush of the file it puts in place, leaves every file's bytes as they
+// were, and a kill loses nothing the system has cached: only this list shows it.
+TEST_F(ProgramWritesTest, EachActionMakesItsFileCallsInTheirOrder) {
+  EXPECT_TRUE(testsupport::MatchesGolden("tests/reliability/golden/program_file_calls.txt",
+                                         testsupport::FileCallListOf(Actions())));
 }
 
 // The prints are killed in a fresh copy of the program: one made by fork while Qt's

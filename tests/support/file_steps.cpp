@@ -258,6 +258,22 @@ StepsTried ExpectEachFailedStepLeavesOldOrNew(const WritingAction& action) {
   return {int(steps.size()), ExpectEachFailedAllocationLeavesOld(action, ends)};
 }
 
+std::string FileCallListOf(const std::vector<WritingAction>& actions) {
+  std::string list;
+  for (const WritingAction& action : actions) {
+    action.setUp();
+    std::vector<FileCall> calls = FileCallsOf([&] { action.act(); });
+    list += action.name + "\n";
+    for (size_t start = 0, end = 0; start < calls.size(); start = end) {
+      while (end < calls.size() && calls[end] == calls[start]) ++end;
+      list += std::string("  ") + FileCallName(calls[start]);
+      if (end - start > 1) list += " (" + std::to_string(end - start) + ")";
+      list += "\n";
+    }
+  }
+  return list;
+}
+
 int ExpectEachKillLeavesOldOrNew(const WritingAction& action) {
   const auto& readBack = action.readBackAfterKill ? action.readBackAfterKill : action.readBack;
   Ends ends = CleanRun(action);

@@ -76,6 +76,12 @@ struct StepsTried {
 // allocations in turn: the user gets one of the memory messages, the disk holds
 // the old state, and the program goes on.
 StepsTried ExpectEachFailedStepLeavesOldOrNew(const WritingAction& action);
+// The file calls of a clean run of each action, for a golden file: per action its
+// name, then one call to a line, a run of calls of one kind as one line with its
+// length ("write (3)"). The order of a save's steps (data flushed before the rename,
+// the folder after it) shows in no file's bytes, only here.
+std::string FileCallListOf(const std::vector<WritingAction>& actions);
+
 // Kills the action at each of its file calls (chosen as above) and after the last: a fresh start
 // reads back the old state or the new one. Returns the number of kill points tried.
 int ExpectEachKillLeavesOldOrNew(const WritingAction& action);
