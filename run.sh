@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Sets up everything that is missing, builds, and starts Quillmere in the user's data folder.
+# Sets up everything that is missing, builds, and starts Quillmere. The program reads
+# the data files of build/data and keeps the note sets in the user's data folder,
+# ~/.local/share/quillmere, which its first start fills with "My Notes" and the
+# devotional set.
 set -euo pipefail
 cd "$(dirname "$0")"
 top=$(pwd)
@@ -8,10 +11,7 @@ top=$(pwd)
 scripts/install-deps.sh run
 QUILL_TARGETS="quillmere quillmere-cli quill_data quill_help" \
   scripts/build.sh build -DQUILL_TESTS=OFF -DQUILL_BENCH=OFF
-scripts/install-user.sh "$top/build"
-folder=$(scripts/data-folder.sh)
-scripts/install-desktop.sh "$top/build/quillmere" "$folder"
+scripts/install-desktop.sh "$top/build/quillmere"
 
-cd "$folder"
 # Without a display the program says so in one line and ends with a non-zero code.
-exec "$top/build/quillmere"
+exec "$top/build/quillmere" "$@"

@@ -11,6 +11,7 @@
 constexpr int ExitOk = 0;
 constexpr int ExitStartupFailed = 1;
 constexpr int ExitNoDisplay = 2;
+constexpr int ExitUsage = 2;  // an option the program does not know
 
 // main_window.cpp
 bool RegisterWindowClasses();
@@ -21,7 +22,7 @@ void CenterOnMainWindow(plat::Window dialog);
 
 // startup.cpp
 plat::Window StartQuillmere(plat::ShowMode show);
-int RunQuillmere(plat::ShowMode show);
+int RunQuillmere(plat::ShowMode show, const std::string& reference = std::string());
 extern const char* const StartupFailureText;
 std::string StartupFailureMessage();
 

@@ -120,6 +120,12 @@ NoteSetChange CreateNoteSet(const char* name) {
 
 // Makes "My Notes" the only set. Its entry exists even when its files could not be
 // made; its stamp then says it has no file, so a save first looks at what is there.
+bool MakeEmptyNoteSetFiles(const char* name) {
+  plat::FileStamp stamp;
+  EmptySet empty;
+  return MakeEmptySet(&empty) && MakeEmptySetFiles(name, empty, &stamp);
+}
+
 NoteSetChange CreateDefaultNoteSet() {
   plat::FileStamp stamp;
   EmptySet empty;

@@ -19,6 +19,9 @@ bool IsSafeSetName(const char* name);
 // Creates the files of a new empty set and appends it as the last set; currentSet
 // does not change. CreateFailed when either file exists or cannot be made.
 NoteSetChange CreateNoteSet(const char* name);
+// Makes the files of an empty set on disk without touching the table, each only
+// where no file of its name is. False when they could not be made.
+bool MakeEmptyNoteSetFiles(const char* name);
 // Makes the default set "My Notes" in slot 0. The set is in the table even when its
 // files could not be made (CreateFailed).
 NoteSetChange CreateDefaultNoteSet();

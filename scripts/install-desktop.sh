@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Puts the desktop entry and the program's icons into the user's XDG folders, so that
-# Quillmere of this tree appears in the desktop's application menu and starts in
-# its data folder: the installed entry, with this tree's program in its Exec line.
-#   scripts/install-desktop.sh PROGRAM DATA_FOLDER
+# Quillmere of this tree appears in the desktop's application menu: the installed
+# entry, with this tree's program in its Exec line.
+#   scripts/install-desktop.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
-folder=$(realpath "$2")
 here=$(cd "$(dirname "$0")/.." && pwd)
 share="${XDG_DATA_HOME:-$HOME/.local/share}"
 
@@ -27,13 +26,13 @@ for icon in "$here"/res/icons/hicolor/*/apps/quillmere.*; do
   cp "$icon" "$share/icons/hicolor/$size/apps/"
 done
 
-# The installed entry, with the program of this tree and its data folder.
+# The installed entry, with the program of this tree.
 entry="$share/applications/quillmere.desktop"
 tmp="$entry.tmp.$$"
 exec_line="Exec=$(exec_quote "$program")"
 while IFS= read -r line; do
   case "$line" in
-    Exec=*) printf '%s\nPath=%s\n' "$exec_line" "$folder" ;;
+    Exec=*) printf '%s\n' "$exec_line" ;;
     *) printf '%s\n' "$line" ;;
   esac
 done < "$here/res/desktop/quillmere.desktop" > "$tmp"

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <string>
 
 #include "platform/file_mapping.h"
 #include "platform/files.h"
 #include "text/data_checks.h"
+#include "text/data_places.h"
 #include "text/verse_records.h"
 #include "text/verse_text.h"
 #include "text/word_files.h"
@@ -50,7 +52,8 @@ bool Fail(const char* problem) {
 // Maps a data file read-only into Views. Fails, saying whether the file is
 // missing, empty or unreadable, when it cannot be mapped.
 bool MapDataFile(File file) {
-  const char* name = DataFileNames[file];
+  std::string path = DataFilePath(DataFileNames[file]);
+  const char* name = path.c_str();
   if (plat::MapWholeFile(name, &Views[file])) return true;
   if (!plat::FileExists(name)) return Fail("is missing");
   plat::FileHandle f = plat::OpenFile(name, plat::FileAccess::Read, plat::FileShare::Read,

@@ -1,10 +1,11 @@
 #pragma once
-// Loading and releasing the five data files of the current folder.
+// Loading and releasing the five data files of the data folder (SetDataFolder).
 
 // Names of the five files, in loading order.
 extern const char* const DataFileNames[5];
 
-// Loads the five data files from the current folder. Returns false on the first
+// Loads the five data files from the data folder (the current folder unless
+// SetDataFolder named another). Returns false on the first
 // file that is missing or damaged, with its name in *failedFile and what is wrong
 // with it in *problem (a phrase that follows the name: "is missing", "has an odd
 // size"), each when not null; whatever was loaded is released again.

@@ -141,8 +141,6 @@ TEST_F(CliText, ReadsTheDataOfTheCurrentFolderOrSaysWhatFailed) {
   const Row rows[] = {
       {"--data no-such-folder ref Ge", 3, "",
        "quillmere-cli: cannot open the data folder no-such-folder\n"},
-      {"ref Ge", 3, "",
-       "quillmere-cli: cannot load the data: _avwrds.dat is missing\n"},  // the empty folder
       {"--data . text 0", 3, "", "quillmere-cli: cannot load the data: _avwrds.dat is missing\n"},
   };
   for (const Row& r : rows) Check(r);

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# A first install: the data folder gets "My Notes" and the shipped "Readings Through
+# A first start from a folder without data files: the program reads the data beside
+# it, and the user's data folder gets "My Notes" and the shipped "Readings Through
 # the Year"; This Morning opens today's reading with its commentary, and a double
 # click on its "#" line lists the reading's verses.
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_begin
 
-top=$(cd "$E2E_DIR/../.." && pwd)
-(cd "$top" && scripts/install-user.sh "$QUILL_BUILD") || e2e_fail "install-user.sh"
 folder="$XDG_DATA_HOME/quillmere"
-[ -e "$folder/Readings Through the Year.dti" ] || e2e_fail "the readings were not installed"
-cd "$folder" || e2e_fail "no data folder"
+mkdir -p "$E2E_WORK/elsewhere"
+cd "$E2E_WORK/elsewhere" || e2e_fail "no folder to start in"
 gui_session_app "$QUILL_BUILD/quillmere"
 "$ATSPI" wait frame Quillmere97 20 >/dev/null 2>&1 || e2e_fail "the main window never appeared"
+[ -e "$folder/Readings Through the Year.dti" ] || e2e_fail "the readings were not put in place"
+[ -e "$folder/My Notes.nmi" ] || e2e_fail "no My Notes"
+[ ! -e "$folder/_avtext.dat" ] || e2e_fail "the data files were copied"
 
 tabs=$("$ATSPI" items tabs 'My Notes' 2>/dev/null | sed 's/^[ *]*//' | tr '\n' '|')
 e2e_expect_contains "My Notes, then the readings" "My Notes|Readings Through the Year" "$tabs"

@@ -10,19 +10,23 @@
 #include <string>
 #include <string_view>
 
+#include "notes/first_start.h"
 #include "platform/encoding.h"
 #include "text/data_files.h"
+#include "text/data_places.h"
 
 const char* CliDataFolder = nullptr;
 bool CliCp1252 = false;
 
-// Loads the five data files from CliDataFolder, or the current folder when none
-// was given, and comes back to the current folder. Returns false after telling
-// standard error which file or folder failed.
-bool LoadCliData() {
+namespace {
+
+// Loads the five data files of a folder ("" for the current one) and comes back
+// to the current folder. Returns false after telling standard error which file or
+// folder failed.
+bool LoadDataIn(const char* folder) {
   int here = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (CliDataFolder && (here < 0 || chdir(CliDataFolder) != 0)) {
-    std::fprintf(stderr, "quillmere-cli: cannot open the data folder %s\n", CliDataFolder);
+  if (folder[0] != '\0' && (here < 0 || chdir(folder) != 0)) {
+    std::fprintf(stderr, "quillmere-cli: cannot open the data folder %s\n", folder);
     if (here >= 0) close(here);
     return false;
   }
@@ -30,12 +34,115 @@ bool LoadCliData() {
   const char* problem = "";
   bool loaded = LoadDataFiles(&failed, &problem);
   if (here >= 0) {
-    if (CliDataFolder && fchdir(here) != 0) loaded = false;
+    if (folder[0] != '\0' && fchdir(here) != 0) loaded = false;
     close(here);
   }
   if (!loaded)
     std::fprintf(stderr, "quillmere-cli: cannot load the data: %s %s\n", failed, problem);
   return loaded;
+}
+
+// Each line of a text after the first with the companion's name before it.
+void PrintLines(const std::string& text) {
+  size_t at = 0;
+  while (at <= text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::fprintf(stderr, "quillmere-cli: %.*s\n", int(end - at), text.c_str() + at);
+    at = end + 1;
+  }
+}
+
+}  // namespace
+
+bool LoadCliData() {
+  if (CliDataFolder != nullptr) return LoadDataIn(CliDataFolder);
+  DataPlaces places = FindDataPlaces(OwnExecutable());
+  if (!LoadDataIn(places.data.c_str())) {
+    if (!places.found && !places.currentFolder) PrintLines(LookedInText(places));
+    return false;
+  }
+  return true;
+}
+
+int EnterNotesFolder() {
+  if (CliDataFolder != nullptr) return -2;
+  DataPlaces places = FindDataPlaces(OwnExecutable());
+  if (places.currentFolder) return -2;
+  int back = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (back < 0 || places.notes.empty() || !MakeFolderPath(places.notes) ||
+      chdir(places.notes.c_str()) != 0) {
+    std::fprintf(stderr, "quillmere-cli: cannot use the note folder %s\n",
+                 places.notes.empty() ? "(no HOME)" : places.notes.c_str());
+    if (back >= 0) close(back);
+    return -1;
+  }
+  if (!PrepareNoteFolder(places.shipped))
+    std::fprintf(stderr, "quillmere-cli: could not put the shipped note sets into %s\n",
+                 places.notes.c_str());
+  return back;
+}
+
+void LeaveNotesFolder(int back) {
+  if (back < 0) return;
+  if (fchdir(back) != 0) std::fputs("quillmere-cli: cannot come back to the folder\n", stderr);
+  close(back);
+}
+
+std::string UserPath(const char* name) {
+  if (name == nullptr || name[0] == '/') return name ? name : "";
+  char here[4096];
+  if (getcwd(here, sizeof here) == nullptr) return name;
+  return std::string(here) + "/" + name;
+}
+
+int NextOption(CliOptions* o) {
+  if (!o->started) {
+    optind = 0;  // a fresh scan, also for a second run in one process
+    opterr = 0;
+    o->started = true;
+  }
+  int c = getopt_long(o->argc + 1, o->argv - 1, "+:", o->longs, nullptr);
+  o->value = optarg;
+  o->operand = optind - 1;
+  if (c != '?' && c != ':') return c;
+  PrintUsage(o->command);
+  const char* bad = o->argv[optind - 2];
+  if (c == ':')
+    std::fprintf(stderr, "quillmere-cli: option %s needs a value\n", bad);
+  else if (optopt != 0)
+    std::fprintf(stderr, "quillmere-cli: unknown option -%c\n", optopt);
+  else
+    std::fprintf(stderr, "quillmere-cli: unknown option %s\n", bad);
+  return '?';
+}
+
+int OperandsStart(int argc, char** argv, const char* command) {
+  const option none[] = {{nullptr, 0, nullptr, 0}};
+  CliOptions options{argc, argv, command, none};
+  return NextOption(&options) == -1 ? options.operand : -1;
+}
+
+int BadValue(const char* command, const char* option, const char* value) {
+  PrintUsage(command);
+  std::fprintf(stderr, "quillmere-cli: %s does not take the value \"%s\"\n", option, value);
+  return ExitUsage;
+}
+
+void PrintHelp() {
+  std::printf("usage: quillmere-cli [--data DIR] [--cp1252] COMMAND ARGS...\n\nCommands:\n");
+  for (int i = 0; i < CliCommandCount; ++i)
+    std::printf("  %-8s%s\n", CliCommands[i].name, CliCommands[i].help);
+  std::printf(
+      "\nOptions:\n"
+      "  --data DIR  read the data files of DIR (the note sets stay in the current folder)\n"
+      "  --cp1252    write the text's stored Windows-1252 bytes instead of UTF-8\n"
+      "  --help      print this help and exit\n"
+      "  --version   print the version and exit\n"
+      "\nRun a command without arguments for its own options. Without --data the data\n"
+      "files are read from the current folder when it holds them, else from the\n"
+      "installed data folder, and the note sets are those of the user's data folder,\n"
+      "$XDG_DATA_HOME/quillmere (by default ~/.local/share/quillmere).\n");
 }
 
 // Prints the one-line usage of a command (or, for a name not in the table or

@@ -1,12 +1,16 @@
 #pragma once
 // The command-line companion: a table of commands, each run with the arguments
 // after its name and returning the process's exit code.
+#include <getopt.h>
+
 #include <cstddef>
+#include <string>
 
 struct CliCommand {
   const char* name;
   int (*run)(int argc, char** argv);
   const char* usage;  // the arguments, e.g. "ref [--one] TEXT"
+  const char* help;   // what it does, in one line of --help
 };
 
 // One row per command (command_table.cpp).
@@ -33,7 +37,46 @@ enum class CliEnd { ReleaseData, ProcessEnds };
 // the exit code.
 int RunCompanion(int argc, char** argv, CliEnd end = CliEnd::ReleaseData);
 
+// Loads the data files: from --data DIR, else from where the program finds them
+// (the current folder when it holds data files, else the installed data folder).
+// False after telling standard error what failed and, when no folder held the
+// data, which folders were looked in.
 bool LoadCliData();
+
+// The notes commands' folder: the current folder when --data was given or the
+// current folder holds data files, else the user's data folder, made and given
+// its first sets (PrepareNoteFolder) on first use. EnterNotesFolder makes it the
+// current folder and returns a handle of the folder to come back to (-2 when it
+// stays the same); -1 after telling standard error why it could not.
+int EnterNotesFolder();
+void LeaveNotesFolder(int back);
+// A file name the user gave, made absolute against the current folder, so that it
+// names the same file after EnterNotesFolder.
+std::string UserPath(const char* name);
+
+// A command's options, read with getopt_long: long options only, stopping at the
+// first operand and after "--". argv is what the command got (argv[-1] is its
+// name, as RunCompanion passes it).
+struct CliOptions {
+  int argc;
+  char** argv;
+  const char* command;
+  const option* longs;
+  int operand = 0;              // after the end: the index of the first operand
+  const char* value = nullptr;  // the value of the option just read
+  bool started = false;
+};
+// The next option's val; -1 at the end; '?' after printing the usage and a line
+// naming the unknown option or the option without its value.
+int NextOption(CliOptions* o);
+// For a command without options: the index of its first operand (after a "--"),
+// or -1 after naming an option it was given.
+int OperandsStart(int argc, char** argv, const char* command);
+// Prints the usage and a line naming the option and its bad value; returns
+// ExitUsage.
+int BadValue(const char* command, const char* option, const char* value);
+// The lines of --help: the usage, every command on a line of its own, the options.
+void PrintHelp();
 // Writes text of the program (cp1252) to standard output: as UTF-8, or as it is
 // with --cp1252.
 void WriteOut(const char* cp1252, size_t length);

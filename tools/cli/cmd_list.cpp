@@ -11,9 +11,16 @@
 // list [--brackets] INDEX...: writes the Copy Verse List lines of those verses,
 // in the order given, with the brackets deleted unless --brackets is given.
 int RunList(int argc, char** argv) {
-  bool brackets = argc > 0 && std::strcmp(argv[0], "--brackets") == 0;
+  const option longs[] = {{"brackets", no_argument, nullptr, 1}, {nullptr, 0, nullptr, 0}};
+  CliOptions options{argc, argv, "list", longs};
+  bool brackets = false;
+  for (int c; (c = NextOption(&options)) != -1;) {
+    if (c == '?') return ExitUsage;
+    brackets = true;
+  }
+  int first = options.operand;
   std::vector<int> list;
-  if (!ReadVerseIndexes(argc - brackets, argv + brackets, &list)) return PrintUsage("list");
+  if (!ReadVerseIndexes(argc - first, argv + first, &list)) return PrintUsage("list");
   if (!LoadCliData()) return ExitNoData;
   Brackets = brackets ? 1 : 0;
   int count = static_cast<int>(list.size());

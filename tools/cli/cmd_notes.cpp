@@ -117,14 +117,25 @@ int ImportNotes(const char* name, const char* file) {
 }  // namespace
 
 // notes export SET [FILE] | notes import SET FILE: reads the data files for the
-// references, and the note sets of the current folder.
+// references, and the note sets of the notes folder (EnterNotesFolder); FILE is
+// taken from the current folder.
 int RunNotes(int argc, char** argv) {
+  int start = OperandsStart(argc, argv, "notes");
+  if (start < 0) return ExitUsage;
+  argc -= start;
+  argv += start;
   bool exporting = argc >= 2 && argc <= 3 && std::strcmp(argv[0], "export") == 0;
   bool importing = argc == 3 && std::strcmp(argv[0], "import") == 0;
   if (!exporting && !importing) return PrintUsage("notes");
   if (!LoadCliData()) return ExitNoData;
-  int code = exporting ? ExportNotes(argv[1], argc == 3 ? argv[2] : nullptr)
-                       : ImportNotes(argv[1], argv[2]);
+  std::string given = argc == 3 ? argv[2] : "";
+  std::string absolute = UserPath(given.c_str());
+  int back = EnterNotesFolder();
+  if (back == -1) return ExitFailure;
+  const std::string& file = back >= 0 ? absolute : given;
+  int code = exporting ? ExportNotes(argv[1], argc == 3 ? file.c_str() : nullptr)
+                       : ImportNotes(argv[1], file.c_str());
   ReleaseNoteSets();
+  LeaveNotesFolder(back);
   return code;
 }

@@ -8,7 +8,7 @@
 int RunPhrase(int argc, char** argv) {
   const char* range = nullptr;
   bool marked = false;
-  if (!ReadSearchArguments(argc, argv, true, &range, &marked)) return PrintUsage("phrase");
+  if (!ReadSearchArguments(argc, argv, true, &range, &marked)) return ExitUsage;
   if (!LoadCliData()) return ExitNoData;
   if (!ApplySearchRange(range)) return ExitFailure;
   return RunCliSearch(true, marked);

@@ -25,6 +25,10 @@ bool ReadVerseIndexes(int argc, char** argv, std::vector<int>* list) {
 // refs INDEX...: writes the Copy Verse References text for those verses, in the
 // order given ("#", then the references), without a line end.
 int RunRefs(int argc, char** argv) {
+  int start = OperandsStart(argc, argv, "refs");
+  if (start < 0) return ExitUsage;
+  argc -= start;
+  argv += start;
   std::vector<int> list;
   if (!ReadVerseIndexes(argc, argv, &list)) return PrintUsage("refs");
   if (!LoadCliData()) return ExitNoData;

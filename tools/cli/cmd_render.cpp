@@ -21,30 +21,31 @@ static bool ReadStyle(const char* value, uint8_t* style) {
 }
 
 // Reads the format options before the range into the FORMAT settings, which start
-// at their defaults. Returns the index of the first range argument, or -1 for an
-// unknown option or a bad style.
+// at their defaults. Returns the index of the first range argument, or -1 after
+// printing the usage and what was wrong (an unknown option, a bad style).
 static int ReadFormatArguments(int argc, char** argv) {
   ResetFormatOptions();
-  int i = 0;
-  for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
-    const char* option = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : "";
-    if (std::strcmp(option, "--after") == 0)
-      Location = LabelAfter;
-    else if (std::strcmp(option, "--no-line-breaks") == 0)
-      LineBreaks = 0;
-    else if (std::strcmp(option, "--no-paragraph-marks") == 0)
-      ParagraphMarks = 0;
-    else if (std::strcmp(option, "--brackets") == 0)
-      Brackets = 1;
-    else if (std::strcmp(option, "--first") == 0 && ReadStyle(value, &FirstVerseStyle))
-      ++i;
-    else if (std::strcmp(option, "--subsequent") == 0 && ReadStyle(value, &SubsequentVerseStyle))
-      ++i;
-    else
-      return -1;
+  enum { After = 1, NoLineBreaks, NoParagraphMarks, WithBrackets, First, Subsequent };
+  const option longs[] = {{"after", no_argument, nullptr, After},
+                          {"no-line-breaks", no_argument, nullptr, NoLineBreaks},
+                          {"no-paragraph-marks", no_argument, nullptr, NoParagraphMarks},
+                          {"brackets", no_argument, nullptr, WithBrackets},
+                          {"first", required_argument, nullptr, First},
+                          {"subsequent", required_argument, nullptr, Subsequent},
+                          {nullptr, 0, nullptr, 0}};
+  CliOptions options{argc, argv, "render", longs};
+  for (int c; (c = NextOption(&options)) != -1;) {
+    if (c == '?') return -1;
+    if (c == After) Location = LabelAfter;
+    if (c == NoLineBreaks) LineBreaks = 0;
+    if (c == NoParagraphMarks) ParagraphMarks = 0;
+    if (c == WithBrackets) Brackets = 1;
+    if (c == First && !ReadStyle(options.value, &FirstVerseStyle))
+      return BadValue("render", "--first", options.value), -1;
+    if (c == Subsequent && !ReadStyle(options.value, &SubsequentVerseStyle))
+      return BadValue("render", "--subsequent", options.value), -1;
   }
-  return i;
+  return options.operand;
 }
 
 // render [--first S] [--subsequent S] [--after] [--no-line-breaks]
@@ -54,7 +55,8 @@ static int ReadFormatArguments(int argc, char** argv) {
 // "Unrecognized Refrence" on standard error and returns ExitFailure.
 int RunRender(int argc, char** argv) {
   int i = ReadFormatArguments(argc, argv);
-  if (i < 0 || i >= argc) return PrintUsage("render");
+  if (i < 0) return ExitUsage;
+  if (i >= argc) return PrintUsage("render");
   char text[MaxReferenceLength + 1] = "";
   for (size_t used = 0; i < argc && used < MaxReferenceLength; ++i) {
     std::snprintf(text + used, sizeof text - used, used ? " %s" : "%s", argv[i]);

@@ -26,26 +26,29 @@ static bool ReadMode(const char* value) {
 // word search) and joins the remaining arguments with single spaces into
 // SearchText, cut to its 199 characters, as the dialog's field holds it. The range
 // text is returned, not applied. Returns false for an unknown option, a missing
-// value or no text at all.
+// value or no text at all, after printing the usage and what was wrong.
 bool ReadSearchArguments(int argc, char** argv, bool phrase, const char** range, bool* marked) {
-  int i = 0;
-  for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
-    const char* option = argv[i];
-    bool hasValue = i + 1 < argc;
-    if (std::strcmp(option, "--case") == 0)
-      CaseSensitive = 1;
-    else if (std::strcmp(option, "--substring") == 0)
-      SubString = 1;
-    else if (std::strcmp(option, "--marked") == 0)
-      *marked = true;
-    else if (std::strcmp(option, "--range") == 0 && hasValue)
-      *range = argv[++i];
-    else if (!phrase && std::strcmp(option, "--mode") == 0 && hasValue && ReadMode(argv[i + 1]))
-      ++i;
-    else
-      return false;
+  enum { Case = 1, Substring, Marked, Range, Mode };
+  const option longs[] = {
+      {"case", no_argument, nullptr, Case},
+      {"substring", no_argument, nullptr, Substring},
+      {"marked", no_argument, nullptr, Marked},
+      {"range", required_argument, nullptr, Range},
+      {phrase ? nullptr : "mode", required_argument, nullptr, Mode},  // ends phrase's
+      {nullptr, 0, nullptr, 0}};
+  const char* command = phrase ? "phrase" : "search";
+  CliOptions options{argc, argv, command, longs};
+  for (int c; (c = NextOption(&options)) != -1;) {
+    if (c == '?') return false;
+    if (c == Case) CaseSensitive = 1;
+    if (c == Substring) SubString = 1;
+    if (c == Marked) *marked = true;
+    if (c == Range) *range = options.value;
+    if (c == Mode && !ReadMode(options.value))
+      return BadValue(command, "--mode", options.value), false;
   }
-  if (i >= argc) return false;
+  int i = options.operand;
+  if (i >= argc) return PrintUsage(command), false;
   char text[SearchTextSize] = "";
   for (size_t used = 0; i < argc && used < SearchTextSize - 1; ++i) {
     std::snprintf(text + used, sizeof text - used, used ? " %s" : "%s", argv[i]);
@@ -130,7 +133,7 @@ int RunCliSearch(bool phrase, bool marked) {
 int RunSearch(int argc, char** argv) {
   const char* range = nullptr;
   bool marked = false;
-  if (!ReadSearchArguments(argc, argv, false, &range, &marked)) return PrintUsage("search");
+  if (!ReadSearchArguments(argc, argv, false, &range, &marked)) return ExitUsage;
   if (!LoadCliData()) return ExitNoData;
   if (!ApplySearchRange(range)) return ExitFailure;
   return RunCliSearch(false, marked);

@@ -30,13 +30,18 @@ bool ReadCount(const char* text, long* value) {
 // printed when the position is on no reference line.
 int RunXrefs(int argc, char** argv) {
   long noteVerse = -1, at = -1;
-  int i = 0;
-  for (; i + 1 < argc && argv[i][0] == '-' && argv[i][1] == '-'; i += 2) {
-    long* value = std::strcmp(argv[i], "--note-verse") == 0 ? &noteVerse
-                  : std::strcmp(argv[i], "--at") == 0       ? &at
-                                                            : nullptr;
-    if (!value || !ReadCount(argv[i + 1], value)) return PrintUsage("xrefs");
+  enum { NoteVerse = 1, At };
+  const option longs[] = {{"note-verse", required_argument, nullptr, NoteVerse},
+                          {"at", required_argument, nullptr, At},
+                          {nullptr, 0, nullptr, 0}};
+  CliOptions options{argc, argv, "xrefs", longs};
+  for (int c; (c = NextOption(&options)) != -1;) {
+    if (c == '?') return ExitUsage;
+    const char* name = c == NoteVerse ? "--note-verse" : "--at";
+    if (!ReadCount(options.value, c == NoteVerse ? &noteVerse : &at))
+      return BadValue("xrefs", name, options.value);
   }
+  int i = options.operand;
   if (i + 1 != argc || noteVerse < 0 || noteVerse > LastVerse) return PrintUsage("xrefs");
   if (!LoadCliData()) return ExitNoData;
   const char* text = argv[i];

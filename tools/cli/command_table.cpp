@@ -1,4 +1,5 @@
-// The companion's command table: each command's name, function and usage line.
+// The companion's command table: each command's name, function, usage line and
+// line of help.
 #include "tools/cli/cli.h"
 
 int RunRef(int argc, char** argv);
@@ -13,17 +14,22 @@ int RunNotes(int argc, char** argv);
 
 // The commands in the order the usage lists them.
 const CliCommand CliCommands[] = {
-    {"ref", RunRef, "ref [--one] TEXT"},
-    {"text", RunText, "text FIRST [LAST]"},
+    {"ref", RunRef, "ref [--one] TEXT", "the first and last verse index of a reference"},
+    {"text", RunText, "text FIRST [LAST]", "the texts of verses by index"},
     {"search", RunSearch,
-     "search [--mode all|any|one] [--case] [--substring] [--range TEXT] [--marked] TEXT"},
-    {"phrase", RunPhrase, "phrase [--case] [--substring] [--range TEXT] [--marked] TEXT"},
+     "search [--mode all|any|one] [--case] [--substring] [--range TEXT] [--marked] TEXT",
+     "a word search"},
+    {"phrase", RunPhrase, "phrase [--case] [--substring] [--range TEXT] [--marked] TEXT",
+     "a phrase search"},
     {"render", RunRender,
      "render [--first full|partial|none] [--subsequent full|partial|none] [--after] "
-     "[--no-line-breaks] [--no-paragraph-marks] [--brackets] RANGE"},
-    {"refs", RunRefs, "refs INDEX..."},
-    {"list", RunList, "list [--brackets] INDEX..."},
-    {"xrefs", RunXrefs, "xrefs --note-verse INDEX [--at N] TEXT"},
-    {"notes", RunNotes, "notes export SET [FILE] | notes import SET FILE"},
+     "[--no-line-breaks] [--no-paragraph-marks] [--brackets] RANGE",
+     "what Copy Range would copy"},
+    {"refs", RunRefs, "refs INDEX...", "the Copy Verse References line of verses"},
+    {"list", RunList, "list [--brackets] INDEX...", "the Copy Verse List lines of verses"},
+    {"xrefs", RunXrefs, "xrefs --note-verse INDEX [--at N] TEXT",
+     "the verses a \"#\" line of a note lists"},
+    {"notes", RunNotes, "notes export SET [FILE] | notes import SET FILE",
+     "a note set to and from plain text"},
 };
 const int CliCommandCount = sizeof(CliCommands) / sizeof(CliCommands[0]);

@@ -11,9 +11,14 @@
 // no reference prints "Unrecognized Refrence" on standard error and returns
 // ExitFailure; no TEXT returns ExitUsage.
 int RunRef(int argc, char** argv) {
-  int i = 0;
-  bool one = i < argc && std::strcmp(argv[i], "--one") == 0;
-  if (one) ++i;
+  const option longs[] = {{"one", no_argument, nullptr, 1}, {nullptr, 0, nullptr, 0}};
+  CliOptions options{argc, argv, "ref", longs};
+  bool one = false;
+  for (int c; (c = NextOption(&options)) != -1;) {
+    if (c == '?') return ExitUsage;
+    one = true;
+  }
+  int i = options.operand;
   if (i >= argc) return PrintUsage("ref");
   char text[MaxReferenceLength + 1] = "";
   for (size_t used = 0; i < argc && used < MaxReferenceLength; ++i) {

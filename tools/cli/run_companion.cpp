@@ -6,27 +6,38 @@
 #include "text/data_files.h"
 #include "tools/cli/cli.h"
 
+namespace {
+
+// The options before the command.
+enum GlobalOption { OptData = 1, OptCp1252, OptHelp, OptVersion };
+const option GlobalOptions[] = {{"data", required_argument, nullptr, OptData},
+                                {"cp1252", no_argument, nullptr, OptCp1252},
+                                {"help", no_argument, nullptr, OptHelp},
+                                {"version", no_argument, nullptr, OptVersion},
+                                {nullptr, 0, nullptr, 0}};
+
+}  // namespace
+
 // quillmere-cli [--data DIR] [--cp1252] COMMAND ARGS...: runs the command of the
-// table with the arguments after its name; the two options come in any order. No
-// command, an unknown one or a --data without its folder prints the usage and
-// returns ExitUsage. Damage that a command met in the data files is told on
-// standard error and returns ExitNoData. What a command loaded is released before
-// the return, unless the process ends with the run (CliEnd::ProcessEnds).
+// table with the arguments after its name; the options come in any order, as
+// --data DIR or --data=DIR, and "--" ends them. --help prints every command and
+// --version the version, each returning 0. No command, an unknown one or a bad
+// option prints the usage (and names what was wrong) and returns ExitUsage.
+// Damage that a command met in the data files is told on standard error and
+// returns ExitNoData. What a command loaded is released before the return, unless
+// the process ends with the run (CliEnd::ProcessEnds).
 int RunCompanion(int argc, char** argv, CliEnd end) {
   CliCp1252 = false;
   CliDataFolder = nullptr;
-  int i = 1;
-  while (i < argc &&
-         (std::strcmp(argv[i], "--data") == 0 || std::strcmp(argv[i], "--cp1252") == 0)) {
-    if (std::strcmp(argv[i], "--cp1252") == 0) {
-      CliCp1252 = true;
-      ++i;
-      continue;
-    }
-    if (i + 1 >= argc) return PrintUsage(nullptr);
-    CliDataFolder = argv[i + 1];
-    i += 2;
+  CliOptions options{argc - 1, argv + 1, nullptr, GlobalOptions};
+  for (int c; (c = NextOption(&options)) != -1;) {
+    if (c == '?') return ExitUsage;
+    if (c == OptData) CliDataFolder = options.value;
+    if (c == OptCp1252) CliCp1252 = true;
+    if (c == OptHelp) return PrintHelp(), 0;
+    if (c == OptVersion) return std::printf("quillmere-cli " QUILL_VERSION "\n"), 0;
   }
+  int i = options.operand + 1;
   if (i >= argc) return PrintUsage(nullptr);
   for (int c = 0; c < CliCommandCount; ++c) {
     if (std::strcmp(CliCommands[c].name, argv[i]) != 0) continue;
@@ -38,5 +49,7 @@ int RunCompanion(int argc, char** argv, CliEnd end) {
     if (end == CliEnd::ReleaseData) ReleaseDataFiles();
     return code;
   }
-  return PrintUsage(nullptr);
+  PrintUsage(nullptr);
+  std::fprintf(stderr, "quillmere-cli: unknown command %s\n", argv[i]);
+  return ExitUsage;
 }

@@ -19,6 +19,10 @@ static int ReadVerseIndex(const char* arg) {
 // "INDEX<tab>ABBREV C:V<tab>TEXT", the text bytes as stored. A bad index, LAST
 // before FIRST or a wrong number of arguments returns ExitUsage.
 int RunText(int argc, char** argv) {
+  int start = OperandsStart(argc, argv, "text");
+  if (start < 0) return ExitUsage;
+  argc -= start;
+  argv += start;
   if (argc < 1 || argc > 2) return PrintUsage("text");
   int first = ReadVerseIndex(argv[0]);
   int last = argc == 2 ? ReadVerseIndex(argv[1]) : first;
