@@ -13,7 +13,6 @@
 #include "platform/menu.h"
 #include "res/commands.h"
 #include "text/verse_records.h"
-#include "views/passage_links.h"
 #include "views/passage_window.h"
 
 int Bookmarks[BookmarkCount] = {};
@@ -75,31 +74,4 @@ void TodaysProverbCommand(int) {
 
 void GotoTodaysProverb() {
   SetCurrentVerse(FindVerse(BookProverbs, plat::GetLocalDate().day, 1));
-}
-
-namespace {
-
-void RepaintVerseList() {
-  if (VerseListView) plat::Invalidate(VerseListView, true);
-}
-
-}  // namespace
-
-// Fills the passage window's link table with the shell's windows and services.
-void LinkPassageWindow() {
-  PassageLinks.mainWindow = MainWindow;
-  PassageLinks.verseList = VerseListView;
-  PassageLinks.verseListTabs = VerseListTabs;
-  PassageLinks.referenceList = ReferenceListBox;
-  PassageLinks.setStatusText = SetStatusPart;
-  PassageLinks.setCommandEnabled = SetCommandEnabled;
-  PassageLinks.setCommandChecked = SetCommandChecked;
-  PassageLinks.sendCommandIfClear = SendCommandIfClear;
-  PassageLinks.centerDialog = CenterOnMainWindow;
-  PassageLinks.helpTopic = HelpTopic;
-  PassageLinks.repaintVerseList = RepaintVerseList;
-}
-
-void UnlinkPassageWindow() {
-  PassageLinks = PassageLinkTable{};
 }

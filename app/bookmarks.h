@@ -1,6 +1,5 @@
 #pragma once
-// The ten bookmarks, Today's Proverb, and the link between the passage window and
-// the shell.
+// The ten bookmarks and Today's Proverb.
 #include <cstddef>
 
 constexpr int BookmarkCount = 10;
@@ -19,8 +18,3 @@ void GoToBookmarkCommand(int id);   // CmdFirstGoToBookmark..CmdLastGoToBookmark
 void SetBookmarkCommand(int id);    // CmdFirstSetBookmark..CmdLastSetBookmark
 void TodaysProverbCommand(int id);  // CmdTodaysProverb
 void GotoTodaysProverb();
-
-// Gives the passage window the shell's windows and services (OnMainCreate), and
-// takes them back (OnMainDestroy).
-void LinkPassageWindow();
-void UnlinkPassageWindow();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/notes_link.h"
+#include "app/links.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
 #include "notes/devotional.h"

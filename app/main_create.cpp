@@ -5,8 +5,8 @@
 
 #include "app/bookmarks.h"
 #include "app/devotional.h"
+#include "app/links.h"
 #include "app/menu_state.h"
-#include "app/notes_link.h"
 #include "app/settings.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
@@ -172,9 +172,7 @@ bool OnMainCreate(plat::Window w) {
   StartupFaultProblem = load.faultProblem;
   DataDamageTold = false;
   if (!made || !load.dataLoaded) return false;
-  LinkPassageWindow();
-  LinkOutput();
-  LinkNotesPane();
+  LinkPanes();
   StartNotesPane(load.notes);
   plat::MarkStartupStep("notes pane started");
   return true;
@@ -215,9 +213,7 @@ void OnMainDestroy() {
   // First, while the window's placement and the current note set are still there.
   if (StartupComplete) WriteSettings();
   StopNotesPane();
-  UnlinkNotesPane();
-  UnlinkOutput();
-  UnlinkPassageWindow();
+  UnlinkPanes();
   ReleaseDataFiles();
   HelpQuit();
   if (PageSetup.printer != nullptr) plat::DeletePrinter(PageSetup.printer);

@@ -56,7 +56,3 @@ void OnMainNotify(int id, const plat::NotifyHeader* header);
 bool HelpContents();
 bool HelpTopic(const char* topic);
 void HelpQuit();
-
-// link_output.cpp
-void LinkOutput();
-void UnlinkOutput();

@@ -5,8 +5,8 @@
 
 #include "text/reference.h"
 #include "text/verse_records.h"
-#include "views/passage_links.h"
 #include "views/passage_window.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ const plat::DialogItem Items[] = {
 // Opening: centred on the main window, the field holds the current verse as
 // "%s %d:%d" with the abbreviation.
 void OnGotoInit(plat::Window dialog) {
-  if (PassageLinks.centerDialog) PassageLinks.centerDialog(dialog);
+  CenterDialog(dialog);
   char reference[MaxReferenceLength + 1];
   FormatVerseReference(CurrentVerse, reference, sizeof reference);
   plat::SetItemText(dialog, GotoVerseField, reference);
@@ -84,7 +84,7 @@ plat::Result GotoVerseProc(plat::Window dialog, plat::Message m, plat::Param fir
       plat::EndDialog(dialog, ButtonCancel);
       return 1;
     case ButtonHelp:
-      if (PassageLinks.helpTopic) PassageLinks.helpTopic("ID_Read_GoToVerse");
+      OpenHelpTopic("ID_Read_GoToVerse");
       return 1;
     default:
       return 0;

@@ -8,20 +8,9 @@
 #include "views/goto_verse_dialog.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
+#include "views/shell_links.h"
 #include "views/verse_list_window.h"
 #include "views/view_options.h"
-
-namespace {
-
-void ShowPassagePane() {
-  if (PassageLinks.sendCommandIfClear) PassageLinks.sendCommandIfClear(CmdViewPassage);
-}
-
-void CheckCommand(int id, bool checked) {
-  if (PassageLinks.setCommandChecked) PassageLinks.setCommandChecked(id, checked);
-}
-
-}  // namespace
 
 // Go to Book: the first verse of book ID - CmdBookBase. An ID outside the 66 books does
 // nothing.
@@ -32,15 +21,15 @@ void GoToBookCommand(int id) {
 
 // Go To Verse: the dialog, then the passage pane shown and focused.
 void GoToVerseCommand(int) {
-  plat::RunModalDialog(GotoVerseTemplate, PassageLinks.mainWindow, GotoVerseProc);
-  ShowPassagePane();
+  plat::RunModalDialog(GotoVerseTemplate, ShellLinks.mainWindow, GotoVerseProc);
+  ShowPaneIfHidden(CmdViewPassage);
   if (PassageWindow) plat::SetFocusTo(PassageWindow);
 }
 
 // Previous and next chapter, previous and next book: the pane is shown, then the
 // passage moves to the start the walk finds from the current verse.
 void ChapterStepCommand(int id) {
-  ShowPassagePane();
+  ShowPaneIfHidden(CmdViewPassage);
   switch (id) {
     case CmdPreviousChapter:
       SetCurrentVerse(PreviousChapterStart(CurrentVerse));

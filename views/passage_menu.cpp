@@ -19,6 +19,7 @@
 #include "views/passage_text.h"
 #include "views/passage_window.h"
 #include "views/selection_search.h"
+#include "views/shell_links.h"
 #include "views/view_options.h"
 
 namespace {
@@ -43,7 +44,7 @@ plat::Menu BookMenu() {
 // The go-to items carry the texts the Bookmarks menu shows ("%s %d:%d\tCtrl+%d").
 plat::Menu GoToBookmarkMenu() {
   plat::Menu m = plat::MakePopupMenu();
-  plat::Menu bar = PassageLinks.mainWindow ? plat::MenuOf(PassageLinks.mainWindow) : nullptr;
+  plat::Menu bar = ShellLinks.mainWindow ? plat::MenuOf(ShellLinks.mainWindow) : nullptr;
   for (int i = 0; i < BookmarkCount; ++i) {
     std::string text = bar ? plat::ItemText(bar, CmdFirstGoToBookmark + i) : std::string();
     if (text.empty()) {
@@ -103,7 +104,7 @@ plat::Menu ContextMenu() {
 }
 
 void ShowStop(const char* text, const char* caption) {
-  plat::ShowMessage(PassageLinks.mainWindow, text, caption, plat::MessageIcon::Stop);
+  plat::ShowMessage(ShellLinks.mainWindow, text, caption, plat::MessageIcon::Stop);
 }
 
 // Copy: the selection text onto the clipboard as plain text. A failed allocation

@@ -4,8 +4,8 @@
 #include "res/commands.h"
 #include "text/verse_records.h"
 #include "views/passage_handlers.h"
-#include "views/passage_links.h"
 #include "views/passage_window.h"
+#include "views/shell_links.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "views/passage_layout.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
+#include "views/shell_links.h"
 #include "views/view_options.h"
 
 namespace {
@@ -39,7 +40,7 @@ bool TextLoaded() {
 void ShowPosition() {
   char reference[48];
   FormatFullReference(CurrentVerse, reference, sizeof reference);
-  if (PassageLinks.setStatusText) PassageLinks.setStatusText(StatusPartPassage, reference);
+  SetStatus(StatusPartPassage, reference);
   plat::SetScrollPosition(PassageWindow, CurrentVerse);
 }
 

@@ -7,6 +7,7 @@
 #include "search/search_state.h"
 #include "views/passage_links.h"
 #include "views/passage_text.h"
+#include "views/shell_links.h"
 
 namespace {
 constexpr int NoteSearchScan = 149;

@@ -11,6 +11,7 @@
 #include "search/search_state.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
+#include "views/shell_links.h"
 #include "views/verse_list_text.h"
 #include "views/verse_list_window.h"
 
@@ -68,5 +69,5 @@ void FilterVerseListTabs(plat::Window tabs) {
 // passage pane is shown if it is hidden.
 void ReadContextCommand(int) {
   if (VerseListCount != 0) ReadContext();
-  if (PassageLinks.sendCommandIfClear) PassageLinks.sendCommandIfClear(CmdViewPassage);
+  ShowPaneIfHidden(CmdViewPassage);
 }

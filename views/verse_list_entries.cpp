@@ -11,16 +11,13 @@
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "views/passage_links.h"
+#include "views/shell_links.h"
 #include "views/verse_list_window.h"
 
 namespace {
 
 constexpr int ListCommands[] = {CmdPrintVerseList, CmdCopyVerseList,    CmdCopyVerseReferences,
                                 CmdSaveVerseList,  CmdNoteForVerseList, CmdReadContext};
-
-void SetStatus(int part, const char* text) {
-  if (PassageLinks.setStatusText) PassageLinks.setStatusText(part, text);
-}
 
 void SetScrollEntries() {
   if (VerseListView) plat::SetScrollRange(VerseListView, 0, std::max(0, VerseListCount - 1));

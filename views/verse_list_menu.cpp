@@ -17,6 +17,7 @@
 #include "views/passage_links.h"
 #include "views/passage_text.h"
 #include "views/selection_search.h"
+#include "views/shell_links.h"
 #include "views/verse_list_handlers.h"
 #include "views/verse_list_text.h"
 #include "views/verse_list_window.h"
@@ -63,7 +64,7 @@ void CopySelection() {
   char* text = BuildVerseListSelectionText();
   if (!text) return;
   if (!plat::ClipboardPutText(text)) {
-    plat::ShowMessage(PassageLinks.mainWindow, "Could not open Clipboard", "Copy Error",
+    plat::ShowMessage(ShellLinks.mainWindow, "Could not open Clipboard", "Copy Error",
                       plat::MessageIcon::Stop);
   }
   plat::FreeBlock(text);

@@ -3,7 +3,7 @@
 #include "platform/window.h"
 #include "res/commands.h"
 #include "search/search_state.h"
-#include "views/passage_links.h"
+#include "views/shell_links.h"
 #include "views/verse_list_handlers.h"
 #include "views/verse_list_window.h"
 

@@ -11,6 +11,7 @@
 #include "text/verse_records.h"
 #include "text/verse_text.h"
 #include "views/passage_links.h"
+#include "views/shell_links.h"
 #include "views/verse_list_handlers.h"
 #include "views/verse_list_layout.h"
 #include "views/verse_list_surface.h"
@@ -45,7 +46,7 @@ bool HasEntries() {
 void ShowPosition(plat::Window w) {
   char reference[48];
   FormatFullReference(VerseList[VerseListTop], reference, sizeof reference);
-  if (PassageLinks.setStatusText) PassageLinks.setStatusText(StatusPartEntry, reference);
+  SetStatus(StatusPartEntry, reference);
   plat::SetScrollPosition(w, VerseListTop);
 }
 

@@ -4,7 +4,6 @@
 #include "platform/window.h"
 #include "res/commands.h"
 #include "search/search_state.h"
-#include "views/passage_links.h"
 #include "views/passage_window.h"
 #include "views/scroll_keys.h"
 #include "views/verse_list_handlers.h"

@@ -10,11 +10,12 @@
 #include "res/commands.h"
 #include "res/note_dialogs.h"
 #include "text/reference.h"
+#include "views/shell_links.h"
 
 namespace {
 
 void OnGotoNoteInit(plat::Window dialog) {
-  CenterNotesDialog(dialog);
+  CenterDialog(dialog);
   char reference[MaxReferenceLength + 1];
   FormatVerseReference(NoteSetTable.noteVerse, reference, sizeof reference);
   plat::SetItemText(dialog, NoteDialogNameField, reference);
@@ -52,7 +53,7 @@ plat::Result GotoNoteProc(plat::Window dialog, plat::Message m, plat::Param firs
       plat::EndDialog(dialog, NoteDialogCancel);
       return 1;
     case NoteDialogHelp:
-      NotesHelp("ID_Notes_GotoVerse");
+      OpenHelpTopic("ID_Notes_GotoVerse");
       return 1;
     default:
       return 0;
@@ -64,7 +65,7 @@ plat::Result GotoNoteProc(plat::Window dialog, plat::Message m, plat::Param firs
 // After the dialog, whatever its outcome, the notes pane is shown and the note view
 // has the focus.
 void GoToNoteCommand(int) {
-  plat::RunModalDialog(GotoNoteTemplate, NotesLinks.mainWindow, GotoNoteProc);
+  plat::RunModalDialog(GotoNoteTemplate, ShellLinks.mainWindow, GotoNoteProc);
   ShowPaneIfHidden(CmdViewNotes);
   if (NotesLinks.noteView) plat::SetFocusTo(NotesLinks.noteView);
 }

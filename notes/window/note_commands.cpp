@@ -12,6 +12,7 @@
 #include "res/commands.h"
 #include "search/search_state.h"
 #include "views/passage_window.h"
+#include "views/shell_links.h"
 #include "views/view_options.h"
 
 namespace {
@@ -70,8 +71,8 @@ void VerseForNoteCommand(int) {
 // Turning the binding on shows the passage verse's note at once.
 void BindNotesCommand(int) {
   BindNotes = !BindNotes;
-  if (NotesLinks.setCommandChecked) NotesLinks.setCommandChecked(CmdBindNotes, BindNotes != 0);
-  if (BindNotes) SendNotesCommand(CmdNoteForPassage);
+  CheckCommand(CmdBindNotes, BindNotes != 0);
+  if (BindNotes) SendToMain(CmdNoteForPassage);
 }
 
 // The selected note text, cut to 199 bytes for the word and phrase searches and to
@@ -79,9 +80,9 @@ void BindNotesCommand(int) {
 void SearchWithNoteSelectionCommand(int id) {
   if (id == CmdNoteSearchSelection) {
     CopyNoteViewSelection(NoteSearchText, NoteSearchTextSize - 1);
-    SendNotesCommand(CmdSearchNotes);
+    SendToMain(CmdSearchNotes);
     return;
   }
   CopyNoteViewSelection(SearchText, SearchTextSize - 1);
-  SendNotesCommand(id == CmdWordSearchSelection ? CmdWordSearch : CmdPhraseSearch);
+  SendToMain(id == CmdWordSearchSelection ? CmdWordSearch : CmdPhraseSearch);
 }

@@ -19,6 +19,7 @@
 #include "res/window_ids.h"
 #include "text/verse_records.h"
 #include "views/selection.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ bool VerseListHasEntries() {
 // Copy and Cut follow the editor's selection.
 void SetEditorOwnsSelection(bool owns) {
   SelectionOwner = owns ? SelectNoteEditor : SelectNone;
-  EnableNotesCommand(CmdCopy, owns);
-  EnableNotesCommand(CmdCut, owns);
+  EnableCommand(CmdCopy, owns);
+  EnableCommand(CmdCut, owns);
 }
 
 bool EditorHasFocus() {
@@ -50,7 +51,7 @@ bool EditorHasFocus() {
 // Locks the commands, loads the note (an empty editor for a verse without one, so
 // the no-note text is never edited) and focuses the editor.
 void OpenNoteEditor() {
-  for (int id : LockedWhileEditing) EnableNotesCommand(id, false);
+  for (int id : LockedWhileEditing) EnableCommand(id, false);
   const bool hasNote = HasNote(NoteSetTable.noteVerse);
   plat::RichSetText(NotesLinks.noteEditor, hasNote ? NoteSetTable.noteBuffer : "");
   NoteEditorOpenedText = plat::RichText(NotesLinks.noteEditor);
@@ -86,7 +87,7 @@ void PlaceEditorChildren(plat::Window w, int width, int height) {
 }
 
 void OnEditorFocus(bool gained) {
-  EnableNotesCommand(CmdPaste, gained && plat::RichCanPaste(NotesLinks.noteEditor));
+  EnableCommand(CmdPaste, gained && plat::RichCanPaste(NotesLinks.noteEditor));
   if (gained && SelectionOwner != SelectNoteEditor) SetEditorOwnsSelection(false);
   if (!gained && SelectionOwner == SelectNoteEditor) SetEditorOwnsSelection(false);
 }
@@ -101,7 +102,7 @@ void OnEditorCommand(int id, int code) {
     case NoteCancelButton:
       return CloseNoteEditor();
     case NoteHelpButton:
-      return NotesHelp("ID_Notes_Edit");
+      return OpenHelpTopic("ID_Notes_Edit");
     case NoteEditorId:
       if (code == static_cast<int>(plat::CommandCode::GotFocus)) OnEditorFocus(true);
       if (code == static_cast<int>(plat::CommandCode::LostFocus)) OnEditorFocus(false);
@@ -122,7 +123,7 @@ void OnEditorNotify(plat::Param second) {
 }
 
 void OnEditorClipboardChanged() {
-  EnableNotesCommand(CmdPaste, EditorHasFocus() && plat::RichCanPaste(NotesLinks.noteEditor));
+  EnableCommand(CmdPaste, EditorHasFocus() && plat::RichCanPaste(NotesLinks.noteEditor));
 }
 
 }  // namespace
@@ -139,8 +140,8 @@ void FormatEditorCaption(char* out, int size) {
 // Gives back every command that opening took, empties the editor and lays the main
 // window out with the tabs again. The note view still shows the note as it was.
 void CloseNoteEditor() {
-  for (int id : LockedWhileEditing) EnableNotesCommand(id, true);
-  if (!VerseListHasEntries()) EnableNotesCommand(CmdNoteForVerseList, false);
+  for (int id : LockedWhileEditing) EnableCommand(id, true);
+  if (!VerseListHasEntries()) EnableCommand(CmdNoteForVerseList, false);
   if (SelectionOwner == SelectNoteEditor) SetEditorOwnsSelection(false);
   plat::RichSetText(NotesLinks.noteEditor, "");
   NoteEditorOpenedText.clear();
@@ -199,7 +200,7 @@ void EditNoteCommand(int) {
 void CutNoteEditorSelection() {
   if (SelectionOwner != SelectNoteEditor) return;
   plat::RichCut(NotesLinks.noteEditor);
-  EnableNotesCommand(CmdPaste, true);
+  EnableCommand(CmdPaste, true);
 }
 
 bool CopyNoteSelection() {
@@ -209,7 +210,7 @@ bool CopyNoteSelection() {
   }
   if (SelectionOwner != SelectNoteEditor) return false;
   plat::RichCopy(NotesLinks.noteEditor);
-  EnableNotesCommand(CmdPaste, true);
+  EnableCommand(CmdPaste, true);
   return true;
 }
 

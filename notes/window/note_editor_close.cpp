@@ -11,6 +11,7 @@
 #include "platform/dialog.h"
 #include "platform/rich_edit.h"
 #include "text/verse_records.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ int AskToSaveBeforeClosing() {
                 BookNames[VerseBook(v)], VerseChapter(v), VerseNumber(v));
   AskingToClose = true;
   const int answer =
-      plat::ShowMessage(NotesLinks.mainWindow, question, "Quillmere97", plat::MessageIcon::Question,
+      plat::ShowMessage(ShellLinks.mainWindow, question, "Quillmere97", plat::MessageIcon::Question,
                         plat::MessageButtons::YesNoCancel);
   AskingToClose = false;
   return answer;

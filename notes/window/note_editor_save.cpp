@@ -13,18 +13,17 @@
 #include "platform/dialog.h"
 #include "platform/rich_edit.h"
 #include "platform/window.h"
+#include "views/shell_links.h"
 
 namespace {
 
 // The mouse is captured to the main window and the wait cursor shown while the
 // engine writes.
 NoteSaveResult SaveWithWaitCursor(const std::string& text) {
-  if (NotesLinks.mainWindow) plat::CaptureMouse(NotesLinks.mainWindow);
-  plat::BeginWaitCursor();
+  BeginBusy();
   const NoteSaveResult result =
       SaveNote(NoteSetTable.currentSet, NoteSetTable.noteVerse, text.data(), text.size());
-  plat::EndWaitCursor();
-  plat::ReleaseMouse();
+  EndBusy();
   return result;
 }
 
@@ -35,7 +34,7 @@ NoteSaveResult SaveRetryingWhileBusy(const std::string& text) {
     const NoteSaveResult result = SaveWithWaitCursor(text);
     if (result != NoteSaveResult::NotesBusy) return result;
     const std::string question = NoteSaveMessage(result, NoteSetTable.currentSet);
-    if (plat::ShowMessage(NotesLinks.mainWindow, question, nullptr, plat::MessageIcon::Stop,
+    if (plat::ShowMessage(ShellLinks.mainWindow, question, nullptr, plat::MessageIcon::Stop,
                           plat::MessageButtons::RetryCancel) != plat::AnswerRetry) {
       return result;
     }
@@ -57,7 +56,7 @@ bool SaveEditedNote() {
   const NoteSaveResult result = SaveRetryingWhileBusy(text);
   if (result == NoteSaveResult::NotesBusy) return false;
   if (result != NoteSaveResult::Saved) {
-    plat::ShowMessage(NotesLinks.mainWindow, NoteSaveMessage(result, NoteSetTable.currentSet),
+    plat::ShowMessage(ShellLinks.mainWindow, NoteSaveMessage(result, NoteSetTable.currentSet),
                       nullptr, plat::MessageIcon::Stop, plat::MessageButtons::Ok);
     return false;
   }

@@ -16,6 +16,7 @@
 #include "res/commands.h"
 #include "res/note_dialogs.h"
 #include "search/search_range.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void FollowNoteView() {
 
 void OnSearchInit(plat::Window dialog) {
   plat::SetWindowText(dialog, "Search Note Set " + SetName(NoteSetTable.currentSet));
-  CenterNotesDialog(dialog);
+  CenterDialog(dialog);
   plat::SetItemText(dialog, SearchNotesText, NoteSearchText);
   plat::CheckItem(dialog, SearchNotesCase, CaseSensitive != 0);
   plat::CheckItem(dialog, SearchNotesSubString, SubString != 0);
@@ -47,7 +48,7 @@ void LowerAscii(char* text) {
 // The progress box centres itself on the main window and spans the search range.
 plat::Result ProgressProc(plat::Window box, plat::Message m, plat::Param, plat::Param) {
   if (m != plat::Message::InitDialog) return 0;
-  CenterNotesDialog(box);
+  CenterDialog(box);
   plat::ProgressSetRange(plat::DialogItemWindow(box, NoteSearchProgressBar), SearchRangeFirst(),
                          SearchRangeLast());
   return 1;
@@ -125,13 +126,13 @@ plat::Result SearchNotesProc(plat::Window dialog, plat::Message m, plat::Param f
       Find(dialog, false);
       return 1;
     case SearchNotesRange:
-      SendNotesCommand(CmdSetRange);
+      SendToMain(CmdSetRange);
       return 1;
     case NoteDialogCancel:
       plat::EndDialog(dialog, NoteDialogCancel);
       return 1;
     case NoteDialogHelp:
-      NotesHelp("ID_Search_Notes");
+      OpenHelpTopic("ID_Search_Notes");
       return 1;
     default:
       return 0;
@@ -141,5 +142,5 @@ plat::Result SearchNotesProc(plat::Window dialog, plat::Message m, plat::Param f
 }  // namespace
 
 void SearchNotesCommand(int) {
-  plat::RunModalDialog(SearchNotesTemplate, NotesLinks.mainWindow, SearchNotesProc);
+  plat::RunModalDialog(SearchNotesTemplate, ShellLinks.mainWindow, SearchNotesProc);
 }

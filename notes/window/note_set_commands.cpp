@@ -13,6 +13,7 @@
 #include "platform/dialog.h"
 #include "res/commands.h"
 #include "res/note_dialogs.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using plat::MessageIcon;
 // The message a failed change shows, with its caption and icon. A name that would
 // reach outside the working folder is refused with the operation's own message.
 void ReportChange(NoteSetChange change, bool renaming) {
-  plat::Window main = NotesLinks.mainWindow;
+  plat::Window main = ShellLinks.mainWindow;
   switch (change) {
     case NoteSetChange::BadName:
       return ReportChange(renaming ? NoteSetChange::RenameFailed : NoteSetChange::CreateFailed,
@@ -78,7 +79,7 @@ plat::Result OnNameDialogCommand(plat::Window dialog, int id, const char* helpTo
       plat::EndDialog(dialog, NoteDialogCancel);
       return 1;
     case NoteDialogHelp:
-      if (helpTopic) NotesHelp(helpTopic);
+      if (helpTopic) OpenHelpTopic(helpTopic);
       return 1;
     default:
       return 0;
@@ -87,7 +88,7 @@ plat::Result OnNameDialogCommand(plat::Window dialog, int id, const char* helpTo
 
 plat::Result CreateSetProc(plat::Window dialog, plat::Message m, plat::Param first, plat::Param) {
   if (m == plat::Message::InitDialog) {
-    CenterNotesDialog(dialog);
+    CenterDialog(dialog);
     return 1;
   }
   if (m != plat::Message::Command) return 0;
@@ -97,7 +98,7 @@ plat::Result CreateSetProc(plat::Window dialog, plat::Message m, plat::Param fir
 // Opening: centred, titled with the set's name, the field holding that name.
 plat::Result RenameSetProc(plat::Window dialog, plat::Message m, plat::Param first, plat::Param) {
   if (m == plat::Message::InitDialog) {
-    CenterNotesDialog(dialog);
+    CenterDialog(dialog);
     const std::string name = SetName(NoteSetTable.currentSet);
     plat::SetWindowText(dialog, "Change name of note set " + name);
     plat::SetItemText(dialog, NoteDialogNameField, name);
@@ -122,14 +123,14 @@ bool ConfirmDelete() {
                            : "?";
   const std::string question =
       "Are you SURE you want to delete the note set " + SetName(set) + ending;
-  return plat::ShowMessage(NotesLinks.mainWindow, question, "Delete Note Set",
+  return plat::ShowMessage(ShellLinks.mainWindow, question, "Delete Note Set",
                            MessageIcon::Exclamation, MessageButtons::YesNo) == plat::AnswerYes;
 }
 
 }  // namespace
 
 void CreateNoteSetCommand(int) {
-  if (plat::RunModalDialog(CreateNoteSetTemplate, NotesLinks.mainWindow, CreateSetProc) ==
+  if (plat::RunModalDialog(CreateNoteSetTemplate, ShellLinks.mainWindow, CreateSetProc) ==
       NoteDialogOk) {
     ApplyCreate(TypedSetName);
   }
@@ -137,7 +138,7 @@ void CreateNoteSetCommand(int) {
 }
 
 void RenameNoteSetCommand(int) {
-  if (plat::RunModalDialog(RenameNoteSetTemplate, NotesLinks.mainWindow, RenameSetProc) ==
+  if (plat::RunModalDialog(RenameNoteSetTemplate, ShellLinks.mainWindow, RenameSetProc) ==
       NoteDialogOk) {
     ApplyRename(TypedSetName);
   }

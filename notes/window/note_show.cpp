@@ -12,11 +12,12 @@
 #include "platform/rich_edit.h"
 #include "res/window_ids.h"
 #include "text/reference.h"
+#include "views/shell_links.h"
 
 namespace {
 
 void ReportReadError() {
-  plat::ShowMessage(NotesLinks.mainWindow, "Error reading note file", "Error",
+  plat::ShowMessage(ShellLinks.mainWindow, "Error reading note file", "Error",
                     plat::MessageIcon::Stop, plat::MessageButtons::Ok);
 }
 
@@ -58,7 +59,7 @@ void ShowNote(int verse) {
   plat::RichSetText(NotesLinks.noteView, buffer);
   char reference[32];
   FormatVerseReference(verse, reference, sizeof reference);
-  SetNotesStatus(StatusPartNote, reference);
+  SetStatus(StatusPartNote, reference);
   plat::RichSetSelection(NotesLinks.noteView, 0, 0);
   plat::RichScrollToCaret(NotesLinks.noteView);
 }

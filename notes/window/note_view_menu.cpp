@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "res/commands.h"
 #include "views/selection.h"
+#include "views/shell_links.h"
 #include "views/view_options.h"
 
 namespace {
@@ -57,6 +58,6 @@ void OpenNoteViewMenu(plat::Window view, int x, int y) {
   if (plat::FocusedWindow() != view) plat::SetFocusTo(view);
   plat::Menu m = BuildNoteViewMenu();
   const plat::Point at = plat::ClientToScreen(view, plat::Point{x, y});
-  plat::TrackPopup(m, at.x, at.y, NotesLinks.mainWindow);
+  plat::TrackPopup(m, at.x, at.y, ShellLinks.mainWindow);
   plat::DeleteMenu(m);
 }

@@ -1,8 +1,10 @@
-// The state of the notes pane, with its first-start values.
+// The state of the notes pane, with its first-start values, and its link table.
 #include "notes/window/notes_pane_state.h"
 
+#include "notes/window/notes_links.h"
 #include "text/verse_records.h"
 
+NotesLinkTable NotesLinks;
 bool NoteEditing = false;
 std::string NoteEditorOpenedText;
 ViewFont NoteWindowFont = {12, 400, "Courier New"};

@@ -12,6 +12,7 @@
 #include "notes/window/notes_pane_state.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ void ReportDiscovery(const DiscoveryReport& report) {
   for (const std::string& name : report.damagedSets) {
     char text[512];
     std::snprintf(text, sizeof text, note_messages::DamagedSet, name.c_str());
-    plat::ShowMessage(NotesLinks.mainWindow, text, "Error", plat::MessageIcon::Stop);
+    plat::ShowMessage(ShellLinks.mainWindow, text, "Error", plat::MessageIcon::Stop);
   }
   if (report.defaultCreateFailed) {
-    plat::ShowMessage(NotesLinks.mainWindow, note_messages::CreateFailed, nullptr,
+    plat::ShowMessage(ShellLinks.mainWindow, note_messages::CreateFailed, nullptr,
                       plat::MessageIcon::Stop);
   }
 }

@@ -1,7 +1,6 @@
 // The notes window (class NOTEWND) and the note view inside it: the view's selection
 // and focus notices, and its subclass for the double click and the context menu.
 #include "notes/window/note_view_menu.h"
-#include "notes/window/notes_links.h"
 #include "notes/window/notes_pane.h"
 #include "notes/window/notes_pane_state.h"
 #include "notes/window/xref_list.h"
@@ -9,6 +8,7 @@
 #include "res/commands.h"
 #include "res/window_ids.h"
 #include "views/selection.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ namespace {
 void OnNoteViewSelection(const plat::SelectionNotice* notice) {
   if (notice->end > notice->first) {
     SelectionOwner = SelectNoteView;
-    EnableNotesCommand(CmdCopy, true);
+    EnableCommand(CmdCopy, true);
   } else if (SelectionOwner == SelectNoteView) {
     SelectionOwner = SelectNone;
-    EnableNotesCommand(CmdCopy, false);
+    EnableCommand(CmdCopy, false);
   }
 }
 
@@ -29,7 +29,7 @@ void OnNoteViewSelection(const plat::SelectionNotice* notice) {
 void OnNoteViewFocus() {
   if (SelectionOwner == SelectNoteView) return;
   SelectionOwner = SelectNone;
-  EnableNotesCommand(CmdCopy, false);
+  EnableCommand(CmdCopy, false);
 }
 
 plat::Result OnNotesNotify(plat::Param first, plat::Param second) {

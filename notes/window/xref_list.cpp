@@ -12,6 +12,7 @@
 #include "res/window_ids.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
+#include "views/shell_links.h"
 
 // The list stops at VerseList's capacity: a line of long ranges can name more
 // verses than the list holds.
@@ -36,6 +37,6 @@ void PublishCrossReferences(int count) {
   char heading[64];
   std::snprintf(heading, sizeof heading, "x-refs for %s %d:%d", BookAbbreviations[VerseBook(v)],
                 VerseChapter(v), VerseNumber(v));
-  SetNotesStatus(StatusPartSummary, heading);
+  SetStatus(StatusPartSummary, heading);
   if (NotesLinks.verseListFilled) NotesLinks.verseListFilled();
 }

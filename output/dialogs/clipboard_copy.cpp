@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "output/dialogs/output_links.h"
 #include "output/range_text.h"
 #include "output/verse_list_text.h"
 #include "platform/clipboard.h"
 #include "platform/dialog.h"
 #include "platform/memory_blocks.h"
 #include "search/search_state.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr const char* NoMemoryForRange = "Could not allocate memory for text";
 constexpr const char* NoMemoryForList = "Could not allocate memory for copy text";
 
 void CopyError(const char* text) {
-  plat::ShowMessage(OutputLinks.mainWindow, text, "Copy Error", plat::MessageIcon::Stop,
+  plat::ShowMessage(ShellLinks.mainWindow, text, "Copy Error", plat::MessageIcon::Stop,
                     plat::MessageButtons::Ok);
 }
 

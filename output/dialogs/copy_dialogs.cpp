@@ -5,18 +5,18 @@
 #include <string>
 
 #include "output/dialogs/clipboard_copy.h"
-#include "output/dialogs/output_links.h"
 #include "output/dialogs/range_dialog.h"
 #include "res/output_dialogs.h"
 #include "text/reference.h"
 #include "text/verse_records.h"
 #include "views/passage_window.h"
+#include "views/shell_links.h"
 
 namespace {
 
 // Opening: centred; the field holds the current verse ("%s %d:%d").
 void OnCopyVerseInit(plat::Window dialog) {
-  CenterOutputDialog(dialog);
+  CenterDialog(dialog);
   char reference[MaxReferenceLength + 1];
   FormatVerseReference(CurrentVerse, reference, sizeof reference);
   plat::SetItemText(dialog, RangeField, reference);
@@ -25,7 +25,7 @@ void OnCopyVerseInit(plat::Window dialog) {
 // Opening: centred; the field holds the start of a range at the current verse
 // ("%s %d:%d - "), for the user to type its end.
 void OnCopyRangeInit(plat::Window dialog) {
-  CenterOutputDialog(dialog);
+  CenterDialog(dialog);
   char reference[MaxReferenceLength + 1];
   FormatRangeStart(CurrentVerse, reference, sizeof reference);
   plat::SetItemText(dialog, RangeField, reference);

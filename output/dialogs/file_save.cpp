@@ -8,7 +8,6 @@
 #include "notes/note_files.h"
 #include "notes/note_messages.h"
 #include "notes/note_sets.h"
-#include "output/dialogs/output_links.h"
 #include "output/verse_list_text.h"
 #include "output/verse_render.h"
 #include "platform/dialog.h"
@@ -17,6 +16,7 @@
 #include "platform/memory_blocks.h"
 #include "search/search_state.h"
 #include "text/data_files.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr const char* CannotWrite = "Error in writing to file";
 constexpr const char* NoMemory = "Could not allocate memory for file text";
 
 void SaveError(const char* text) {
-  plat::ShowMessage(OutputLinks.mainWindow, text, "Save Error", plat::MessageIcon::Stop,
+  plat::ShowMessage(ShellLinks.mainWindow, text, "Save Error", plat::MessageIcon::Stop,
                     plat::MessageButtons::Ok);
 }
 

@@ -2,9 +2,9 @@
 // marks and brackets for the next copy, save or print.
 #include "output/dialogs/format_dialog.h"
 
-#include "output/dialogs/output_links.h"
 #include "output/format_options.h"
 #include "res/output_dialogs.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ uint8_t CheckedStyle(plat::Window dialog, int fullButton) {
 
 // Opening: centred, every control showing the current options.
 void OnFormatInit(plat::Window dialog) {
-  CenterOutputDialog(dialog);
+  CenterDialog(dialog);
   plat::CheckItem(dialog, StyleButton(FirstVerseStyle, FormatFirstFull), true);
   plat::CheckItem(dialog, StyleButton(SubsequentVerseStyle, FormatNextFull), true);
   plat::CheckItem(dialog, Location == LabelBefore ? FormatBefore : FormatAfter, true);
@@ -62,7 +62,7 @@ plat::Result FormatProc(plat::Window dialog, plat::Message m, plat::Param first,
       plat::EndDialog(dialog, DialogCancel);
       return 1;
     case DialogHelp:
-      OutputHelp("ID_Edit_Format");
+      OpenHelpTopic("ID_Edit_Format");
       return 1;
     default:
       return 0;

@@ -12,15 +12,16 @@
 #include "platform/printing.h"
 #include "res/output_dialogs.h"
 #include "search/search_state.h"
+#include "views/shell_links.h"
 
 // Edit, Copy Verse (F5): the Copy Verse dialog.
 void CopyVerseCommand(int) {
-  plat::RunModalDialog(CopyVerseTemplate, OutputLinks.mainWindow, CopyVerseProc);
+  plat::RunModalDialog(CopyVerseTemplate, ShellLinks.mainWindow, CopyVerseProc);
 }
 
 // Edit, Copy Range (F6): the Copy Range dialog.
 void CopyRangeCommand(int) {
-  plat::RunModalDialog(CopyRangeTemplate, OutputLinks.mainWindow, CopyRangeProc);
+  plat::RunModalDialog(CopyRangeTemplate, ShellLinks.mainWindow, CopyRangeProc);
 }
 
 // Edit, Copy Verse List (F7): the results with their references, when there are any.
@@ -38,20 +39,20 @@ void CopyVerseReferencesCommand(int) {
 
 // Edit, Format: the Copy/Save Format dialog.
 void FormatCommand(int) {
-  RunFormatDialog(OutputLinks.mainWindow);
+  RunFormatDialog(ShellLinks.mainWindow);
 }
 
 // File, Page Setup: the page-setup dialog from the kept margins; the record keeps
 // the printer and the margins chosen.
 void PageSetupCommand(int) {
   if (!OutputLinks.pageSetup) return;
-  OutputLinks.pageSetup->owner = OutputLinks.mainWindow;
+  OutputLinks.pageSetup->owner = ShellLinks.mainWindow;
   plat::ShowPageSetup(*OutputLinks.pageSetup);
 }
 
 // File, Print Range: the Print Range dialog.
 void PrintRangeCommand(int) {
-  plat::RunModalDialog(PrintRangeTemplate, OutputLinks.mainWindow, PrintRangeProc);
+  plat::RunModalDialog(PrintRangeTemplate, ShellLinks.mainWindow, PrintRangeProc);
 }
 
 // File, Print Verse List: the verse list, one empty page when it has no entries.
@@ -61,7 +62,7 @@ void PrintVerseListCommand(int) {
 
 // File, Save Range: the Save Range dialog.
 void SaveRangeCommand(int) {
-  plat::RunModalDialog(SaveRangeTemplate, OutputLinks.mainWindow, SaveRangeProc);
+  plat::RunModalDialog(SaveRangeTemplate, ShellLinks.mainWindow, SaveRangeProc);
 }
 
 // File, Save Verse List: a file name, starting empty, then the results with their
@@ -69,7 +70,7 @@ void SaveRangeCommand(int) {
 void SaveVerseListCommand(int) {
   if (VerseListCount == 0) return;
   std::string name;
-  if (!AskSaveFileName(&name, OutputLinks.mainWindow)) return;
+  if (!AskSaveFileName(&name, ShellLinks.mainWindow)) return;
   BeginBusy();
   SaveVerseList(name.c_str());
   EndBusy();

@@ -12,6 +12,7 @@
 #include "platform/printing.h"
 #include "platform/window.h"
 #include "res/output_dialogs.h"
+#include "views/shell_links.h"
 
 bool PrintContinue = false;
 plat::Window AbortBox = nullptr;
@@ -19,7 +20,7 @@ plat::Window AbortBox = nullptr;
 namespace {
 
 void PrintError(const char* text) {
-  plat::ShowMessage(OutputLinks.mainWindow, text, "Print Error", plat::MessageIcon::Stop,
+  plat::ShowMessage(ShellLinks.mainWindow, text, "Print Error", plat::MessageIcon::Stop,
                     plat::MessageButtons::Ok);
 }
 
@@ -27,7 +28,7 @@ void PrintError(const char* text) {
 // button's focus notices are no commands.
 plat::Result AbortBoxProc(plat::Window dialog, plat::Message m, plat::Param first, plat::Param) {
   if (m == plat::Message::InitDialog) {
-    CenterOutputDialog(dialog);
+    CenterDialog(dialog);
     return 1;
   }
   if (m != plat::Message::Command) return 0;
@@ -43,7 +44,7 @@ bool PrintAbortProc(plat::Dc) {
 }
 
 void SetMainEnabled(bool enabled) {
-  if (OutputLinks.mainWindow) plat::SetEnabled(OutputLinks.mainWindow, enabled);
+  if (ShellLinks.mainWindow) plat::SetEnabled(ShellLinks.mainWindow, enabled);
 }
 
 void CloseAbortBox() {
@@ -95,7 +96,7 @@ bool StartPrintJob(const char* docName, int notesSet, PrintJob* job) {
   *job = PrintJob{};
   job->focusBefore = plat::FocusedWindow();
   plat::Printer* choice = OutputLinks.pageSetup ? &OutputLinks.pageSetup->printer : nullptr;
-  job->dc = plat::ChoosePrinter(OutputLinks.mainWindow, choice);
+  job->dc = plat::ChoosePrinter(ShellLinks.mainWindow, choice);
   if (job->dc == nullptr) return false;
   job->notesSet = notesSet;
   if (notesSet >= 0) {
@@ -109,7 +110,7 @@ bool StartPrintJob(const char* docName, int notesSet, PrintJob* job) {
   }
   PrintContinue = true;
   plat::SetAbortProc(job->dc, PrintAbortProc);
-  AbortBox = plat::OpenModelessDialog(AbortTemplate, OutputLinks.mainWindow, AbortBoxProc);
+  AbortBox = plat::OpenModelessDialog(AbortTemplate, ShellLinks.mainWindow, AbortBoxProc);
   SetMainEnabled(false);
   if (!plat::StartDocument(job->dc, docName)) {
     PrintError("StartDoc failure");

@@ -13,6 +13,7 @@
 #include "search/search_state.h"
 #include "text/verse_records.h"
 #include "text/verse_text.h"
+#include "views/shell_links.h"
 #include "views/view_options.h"
 
 namespace {
@@ -52,7 +53,7 @@ void PrintRangeVerse(PrintJob* job, int v, bool isFirst, int* lastBook) {
   char* note = NoteSetTable.noteBuffer;
   note[0] = '\0';
   if (!ReadSetNote(job->notesSet, v, job->notesFile, note, NoteBufferSize)) {
-    plat::ShowMessage(OutputLinks.mainWindow, note_messages::ReadFailed, "Print Error",
+    plat::ShowMessage(ShellLinks.mainWindow, note_messages::ReadFailed, "Print Error",
                       plat::MessageIcon::Stop, plat::MessageButtons::Ok);
     job->failed = true;
     return;

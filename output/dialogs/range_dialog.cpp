@@ -9,9 +9,10 @@
 #include "text/reference.h"
 #include "text/verse_records.h"
 #include "views/passage_window.h"
+#include "views/shell_links.h"
 
 void InitNotesRangeDialog(plat::Window dialog) {
-  CenterOutputDialog(dialog);
+  CenterDialog(dialog);
   char start[MaxReferenceLength + 1];
   FormatRangeStart(CurrentVerse, start, sizeof start);
   plat::SetItemText(dialog, RangeField, start);
@@ -59,7 +60,7 @@ plat::Result RangeDialogMessage(const RangeDialogKind& kind, plat::Window dialog
       RunFormatDialog(dialog);
       return 1;
     case DialogHelp:
-      OutputHelp(kind.topic);
+      OpenHelpTopic(kind.topic);
       return 1;
     default:
       return 0;

@@ -3,6 +3,7 @@
 #include "res/search_dialogs.h"
 #include "search/dialogs/search_dialogs.h"
 #include "search/search_state.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ plat::Result PhraseSearchProc(plat::Window dialog, plat::Message m, plat::Param 
       OpenRangeOver(dialog);
       return 1;
     case DialogHelpButton:
-      ShowSearchHelp("ID_Search_Phrase");
+      OpenHelpTopic("ID_Search_Phrase");
       return 1;
     default:
       return 0;

@@ -12,7 +12,7 @@
 #include "search/dialogs/search_dialogs.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
-#include "views/passage_links.h"
+#include "views/shell_links.h"
 #include "views/verse_list_window.h"
 
 namespace {
@@ -20,10 +20,6 @@ namespace {
 // Set by a search with results: closing the modal dialog gives the focus back to the
 // window it came from, so the page of the results takes it once the dialog is gone.
 bool FocusResultsAfterDialog = false;
-
-void SetStatus(int part, const char* text) {
-  if (PassageLinks.setStatusText) PassageLinks.setStatusText(part, text);
-}
 
 // Nothing found: an empty list and Reference List, "No Matches", the list commands
 // greyed, and the message box.
@@ -33,8 +29,8 @@ void ShowNoMatches() {
   SetStatus(StatusPartSummary, "No Matches");
   SetStatus(StatusPartEntry, "");
   EnableListCommands(false);
-  plat::ShowMessage(PassageLinks.mainWindow, "No verses matching search criteria.",
-                    "Search Results", plat::MessageIcon::Information);
+  plat::ShowMessage(ShellLinks.mainWindow, "No verses matching search criteria.", "Search Results",
+                    plat::MessageIcon::Information);
 }
 
 // Results: no old selection survives, the verse list (for Word Search already
@@ -50,19 +46,9 @@ void ShowResults(const SearchDialogKind& kind) {
   EnableListCommands(true);
 }
 
-void BeginBusy() {
-  if (PassageLinks.mainWindow) plat::CaptureMouse(PassageLinks.mainWindow);
-  plat::BeginWaitCursor();
-}
-
-void EndBusy() {
-  plat::EndWaitCursor();
-  plat::ReleaseMouse();
-}
-
 void RunDialog(const plat::DialogTemplate& t, plat::WindowProc proc) {
   FocusResultsAfterDialog = false;
-  plat::RunModalDialog(t, PassageLinks.mainWindow, proc);
+  plat::RunModalDialog(t, ShellLinks.mainWindow, proc);
   if (FocusResultsAfterDialog) FocusVerseListPage();
   FocusResultsAfterDialog = false;
 }
@@ -75,7 +61,7 @@ void RunDialog(const plat::DialogTemplate& t, plat::WindowProc proc) {
 // captured and the wait cursor shown. Then the summary goes into its status part: for
 // Word Search only when verses were found, so that "No Matches" stays.
 void RunSearchDialogOK(plat::Window dialog, const SearchDialogKind& kind) {
-  if (PassageLinks.sendCommandIfClear) PassageLinks.sendCommandIfClear(CmdViewVerseList);
+  ShowPaneIfHidden(CmdViewVerseList);
   SetSearchText(plat::ItemText(dialog, SearchTextCombo, SearchTextSize).c_str());
   PushSearchHistory();
   kind.readOptions(dialog);
@@ -98,7 +84,7 @@ void RunSearchDialogOK(plat::Window dialog, const SearchDialogKind& kind) {
 // Centres the dialog, lists the non-empty history entries (most recent first) under
 // the text field, and puts SearchText into it.
 void InitSearchTextField(plat::Window dialog) {
-  if (PassageLinks.centerDialog) PassageLinks.centerDialog(dialog);
+  CenterDialog(dialog);
   plat::Window field = plat::DialogItemWindow(dialog, SearchTextCombo);
   for (const char* entry : SearchHistory) {
     if (entry[0] != '\0') plat::ListAdd(field, entry);
@@ -110,10 +96,6 @@ void InitSearchTextField(plat::Window dialog) {
 // Range...: the Set Search Range dialog over the search dialog, which stays open.
 void OpenRangeOver(plat::Window dialog) {
   plat::RunModalDialog(SetRangeTemplate, dialog, SetRangeProc);
-}
-
-void ShowSearchHelp(const char* topic) {
-  if (PassageLinks.helpTopic) PassageLinks.helpTopic(topic);
 }
 
 void WordSearchCommand(int) {

@@ -19,9 +19,8 @@ void RunSearchDialogOK(plat::Window dialog, const SearchDialogKind& kind);
 // Opening a search dialog: centred, the text field holds SearchText with the history
 // below it, limited to 199 characters.
 void InitSearchTextField(plat::Window dialog);
-// The Range... and Help buttons of the search dialogs.
+// The Range... button of the search dialogs.
 void OpenRangeOver(plat::Window dialog);
-void ShowSearchHelp(const char* topic);
 
 plat::Result WordSearchProc(plat::Window dialog, plat::Message m, plat::Param first,
                             plat::Param second);

@@ -7,7 +7,7 @@
 #include "search/dialogs/search_dialogs.h"
 #include "search/search_results.h"
 #include "text/reference.h"
-#include "views/passage_links.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void OnRangeOk(plat::Window dialog) {
 void ShowSearchRange() {
   char range[2 * MaxReferenceLength];
   FormatSearchRange(range, sizeof range);
-  if (PassageLinks.setStatusText) PassageLinks.setStatusText(StatusPartRange, range);
+  SetStatus(StatusPartRange, range);
 }
 
 // The dialog's procedure: opening with the range, the three buttons that write the
@@ -44,7 +44,7 @@ void ShowSearchRange() {
 // yet), OK, Cancel and Help (topic ID_Search_SetRange).
 plat::Result SetRangeProc(plat::Window dialog, plat::Message m, plat::Param first, plat::Param) {
   if (m == plat::Message::InitDialog) {
-    if (PassageLinks.centerDialog) PassageLinks.centerDialog(dialog);
+    CenterDialog(dialog);
     WriteRange(dialog);
     return 1;
   }
@@ -66,7 +66,7 @@ plat::Result SetRangeProc(plat::Window dialog, plat::Message m, plat::Param firs
       plat::EndDialog(dialog, plat::AnswerCancel);
       return 1;
     case DialogHelpButton:
-      ShowSearchHelp("ID_Search_SetRange");
+      OpenHelpTopic("ID_Search_SetRange");
       return 1;
     default:
       return 0;

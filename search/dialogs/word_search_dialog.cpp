@@ -11,6 +11,7 @@
 #include "search/dialogs/search_dialogs.h"
 #include "search/search_state.h"
 #include "text/word_files.h"
+#include "views/shell_links.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ bool OnWordCommand(plat::Window dialog, int id, const SearchDialogKind& kind,
       OpenRangeOver(dialog);
       return true;
     case DialogHelpButton:
-      ShowSearchHelp(helpTopic);
+      OpenHelpTopic(helpTopic);
       return true;
     default:
       return false;
