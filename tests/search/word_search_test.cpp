@@ -148,6 +148,40 @@ TEST(WordSearch, TextWithoutWordsOrOutsideTheRangeFindsNothing) {
   EXPECT_FALSE(RunSearchAndGather(WordSearchEngine));
 }
 
+// Whether a search finds anything is settled by a scan of the counters 16 at a time
+// from the range's start and then one by one through the shorter block at its end
+// (of the whole text, Re 22:8-21). Hits there that make no match find nothing; a
+// match on the range's last verse alone is found. Both ask for the last verse.
+TEST(WordSearch, TheShortBlockAtTheRangesEndIsScannedToItsLastVerse) {
+  const struct {
+    const char* text;
+    int mode;
+    int start, end;
+    bool found;
+  } rows[] = {
+      {"amen zzyzx", BooleanAll, FirstVerse, LastVerse, false},   // amen in Re 22:20, 22:21
+      {"grace amen", BooleanAll, V(66, 22, 8), LastVerse, true},  // Re 22:21 only
+      {"grace amen", BooleanAll, V(66, 22, 8), LastVerse - 1, false},
+      {"grace amen", BooleanAll, V(66, 22, 21), LastVerse, true},
+      {"amen zzyzx", BooleanOne, V(66, 22, 21), LastVerse, true},
+      {"amen zzyzx", BooleanAll, V(66, 22, 21), LastVerse, false},
+  };
+  for (const auto& row : rows) {
+    ResetSearchSettings();
+    SetSearchText(row.text);
+    BooleanType = row.mode;
+    StartVerse = row.start;
+    EndVerse = row.end;
+    std::string what = std::string(row.text) + " mode " + std::to_string(row.mode) + " range " +
+                       std::to_string(row.start) + ".." + std::to_string(row.end);
+    EXPECT_EQ(RunSearchAndGather(WordSearchEngine), row.found) << what;
+    EXPECT_EQ(VerseListCount > 0, row.found) << what;
+    EXPECT_EQ(std::vector<int>(VerseList, VerseList + VerseListCount),
+              OracleWordSearch(row.text, row.mode, false, false))
+        << what;
+  }
+}
+
 // A damaged range is walked as its two ends brought inside the verse indexes: an end
 // below the first verse no longer clears memory before the counters, a start near
 // the integer limit no longer overflows the count scan.
