@@ -71,6 +71,29 @@ TEST(KeyWords, MarksWordsAndPhrases) {
 }
 
 // Marks that do not fit are left out instead of running past the buffer.
+// An occurrence that starts right where the one marked before it ends follows that
+// mark's "}", which is no letter, so it is a whole word too: "'s" marked in "'s's"
+// is marked twice, in the first batch of marks and across the end of one.
+TEST(KeyWords, AnOccurrenceRightAfterAMarkIsAWholeWord) {
+  std::string adjacent = " ";
+  std::string marked = " ";
+  for (int i = 0; i < 300; ++i) adjacent += "'s", marked += "{'s}";
+  const MarkCase cases[] = {
+      {"'s", false, 0, 0, "the LORD's's", "the LORD's's", 0},
+      {"'s", false, 0, 0, "the LORD 's's", "the LORD {'s}{'s}", 2},
+      {"'s", false, 1, 0, "the LORD 's's's.", "the LORD {'s}{'s}{'s}.", 3},
+      {"'s", false, 0, 0, "x 's'sa", "x {'s}'sa", 1},
+      {"'s", false, 0, 0, adjacent.c_str(), marked.c_str(), 300},
+  };
+  for (const MarkCase& c : cases) {
+    EXPECT_EQ(Mark(c), c.marked) << c.search << " in " << c.text;
+    EXPECT_EQ(OccurrenceCount, c.occurrences) << c.search << " in " << c.text;
+    OccurrenceCount = 0;
+    CountKeyWords(c.text);
+    EXPECT_EQ(OccurrenceCount, c.occurrences) << "counted: " << c.search << " in " << c.text;
+  }
+}
+
 TEST(KeyWords, NeverWritesPastTheBuffer) {
   std::string many;
   for (int i = 0; i < 99; ++i) many += "e ";
