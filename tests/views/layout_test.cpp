@@ -122,6 +122,9 @@ TEST(PassageLayout, SelectionColoursFollowWordIndexesAcrossItalicPieces) {
       {"one_word", {0, 1}, {0, 1}},
       {"label_to_more", {0, 0}, {0, 2}},
       {"across_verses", {0, 3}, {1, 0}},
+      // Ends on "[word],", drawn in two pieces: the space after it, its rest, is
+      // still selected, "more" no longer.
+      {"label_to_split_word", {0, 0}, {0, 1}},
   };
   for (const Row& row : rows) {
     FixedSurface s;
@@ -149,6 +152,27 @@ TEST(PassageLayout, NarrowWindowPutsEachWordOnItsOwnLine) {
   // The label after the line feed does not fit either and moves down once more.
   EXPECT_TRUE(MatchesDump("narrow_window", s.dump));
   EXPECT_EQ(r.lastVisibleVerse, 1);
+}
+
+// A word or a label that would end exactly at the window's right edge goes to the
+// next line; one pixel more and it stays. "beginning. " ends at 265, the label "2 "
+// after it at 289.
+TEST(PassageLayout, AWordOrLabelThatExactlyFillsTheLineWraps) {
+  FakeText text(0, {{1, 1, 1, "In the beginning."}, {1, 1, 2, "And."}});
+  const struct {
+    int width;
+    const char* run;
+  } rows[] = {
+      {265, "R 1,20 'beginning. '\n"},
+      {266, "R 155,0 'beginning. '\n"},
+      {289, "B 1,20 '2 '\n"},
+      {290, "B 265,0 '2 '\n"},
+  };
+  for (const auto& row : rows) {
+    FixedSurface s;
+    WalkPassage(Page(WalkPass::Paint, 0, row.width, 100, 1), s);
+    EXPECT_NE(s.dump.find(row.run), std::string::npos) << "width " << row.width << ":\n" << s.dump;
+  }
 }
 
 TEST(PassageLayout, LastVerseAloneStopsAtTheEndOfTheText) {
