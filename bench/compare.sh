@@ -5,7 +5,8 @@
 # `bible` and the SWORD tools' `diatheke`) on the same queries; and the program's
 # start to its mapped main window on Xvfb against a minimal Qt window and against
 # plain Qt making the same windows (bench_widget_floor), with the memory each holds
-# then. Prints a Markdown table of medians and the ratios, with the load average.
+# then, and the program's start with a big note set against an empty one. Prints a
+# Markdown table of medians and the ratios, with the load average.
 #
 #   bench/compare.sh [--build DIR] [--runs N] [--window-runs N] [--display N] [--steps]
 #
@@ -114,14 +115,18 @@ for _ in $(seq 100); do
   [ -e "/tmp/.X11-unix/X$display" ] && break
   sleep 0.05
 done
-mkdir -p "$work/run" "$work/config" "$work/data"
-for f in "$build"/data/*; do ln -s "$f" "$work/run/"; done
+# The program starts twice by turns: in a folder whose one set it makes empty at its
+# first start, and in one with a note of 2 KB on every verse (63.7 MB).
+mkdir -p "$work/run" "$work/big" "$work/config" "$work/data"
+for f in "$build"/data/*; do ln -s "$f" "$work/run/"; ln -s "$f" "$work/big/"; done
+(cd "$work/big" && "$bench/bench_make_note_set" "My Notes")
 (
   cd "$work/run"
   export DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
   export QT_QPA_PLATFORM=xcb
   "$bench/bench_window_timer" $steps "$window_runs" "Minimal window" "$bench/bench_minimal_window" \
-    -- "Widget floor" "$bench/bench_widget_floor" -- Quillmere97 "$build/quillmere"
+    -- "Widget floor" "$bench/bench_widget_floor" -- Quillmere97 "$build/quillmere" \
+    -- "Quillmere97 with 63.7 MB of notes=Quillmere97" env -C "$work/big" "$build/quillmere"
 ) >"$work/window"
 # The window timer's lines hold the median and the lowest time first, and end with
 # the title, as the spawn timer's do, so the same rows read them.
@@ -131,6 +136,8 @@ row "the same against plain Qt making the same windows" " Quillmere97" "$work/wi
   "Widget floor" "$work/window" "\`bench_widget_floor\`" ours
 row "the widget floor itself against the minimal window" "Widget floor" "$work/window" \
   "Minimal window" "$work/window" "minimal Qt window" ours
+row "the program's start with a note of 2 KB on every verse" "63.7 MB of notes" "$work/window" \
+  " Quillmere97" "$work/window" "with an empty set" ours
 floor_mb=$(pick "Minimal window" "$work/window" 3)
 ours_mb=$(pick " Quillmere97" "$work/window" 3)
 echo "| resident memory after start | $ours_mb MB | the same minimal window: $floor_mb MB | +$(awk -v a="$ours_mb" -v b="$floor_mb" 'BEGIN { printf "%.1f", a - b }') MB |"

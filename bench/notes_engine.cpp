@@ -1,6 +1,8 @@
-// The note-set engine's hot paths in a set of 5,000 notes (about 1 MB): reading a
-// note as ShowNote does, the has-note test over a page, a save with and without
-// the folder on a memory file system, and a note search that reads every note.
+// The note-set engine's hot paths in a set of 5,000 notes of 200 bytes (about 1 MB)
+// and in one with a note of 2,048 bytes on every verse (63.7 MB): reading a note as
+// ShowNote does, the has-note test over a page, discovery at start-up, a save with
+// and without the folder on a memory file system, and a note search that finds
+// nothing, each beside the least work of the same kind on the same files.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/note_set_maker.h"
 #include "notes/note_discovery.h"
 #include "notes/note_save.h"
 #include "notes/note_search.h"
@@ -18,53 +21,57 @@
 
 namespace {
 
-constexpr int NoteCount = 5000;
-constexpr size_t NoteLength = 200;
+// The sets a benchmark's argument names: 0 the small one, 1 the big one.
+struct SetShape {
+  const char* label;
+  size_t noteBytes;
+  int every;
+  int count;
+};
+constexpr SetShape Shapes[] = {{"5000 notes of 200 bytes", 200, 6, 5000},
+                               {"a note of 2048 bytes on every verse", 2048, 1, VerseCount}};
 
-// A note of NoteLength bytes for verse v, with a word that appears nowhere else.
-std::string NoteText(int v) {
-  std::string text = "Note on verse " + std::to_string(v) + ": ";
-  while (text.size() < NoteLength) text += "grace and peace, ";
-  text.resize(NoteLength);
-  return text;
+// The system's temporary folder, on disk.
+std::string Disk() {
+  return std::filesystem::temp_directory_path().string();
 }
 
-// Makes a folder with one set of 5,000 notes spread over the Bible and loads it.
-// On a memory file system (dev/shm) the flushes cost nothing, which shows the
-// save's own work apart from the disk's.
-std::string MakeSet(const char* under) {
-  std::string folder = std::string(under) + "/quillmere-bench-XXXXXX";
-  if (!mkdtemp(folder.data())) return "";
-  std::string notes, index;
-  std::vector<uint32_t> offsets(VerseCount);
-  for (int v = 0; v < VerseCount; ++v) {
-    offsets[v] = uint32_t(notes.size());
-    if (v % 6 == 0 && v / 6 < NoteCount) notes += NoteText(v);
-    notes.push_back(0);
-  }
-  FILE* out = std::fopen((folder + "/Bench.nmd").c_str(), "wb");
-  std::fwrite(notes.data(), 1, notes.size(), out);
-  std::fclose(out);
-  out = std::fopen((folder + "/Bench.nmi").c_str(), "wb");
-  std::fwrite(offsets.data(), 4, offsets.size(), out);
-  std::fclose(out);
-  return folder;
-}
-
+// A folder of its own under `under` with the set "Bench" of the shape, entered and
+// loaded for the benchmark's run and removed after it. On a memory file system
+// (dev/shm) the flushes cost nothing, which shows the save's own work apart from
+// the disk's.
 struct SetFolder {
-  explicit SetFolder(const char* under) : path(MakeSet(under)) {
-    if (!path.empty() && chdir(path.c_str()) == 0) DiscoverNoteSets();
+  SetFolder(const std::string& under, const SetShape& shape) : path(under + "/quill-bench-XXXXXX") {
+    if (!mkdtemp(path.data()) || chdir(path.c_str()) != 0 ||
+        !WriteMadeNoteSet("Bench", shape.noteBytes, shape.every, shape.count)) {
+      path.clear();
+      return;
+    }
+    DiscoverNoteSets();
+    notesSize = std::filesystem::file_size("Bench.nmd");
   }
   ~SetFolder() {
     ReleaseNoteSets();
     if (chdir("/") == 0 && !path.empty()) std::filesystem::remove_all(path);
   }
+  bool Ready(benchmark::State& state) const {
+    if (path.empty() || NoteSetTable.setCount != 1) state.SkipWithError("no set was made");
+    return !path.empty();
+  }
   std::string path;
+  size_t notesSize = 0;
 };
+
+const SetShape& ShapeOf(benchmark::State& state) {
+  const SetShape& shape = Shapes[state.range(0)];
+  state.SetLabel(shape.label);
+  return shape;
+}
 
 // ShowNote's read: open the notes file, read one note into noteBuffer, close.
 void BM_ShowNoteRead(benchmark::State& state) {
-  SetFolder set("/tmp");
+  SetFolder set(Disk(), Shapes[0]);
+  if (!set.Ready(state)) return;
   for (auto _ : state) {
     plat::FileHandle notes = OpenSetNotes(0, plat::FileHint::Random);
     benchmark::DoNotOptimize(ReadNote(6 * 2500, notes));
@@ -76,57 +83,63 @@ BENCHMARK(BM_ShowNoteRead)->Unit(benchmark::kMicrosecond);
 // HasNote for a page of 40 verses: in memory in the middle of the Bible, and on the
 // last page, where Revelation 22:21 takes the notes file's size.
 void BM_HasNotePage(benchmark::State& state) {
-  SetFolder set("/tmp");
+  SetFolder set(Disk(), Shapes[0]);
+  if (!set.Ready(state)) return;
   int first = int(state.range(0));
   for (auto _ : state)
     for (int v = first; v < first + 40; ++v) benchmark::DoNotOptimize(HasNote(v));
 }
 BENCHMARK(BM_HasNotePage)->Arg(15000)->Arg(LastVerse - 39)->Unit(benchmark::kMicrosecond);
 
-// One save in the middle of the 1 MB set, on disk (/tmp) and in memory (/dev/shm).
-// The baseline writes the same bytes twice to one new file with one flush each.
-void SaveIn(benchmark::State& state, const char* under) {
-  SetFolder set(under);
-  std::string text = NoteText(1) + " and more";
+// One save in the middle of the set, on disk (the temporary folder) and in memory
+// (/dev/shm). The
+// baseline writes as many bytes to two new files with one flush each.
+void SaveIn(benchmark::State& state, const std::string& under) {
+  SetFolder set(under, ShapeOf(state));
+  if (!set.Ready(state)) return;
+  std::string text = MadeNoteText(1, 210);
   for (auto _ : state)
     if (SaveNote(0, 6 * 2500, text.data(), text.size()) != NoteSaveResult::Saved)
       state.SkipWithError("the save failed");
 }
 void BM_SaveNoteDisk(benchmark::State& state) {
-  SaveIn(state, "/tmp");
+  SaveIn(state, Disk());
 }
 void BM_SaveNoteMemory(benchmark::State& state) {
   SaveIn(state, "/dev/shm");
 }
-BENCHMARK(BM_SaveNoteDisk)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveNoteMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNoteDisk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNoteMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BaselineWriteAndFlush(benchmark::State& state) {
-  SetFolder set("/tmp");
-  std::vector<char> bytes(size_t(NoteCount) * NoteLength + VerseCount);
+  SetFolder set(Disk(), ShapeOf(state));
+  if (!set.Ready(state)) return;
+  std::vector<char> bytes(set.notesSize);
   for (auto _ : state) {
-    for (const char* name : {"copy.nmd", "copy.nmi"}) {
-      FILE* out = std::fopen(name, "wb");
-      std::fwrite(bytes.data(), 1, bytes.size(), out);
+    for (size_t size : {bytes.size(), size_t(IndexFileSize)}) {
+      FILE* out = std::fopen(size == bytes.size() ? "copy.nmd" : "copy.nmi", "wb");
+      std::fwrite(bytes.data(), 1, size, out);
       std::fflush(out);
       fsync(fileno(out));
       std::fclose(out);
     }
   }
 }
-BENCHMARK(BM_BaselineWriteAndFlush)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineWriteAndFlush)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Start-up's discovery of the 1 MB set: its index read and checked against the
-// notes file, which is read whole. The baseline reads the two files alone.
+// Start-up's discovery of the set: its index read and checked against the notes
+// file. The baseline reads the two files whole into memory that is already there.
 void BM_DiscoverNoteSets(benchmark::State& state) {
-  SetFolder set("/tmp");
+  SetFolder set(Disk(), ShapeOf(state));
+  if (!set.Ready(state)) return;
   for (auto _ : state) benchmark::DoNotOptimize(DiscoverNoteSets());
 }
-BENCHMARK(BM_DiscoverNoteSets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiscoverNoteSets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_BaselineReadPair(benchmark::State& state) {
-  SetFolder set("/tmp");
-  std::vector<char> bytes(2 << 20);
+  SetFolder set(Disk(), ShapeOf(state));
+  if (!set.Ready(state)) return;
+  std::vector<char> bytes(set.notesSize);
   for (auto _ : state)
     for (const char* name : {"Bench.nmi", "Bench.nmd"}) {
       FILE* in = std::fopen(name, "rb");
@@ -134,20 +147,38 @@ void BM_BaselineReadPair(benchmark::State& state) {
       std::fclose(in);
     }
 }
-BENCHMARK(BM_BaselineReadPair)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineReadPair)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// A note search that finds nothing, so every one of the 5,000 notes is opened,
-// read and searched.
-void BM_NoteSearch5000(benchmark::State& state) {
-  SetFolder set("/tmp");
+// A note search that finds nothing, so every note is read and searched. The
+// baseline reads the notes file whole and looks for the text in its bytes once.
+void BM_NoteSearchNoMatch(benchmark::State& state) {
+  SetFolder set(Disk(), ShapeOf(state));
+  if (!set.Ready(state)) return;
   NoteSearchRequest request;
   request.text = "nowhere at all";
   request.endVerse = LastVerse;
   NoteSearchMatch match;
-  for (auto _ : state) benchmark::DoNotOptimize(SearchNotes(0, request, &match));
-  state.SetItemsProcessed(state.iterations() * NoteCount);
+  for (auto _ : state)
+    if (SearchNotes(0, request, &match) != NoteSearchOutcome::NotFound)
+      state.SkipWithError("the search did not end without a match");
+  state.SetBytesProcessed(int64_t(state.iterations() * set.notesSize));
 }
-BENCHMARK(BM_NoteSearch5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoteSearchNoMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_BaselineScanNotes(benchmark::State& state) {
+  SetFolder set(Disk(), ShapeOf(state));
+  if (!set.Ready(state)) return;
+  std::vector<char> bytes(set.notesSize);
+  const char text[] = "nowhere at all";
+  for (auto _ : state) {
+    FILE* in = std::fopen("Bench.nmd", "rb");
+    benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), in));
+    std::fclose(in);
+    benchmark::DoNotOptimize(memmem(bytes.data(), bytes.size(), text, sizeof text - 1));
+  }
+  state.SetBytesProcessed(int64_t(state.iterations() * set.notesSize));
+}
+BENCHMARK(BM_BaselineScanNotes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 //   bench_window_timer [--steps] RUNS TITLE PROGRAM [ARGS...] [-- TITLE PROGRAM [ARGS...]]...
 //
 // Starts each program RUNS times in the current folder, the programs taking turns,
-// and every 2 ms looks for a viewable top-level window whose name is its TITLE.
+// and every 2 ms looks for a viewable top-level window whose name is its TITLE. A
+// TITLE written LABEL=NAME waits for the window NAME and prints LABEL, so that one
+// program can be timed in two ways (in two folders, say) with its lines apart.
 // Half a second after it appears the program's resident memory is read and the
 // program is ended. Prints one line per program: the median and lowest times to
 // the mapped window in milliseconds, the median resident memory in megabytes, and
@@ -145,9 +147,11 @@ double TimeOneStart(Display* display, const char* title, char** argv, long* kb, 
   return mapped;
 }
 
-// One program to time: the window name to wait for and the command line.
+// One program to time: the window name to wait for, the name it is printed as and
+// the command line.
 struct Subject {
   const char* title;
+  std::string label;
   std::vector<char*> argv;
   std::vector<double> times;
   std::vector<long> memory;
@@ -159,7 +163,12 @@ struct Subject {
 std::vector<Subject> ReadSubjects(int argc, char** argv) {
   std::vector<Subject> subjects;
   for (int i = 0; i < argc;) {
-    Subject s{argv[i++], {}, {}, {}, {}, {}};
+    Subject s{argv[i++], {}, {}, {}, {}, {}, {}};
+    s.label = s.title;
+    if (const char* equals = std::strchr(s.title, '=')) {
+      s.label.resize(size_t(equals - s.title));
+      s.title = equals + 1;
+    }
     while (i < argc && std::strcmp(argv[i], "--") != 0) s.argv.push_back(argv[i++]);
     if (i < argc) ++i;
     if (s.argv.empty()) return {};
@@ -190,7 +199,7 @@ T Median(std::vector<T> v) {
 void PrintSteps(const std::vector<Subject>& subjects) {
   for (const Subject& s : subjects) {
     if (s.stepOrder.empty()) continue;
-    std::printf("\nSteps of %s, median ms from the start (mapped: %.1f):\n", s.title,
+    std::printf("\nSteps of %s, median ms from the start (mapped: %.1f):\n", s.label.c_str(),
                 Median(s.times));
     for (const std::string& step : s.stepOrder)
       std::printf("%8.1f  %s\n", Median(s.steps.at(step)), step.c_str());
@@ -237,7 +246,7 @@ int main(int argc, char** argv) {
   for (const Subject& s : subjects) {
     std::printf("%.1f %.1f %.1f %s\n", Median(s.times),
                 *std::min_element(s.times.begin(), s.times.end()), Median(s.memory) / 1024.0,
-                s.title);
+                s.label.c_str());
   }
   PrintSteps(subjects);
   XCloseDisplay(display);
