@@ -1,6 +1,7 @@
 // ShowNote in the program started offscreen: opening the notes file, reading one
 // note and setting the note view's text, for a short note and for a long one, against
-// the engine's read of the same note alone (open, read, close) as the baseline.
+// the engine's read of the same note alone (open, read, close) as the baseline; and
+// Find First of Search Notes without a match against the engine's search alone.
 #include "notes/window/notes_pane.h"
 
 #include <benchmark/benchmark.h>
@@ -14,11 +15,16 @@
 
 #include "app/shell.h"
 #include "bench/bench_folder.h"
+#include "notes/note_search.h"
 #include "notes/note_sets.h"
 #include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
 #include "platform/profile.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "res/commands.h"
+#include "res/note_dialogs.h"
 
 namespace {
 
@@ -84,5 +90,37 @@ void BM_ReadNoteAlone(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadNoteAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Find First in the Search Notes dialog for a text no note holds, timed from the
+// press to the end of the search (its "Text not found" is recorded, not shown): the
+// progress box, the walk over every verse and the notes read. Run it on a display
+// (QT_QPA_PLATFORM=xcb) to count the painting of the progress bar as a user meets it.
+void BM_SearchNotesDialogNoMatch(benchmark::State& state) {
+  if (!Program()) return state.SkipWithError("start-up failed");
+  for (auto _ : state) {
+    state.PauseTiming();
+    plat::testing::DriveNextDialog([&state](plat::Window d) {
+      plat::SetItemText(d, SearchNotesText, "nowhere");
+      state.ResumeTiming();
+      plat::testing::PressButton(d, SearchNotesFindFirst);
+      state.PauseTiming();
+    });
+    SendCommand(CmdSearchNotes);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SearchNotesDialogNoMatch)->Unit(benchmark::kMillisecond);
+
+// The baseline: the engine's search of the same set for the same text.
+void BM_SearchNotesEngineNoMatch(benchmark::State& state) {
+  if (!Program()) return state.SkipWithError("start-up failed");
+  NoteSearchRequest request;
+  request.text = "nowhere";
+  request.endVerse = LastVerse;
+  NoteSearchMatch match;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SearchNotes(NoteSetTable.currentSet, request, &match));
+}
+BENCHMARK(BM_SearchNotesEngineNoMatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

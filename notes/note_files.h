@@ -10,8 +10,11 @@
 // The offsets of the 31,102 notes that the bytes of a notes file hold. False
 // unless they are exactly 31,102 NUL-ended notes; *offsets then means nothing.
 bool OffsetsFromBytes(const char* bytes, size_t size, std::vector<uint32_t>* offsets);
-// The same for an open notes file, read whole from its start; false also when it
-// cannot be read.
+// What a walk through a notes file reads at once: small enough to stay in the
+// processor's cache while its NULs are found, large enough to cost few reads.
+constexpr size_t NotesStretchBytes = size_t(128) << 10;
+// The same for an open notes file, read from its start a stretch at a time, so
+// that memory never holds the whole file; false also when it cannot be read.
 bool OffsetsFromNotes(plat::FileHandle notes, std::vector<uint32_t>* offsets);
 
 // Opens a set's notes file for reading. Another running copy's save holds it

@@ -2,6 +2,7 @@
 // and Find Next over the current set's notes within the search range, each match
 // shown in the note view with the matching text selected.
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "notes/note_search.h"
@@ -54,8 +55,22 @@ plat::Result ProgressProc(plat::Window box, plat::Message m, plat::Param, plat::
   return 1;
 }
 
-void MoveProgress(int verse, void* bar) {
-  plat::ProgressSetPosition(static_cast<plat::Window>(bar), verse);
+// The bar of a running search and when it may move next. Each move paints the bar
+// on the display at once: moved for every verse, it cost a search of 31,102 verses
+// 50 to 90 ms whatever the notes held, where the notes themselves take under one.
+struct ProgressPace {
+  plat::Window bar = nullptr;
+  std::chrono::steady_clock::time_point next;  // the first verse moves it
+};
+constexpr auto ProgressStep = std::chrono::milliseconds(50);
+
+// Moves the bar to verse at most every 50 ms, enough to show how far it has got.
+void MoveProgress(int verse, void* context) {
+  auto* pace = static_cast<ProgressPace*>(context);
+  const auto now = std::chrono::steady_clock::now();
+  if (now < pace->next) return;
+  pace->next = now + ProgressStep;
+  plat::ProgressSetPosition(pace->bar, verse);
 }
 
 NoteSearchOutcome RunSearch(plat::Window dialog, NoteSearchMatch* match) {
@@ -67,9 +82,11 @@ NoteSearchOutcome RunSearch(plat::Window dialog, NoteSearchMatch* match) {
   request.verse = NoteSearchFrom.verse;
   request.offset = static_cast<size_t>(std::max(0, NoteSearchFrom.offset));
   request.endVerse = SearchRangeLast();
+  ProgressPace pace;
   if (box != nullptr) {
+    pace.bar = plat::DialogItemWindow(box, NoteSearchProgressBar);
     request.progress = MoveProgress;
-    request.context = plat::DialogItemWindow(box, NoteSearchProgressBar);
+    request.context = &pace;
   }
   const NoteSearchOutcome outcome = SearchNotes(NoteSetTable.currentSet, request, match);
   if (box != nullptr) plat::EndDialog(box, 0);

@@ -12,6 +12,7 @@
 #include "note_folder.h"
 #include "notes/note_discovery.h"
 #include "notes/note_sets.h"
+#include "platform/file_faults.h"
 
 namespace {
 
@@ -90,6 +91,32 @@ TEST_F(NoteSearchTest, ReportsEveryVerseAndLeavesTheShownNoteAlone) {
   EXPECT_EQ(seen.front(), 10);
   EXPECT_EQ(seen.back(), 19);
   EXPECT_STREQ(NoteSetTable.noteBuffer, "shown");
+}
+
+// Notes of 50,000 bytes, so that the reads of the search end inside notes: the
+// file is opened once for the whole search, and a word at either end of a note is
+// found wherever the reads fell.
+TEST_F(NoteSearchTest, ASearchOpensTheNotesFileOnceAndFindsAcrossItsReads) {
+  std::vector<PlacedNote> notes;
+  for (int v = 100; v < 140; ++v) notes.push_back({v, std::string(50000, 'x')});
+  notes[7].text.replace(50000 - 6, 6, " edge");  // the last bytes of verse 107
+  notes[9].text.replace(0, 5, "edge ");          // the first of verse 109
+  notes[20].text.replace(30000, 6, " edge ");
+  WriteNoteSet("Study", notes);
+  DiscoverNoteSets();
+  static int opens;
+  opens = 0;
+  plat::testing::SetFileCallFilter([](plat::testing::FileCall call) {
+    opens += call == plat::testing::FileCall::Open;
+    return true;
+  });
+  EXPECT_EQ(Find("edge", 0, 0), "107:49995");
+  EXPECT_EQ(opens, 1);
+  EXPECT_EQ(Find("edge", 107, 49996), "109:0");
+  EXPECT_EQ(Find("edge", 110, 0), "120:30001");
+  opens = 0;
+  EXPECT_EQ(Find("nowhere", 0, 0), "none");
+  EXPECT_EQ(opens, 1);
 }
 
 TEST_F(NoteSearchTest, ANotesFileThatCannotBeOpenedEndsTheSearch) {

@@ -107,11 +107,19 @@ TEST_F(NoteSetsTest, ANotesFileWithoutOneNotePerVerseIsReportedAndLeftAlone) {
   WriteFile("Unended.nmd", unended);
   WriteFile("Unended.nmi", IndexBytes(std::string(VerseCount, '\0')));
   WriteFile("Missing.nmi", IndexBytes(std::string(VerseCount, '\0')));
+  // A block of zeros inside a note, as a damaged disk leaves it: every NUL where the
+  // index says a note ends is still there, and the extra ones make it no set.
+  std::string zeroed = NotesBytes({{5, std::string(20000, 'a')}});
+  WriteFile("Zeroed.nmi", IndexBytes(zeroed));
+  zeroed.replace(5 + 8000, 4096, 4096, '\0');
+  WriteFile("Zeroed.nmd", zeroed);
   DiscoveryReport report = DiscoverNoteSets();
   EXPECT_EQ(Names(), "Good");
-  EXPECT_EQ(report.damagedSets, (std::vector<std::string>{"Missing", "Short", "Unended"}));
+  EXPECT_EQ(report.damagedSets,
+            (std::vector<std::string>{"Missing", "Short", "Unended", "Zeroed"}));
   EXPECT_EQ(ReadFile("Short.nmd"), shortNotes);
   EXPECT_EQ(ReadFile("Unended.nmd"), unended);
+  EXPECT_EQ(ReadFile("Zeroed.nmd"), zeroed);
 }
 
 TEST_F(NoteSetsTest, TheLastDevotionalTableFoundWins) {
