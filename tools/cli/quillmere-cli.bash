@@ -1,0 +1,36 @@
+# bash completion for quillmere-cli: its options, commands and their options.
+_quillmere_cli() {
+  local cur prev command i
+  cur=${COMP_WORDS[COMP_CWORD]}
+  prev=${COMP_WORDS[COMP_CWORD-1]}
+  command=""
+  for ((i = 1; i < COMP_CWORD; i++)); do
+    case ${COMP_WORDS[i]} in
+      --data) ((i++)) ;;
+      -*) ;;
+      *) command=${COMP_WORDS[i]}; break ;;
+    esac
+  done
+  case $prev in
+    --data) COMPREPLY=($(compgen -d -- "$cur")); return ;;
+    --mode) COMPREPLY=($(compgen -W "all any one" -- "$cur")); return ;;
+    --first|--subsequent) COMPREPLY=($(compgen -W "full partial none" -- "$cur")); return ;;
+  esac
+  case $command in
+    "") COMPREPLY=($(compgen -W "--data --cp1252 --help --version ref text search phrase render refs list xrefs notes" -- "$cur")) ;;
+    ref) COMPREPLY=($(compgen -W "--one" -- "$cur")) ;;
+    search) COMPREPLY=($(compgen -W "--mode --case --substring --range --marked" -- "$cur")) ;;
+    phrase) COMPREPLY=($(compgen -W "--case --substring --range --marked" -- "$cur")) ;;
+    render) COMPREPLY=($(compgen -W "--first --subsequent --after --no-line-breaks --no-paragraph-marks --brackets" -- "$cur")) ;;
+    list) COMPREPLY=($(compgen -W "--brackets" -- "$cur")) ;;
+    xrefs) COMPREPLY=($(compgen -W "--note-verse --at" -- "$cur")) ;;
+    notes)
+      if [ "$prev" = notes ]; then
+        COMPREPLY=($(compgen -W "export import" -- "$cur"))
+      else
+        COMPREPLY=($(compgen -f -- "$cur"))
+      fi
+      ;;
+  esac
+}
+complete -F _quillmere_cli quillmere-cli
