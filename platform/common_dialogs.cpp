@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QColorDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "platform/file_folders.h"
 #include "platform/keyboard_return.h"
 #include "platform/native.h"
 
@@ -51,11 +53,22 @@ void NameFontDialogFields(QFontDialog& dialog) {
   }
 }
 
-// A name in the current folder is given bare, so it fits the program's buffer.
+// A name in the current folder is given bare, so it fits the program's buffer;
+// either way as the file system's bytes, so that any name the dialog allows is
+// the name the file gets.
 std::string ProgramName(const QString& chosen) {
   QString relative = QDir::current().relativeFilePath(chosen);
-  if (!relative.startsWith(QStringLiteral(".."))) return FromQt(relative);
-  return FromQt(chosen);
+  const QString& name = relative.startsWith(QStringLiteral("..")) ? chosen : relative;
+  return QFile::encodeName(name).toStdString();
+}
+
+// The path the save dialog starts with: the suggested name (file-system bytes) in
+// the start folder, or as it is when it names a folder itself.
+QString StartPath(const std::string& name) {
+  QString suggested = QFile::decodeName(QByteArray::fromStdString(name));
+  if (suggested.contains(QLatin1Char('/'))) return QDir::current().absoluteFilePath(suggested);
+  return QDir(QFile::decodeName(QByteArray::fromStdString(DialogStartFolder())))
+      .filePath(suggested);
 }
 
 }  // namespace
@@ -117,10 +130,11 @@ bool AskSaveFile(Window owner, std::span<const FileFilter> filters, std::string&
     // The labels name their pattern already ("Text Files (*.TXT)"): the one Qt
     // needs in brackets after them is not shown twice.
     KeyboardReturn back;
-    QString chosen = QFileDialog::getSaveFileName(OwnerWidget(owner), QString(), ToQt(name),
+    QString chosen = QFileDialog::getSaveFileName(OwnerWidget(owner), QString(), StartPath(name),
                                                   list.join(QStringLiteral(";;")), nullptr,
                                                   QFileDialog::HideNameFilterDetails);
     if (!chosen.isEmpty()) answer = ProgramName(chosen);
+    if (!chosen.isEmpty()) RememberChosenFile(QFile::encodeName(chosen).toStdString());
   }
   if (!answer || answer->empty() || static_cast<int>(answer->size()) > maxBytes - 1) return false;
   name = *answer;

@@ -18,8 +18,10 @@ struct FileFilter {
   const char* pattern;  // e.g. "*.txt"
 };
 
-// Asks for a file name to save to, starting from name (cp1252); asks before
-// overwriting; adds no extension. On OK name holds the chosen name, cut to maxBytes - 1.
+// Asks for a file name to save to, starting from name (the file system's bytes) in
+// the folder DialogStartFolder names; asks before overwriting; adds no extension.
+// On OK name holds the chosen name as the file system's bytes (UTF-8), bare when
+// it is in the current folder; a name of maxBytes or more is refused.
 bool AskSaveFile(Window owner, std::span<const FileFilter> filters, std::string& name,
                  int maxBytes);
 

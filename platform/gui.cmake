@@ -14,6 +14,7 @@ add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/caret_cursor.cpp
   ${quill_gui_dir}/clipboard.cpp
   ${quill_gui_dir}/common_dialogs.cpp
+  ${quill_gui_dir}/file_folders.cpp
   ${quill_gui_dir}/controls.cpp
   ${quill_gui_dir}/dc.cpp
   ${quill_gui_dir}/dialog.cpp

@@ -3,12 +3,15 @@
 // printers prints into a PDF file.
 #include "platform/printing.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QWidget>
 #include <algorithm>
 #include <charconv>
@@ -16,6 +19,7 @@
 #include <string_view>
 
 #include "platform/file_faults.h"
+#include "platform/file_folders.h"
 #include "platform/files.h"
 #include "platform/keyboard_return.h"
 #include "platform/native.h"
@@ -33,11 +37,24 @@ QWidget* OwnerWidget(Window owner) {
   return o ? o->window() : nullptr;
 }
 
-// The PDF name a printer without a file gets, in the current folder.
+// The PDF a printer without a file writes: Quillmere.pdf in the dialogs' start
+// folder (never the program's data folder, which is the current one).
+QString DefaultOutputFile() {
+  return QDir(QFile::decodeName(QByteArray::fromStdString(DialogStartFolder())))
+      .filePath(QStringLiteral("Quillmere.pdf"));
+}
+
 void EnsureOutputFile(QPrinter& p) {
   if (p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty()) {
-    p.setOutputFileName(QStringLiteral("Quillmere.pdf"));
+    p.setOutputFileName(DefaultOutputFile());
   }
+}
+
+// Without a printer the dialog can only print to a file: it starts with the
+// default one, since its own default lies in the current folder.
+void OfferOutputFile(QPrinter& p) {
+  if (p.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
+    p.setOutputFileName(DefaultOutputFile());
 }
 
 void ApplyMargins(QPrinter& p, const PageSetupRecord& r) {
@@ -103,11 +120,14 @@ Dc ChoosePrinter(Window owner, Printer* printer) {
     p.setOutputFileName(QString::fromStdString(*pdf));
   } else {
     KeyboardReturn back;
+    OfferOutputFile(p);
     QPrintDialog dialog(&p, OwnerWidget(owner));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     EnsureOutputFile(p);
+    if (p.outputFormat() == QPrinter::PdfFormat)
+      RememberChosenFile(QFile::encodeName(p.outputFileName()).toStdString());
   }
   auto* dc = new DcObject;
   dc->kind = DcKind::Print;
