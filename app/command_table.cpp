@@ -1,5 +1,4 @@
-// The command table. Adding a command is adding a row; a row whose function is null
-// is a command of a part not built yet.
+// The command table. Adding a command is adding a row.
 #include "app/command_table.h"
 
 #include <climits>

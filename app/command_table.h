@@ -1,7 +1,7 @@
 #pragma once
 // The command table: one row per command ID with the function that carries it out,
-// and the ID ranges that one function serves. Rows without a function are commands
-// whose part of the program is not built yet; the dispatcher ignores them.
+// and the ID ranges that one function serves. The dispatcher ignores an ID that no
+// row or range holds.
 #include <span>
 
 using CommandFunction = void (*)(int id);

@@ -1,6 +1,6 @@
 #pragma once
-// The window procedures of the four pane classes. The passage window's comes from
-// views/ once it exists; the others stand in until their windows are built.
+// The window procedures of the four pane classes, for their registration: each is
+// the procedure of its pane, from views/ and notes/window/.
 #include "platform/messages.h"
 
 plat::WindowProc PassageProcedure();

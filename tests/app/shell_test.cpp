@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "app/bookmarks.h"
 #include "app/layout_math.h"
 #include "app/menu_state.h"
 #include "app/shell_state.h"
@@ -15,9 +22,13 @@
 #include "res/commands.h"
 #include "res/resources.h"
 #include "res/window_ids.h"
+#include "search/search_results.h"
 #include "search/search_state.h"
 #include "shell_fixture.h"
 #include "support/temp_folder.h"
+#include "text/verse_records.h"
+#include "views/passage_window.h"
+#include "views/verse_list_window.h"
 
 namespace {
 
@@ -389,18 +400,93 @@ TEST_F(ShellTest, SplashHoldsTheTitlePictureAtItsRealSize) {
   EXPECT_GE(t.height, 63);
 }
 
-TEST_F(ShellTest, UnknownAndUnbuiltCommandsAreIgnored) {
+// What the user could see change or find on disk: the passage and the verse list,
+// the panes and the focus, every menu item's text and state, the status bar, the
+// message boxes shown and the files of the working and profile folders (names,
+// sizes and times of the last write).
+std::string ShellState(const plat::testing::TestFolders& folders) {
+  std::ostringstream state;
+  state << "verse " << CurrentVerse << ", list top " << VerseListTop << ", page " << VerseListPage
+        << ", entries";
+  for (int i = 0; i < VerseListCount; ++i) state << " " << VerseList[i];
+  for (plat::Window w : {VerseListView, PassageWindow, NotesWnd, ToolbarWnd, NoteEditorWnd})
+    state << (plat::IsVisible(w) ? " shown" : " hidden");
+  state << (plat::FocusedWindow() == PassageWindow ? ", passage focused\n" : "\n");
+  for (int i = 0; i < plat::TopLevelCount(MainMenu); ++i)
+    state << "menu " << plat::TopLevelText(MainMenu, i) << "\n";
+  for (int id = 0; id <= CmdLastBook; ++id) {
+    int itemState = plat::ItemState(MainMenu, id);
+    if (itemState >= 0)
+      state << id << " " << plat::ItemText(MainMenu, id) << " " << itemState << "\n";
+  }
+  for (size_t part = 0; part < plat::StatusParts(StatusBarWnd).size(); ++part)
+    state << "status " << plat::StatusText(StatusBarWnd, int(part)) << "\n";
+  state << ShownMessages().size() << " messages\n";
+  for (const std::string& folder : {folders.work(), folders.profile()}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      state << entry.path().filename().string() << " " << entry.file_size() << " "
+            << entry.last_write_time().time_since_epoch().count() << "\n";
+    }
+  }
+  return state.str();
+}
+
+// IDs that no function carries out change nothing at all, on a fresh start and after
+// a move of the passage and a search: the gaps of the fixed table, the numbers just
+// outside each range, day items past the last verse, and Delete from list with an
+// empty list. The ends of each range do reach their function.
+TEST_F(ShellTest, CommandsThatNothingCarriesOutChangeNothing) {
   ASSERT_NE(StartWithData(), nullptr);
-  // Numbers no command has, and Delete from list while the list is empty.
-  const int noCommand[] = {0, 104, CmdDeleteFromList, 999, 1999, 40000};
-  for (int id : noCommand) OnMainCommand(id, nullptr, 0);
-  // The edges of the ranges, and a devotional entry, which is not built yet.
-  const int edges[] = {CmdFirstFixed - 1,  CmdLastFixed + 1, CmdFirstGoToBookmark,
-                       CmdLastSetBookmark, CmdBookBase,      CmdLastBook + 1,
-                       CmdFirstDayItem + 3};
-  for (int id : edges) OnMainCommand(id, nullptr, 0);
-  EXPECT_TRUE(plat::IsWindowAlive(MainWindow));
+  // clang-format off
+  const int ignored[] = {
+      INT_MIN, -1, 0, CmdFirstFixed - 1,                           // below the fixed commands
+      104, 107, 115, 117, 118, 124, 136, 168,                      // the gaps of the table
+      CmdLastFixed + 1, 999, CmdBookBase, CmdLastBook + 1,         // beside the books
+      CmdFirstDayItem - 1, CmdFirstDayItem + VerseCount, INT_MAX,  // no verse of the text
+  };
+  // clang-format on
+  auto expectIgnored = [&](const char* when) {
+    const std::string before = ShellState(*folders);
+    for (int id : ignored) {
+      OnMainCommand(id, nullptr, 0);
+      plat::testing::PumpEvents();
+      EXPECT_EQ(ShellState(*folders), before) << when << ", command " << id;
+    }
+  };
+  expectIgnored("after start-up");
+  OnMainCommand(CmdDeleteFromList, nullptr, 0);
+  EXPECT_EQ(VerseListCount, 0);
+  SetCurrentVerse(FindVerse(43, 3, 16));
+  SetSearchText("faith hope charity");
+  BooleanType = BooleanAny;
+  ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
+  ShowVerseListEntries();
+  plat::testing::PumpEvents();
+  expectIgnored("after a move and a search");
+
+  const struct {
+    int id;
+    int verse;  // the passage's current verse after it
+  } ends[] = {
+      {CmdFirstBook, FindVerse(1, 1, 1)},
+      {CmdLastBook, FindVerse(66, 1, 1)},
+      {CmdFirstDayItem, FirstVerse},
+      {CmdFirstDayItem + LastVerse, LastVerse},
+  };
+  for (const auto& end : ends) {
+    OnMainCommand(end.id, nullptr, 0);
+    EXPECT_EQ(CurrentVerse, end.verse) << "command " << end.id;
+  }
+  for (int n : {1, BookmarkCount}) {
+    SetCurrentVerse(FindVerse(19, 119, n));
+    OnMainCommand(CmdSetBookmark(n), nullptr, 0);
+    SetCurrentVerse(FirstVerse);
+    OnMainCommand(CmdGoToBookmark(n), nullptr, 0);
+    EXPECT_EQ(CurrentVerse, FindVerse(19, 119, n)) << "bookmark " << n;
+  }
   EXPECT_TRUE(ShownMessages().empty());
+  EXPECT_TRUE(plat::IsWindowAlive(MainWindow));
 }
 
 }  // namespace
