@@ -1,6 +1,5 @@
 // Creation, closing and destruction of the main window: every child window, the data files,
 // the menu state and the status bar, and their release in the mirror order.
-#include <algorithm>
 #include <thread>
 
 #include "app/bookmarks.h"
@@ -23,8 +22,8 @@
 #include "res/window_ids.h"
 #include "search/search_state.h"
 #include "text/data_files.h"
-#include "views/verse_list_options.h"
 #include "views/verse_list_window.h"
+#include "views/view_state.h"
 
 namespace {
 
@@ -143,7 +142,8 @@ void ForgetWindows() {
 }  // namespace
 
 // Builds the main window's contents while it is being created: the splash window, the
-// accelerators, the bars and tabs, every pane, the data files of the current folder
+// accelerators, the search and view state as at a first start (the settings come
+// later, in CompleteStartup), the bars and tabs, every pane, the data files of the current folder
 // and the note sets with their tabs; CompleteStartup does the rest once the window is
 // shown. Once the splash is painted, the data files and the note sets are read on a
 // thread of their own while the windows are made. Returns false when anything the
@@ -158,10 +158,9 @@ bool OnMainCreate(plat::Window w) {
   plat::MarkStartupStep("splash shown");
   InitPageSetup(w);
   plat::SetAccelerators(w, AcceleratorResource());
-  std::fill(std::begin(VerseList), std::end(VerseList), NoVerse);
-  VerseListCount = 0;
+  ResetSearchState();
+  ResetViewState();
   VerseListPage = 0;
-  InitVerseListOptions();
   FolderLoad load;
   std::thread loader(LoadFolder, &load);
   const bool made = MakeBarsAndTabs(w) && MakePaneWindows() && MakeNoteEditor(w);

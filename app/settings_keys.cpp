@@ -32,24 +32,24 @@ SettingKey Text(const char* key, char* value, int size, const char* def) {
 SettingKey Height(const char* key, int* value, int def) {
   return {key, KeyKind::FontSize, value, def, MinFontHeight, MaxFontHeight};
 }
-SettingKey Weight(const char* key, int* value) {
-  return {key, KeyKind::FontSize, value, 400, MinFontWeight, MaxFontWeight};
+SettingKey Weight(const char* key, int* value, int def) {
+  return {key, KeyKind::FontSize, value, def, MinFontWeight, MaxFontWeight};
 }
 
 const SettingKey MiscKeys[] = {
     Verse("ReadVerse", &CurrentVerse, 0),
     Int("Note", &NoteSetTable.currentSet, 0, 0, MaxNoteSets - 1),
     Verse("NoteVerse", &NoteSetTable.noteVerse, 0),
-    Flag("BindNotes", &BindNotes, 1),
+    Flag("BindNotes", &BindNotes, DefaultBindNotes),
 };
 
 const SettingKey SearchKeys[] = {
-    Int("BooleanType", &BooleanType, BooleanAll, BooleanAll, BooleanOne),
-    Flag("CaseSensitive", &CaseSensitive, 0),
-    Flag("SubString", &SubString, 0),
-    Int("Proximity", &Proximity, 0, INT32_MIN, INT32_MAX),
-    Verse("StartVerse", &StartVerse, FirstVerse),
-    Verse("EndVerse", &EndVerse, LastVerse),
+    Int("BooleanType", &BooleanType, DefaultBooleanType, BooleanAll, BooleanOne),
+    Flag("CaseSensitive", &CaseSensitive, DefaultCaseSensitive),
+    Flag("SubString", &SubString, DefaultSubString),
+    Int("Proximity", &Proximity, DefaultProximity, INT32_MIN, INT32_MAX),
+    Verse("StartVerse", &StartVerse, DefaultStartVerse),
+    Verse("EndVerse", &EndVerse, DefaultEndVerse),
     Text("PreviousSearch0", SearchHistory[0], SearchTextSize, ""),
     Text("PreviousSearch1", SearchHistory[1], SearchTextSize, ""),
     Text("PreviousSearch2", SearchHistory[2], SearchTextSize, ""),
@@ -63,19 +63,19 @@ const SettingKey SearchKeys[] = {
 };
 
 const SettingKey FormatKeys[] = {
-    Byte("FirstVerseStyle", &FirstVerseStyle, LabelFull, LabelNone),
-    Byte("SubsequentVerseStyle", &SubsequentVerseStyle, LabelPartial, LabelNone),
-    Byte("Location", &Location, LabelBefore, LabelAfter),
-    Flag("LineBreaks", &LineBreaks, 1),
-    Flag("ParagraphMarks", &ParagraphMarks, 1),
-    Flag("Brackets", &Brackets, 0),
+    Byte("FirstVerseStyle", &FirstVerseStyle, DefaultFirstVerseStyle, LabelNone),
+    Byte("SubsequentVerseStyle", &SubsequentVerseStyle, DefaultSubsequentVerseStyle, LabelNone),
+    Byte("Location", &Location, DefaultLocation, LabelAfter),
+    Flag("LineBreaks", &LineBreaks, DefaultLineBreaks),
+    Flag("ParagraphMarks", &ParagraphMarks, DefaultParagraphMarks),
+    Flag("Brackets", &Brackets, DefaultBrackets),
 };
 
 const SettingKey ViewKeys[] = {
-    Flag("VerseListWindow", &VerseListWindow, 1),
-    Flag("ReadWindow", &ReadWindow, 1),
-    Flag("NotesWindow", &NotesWindow, 1),
-    Flag("ToolBar", &ToolBar, 1),
+    Flag("VerseListWindow", &VerseListWindow, DefaultViewFlag),
+    Flag("ReadWindow", &ReadWindow, DefaultViewFlag),
+    Flag("NotesWindow", &NotesWindow, DefaultViewFlag),
+    Flag("ToolBar", &ToolBar, DefaultViewFlag),
 };
 
 const SettingKey BookmarkKeys[] = {
@@ -86,18 +86,18 @@ const SettingKey BookmarkKeys[] = {
 };
 
 const SettingKey OptionKeys[] = {
-    Flag("Paragraph Format", &ParagraphFormat, 0),
-    Int("Italics", &Italics, ItalicsItalic, ItalicsItalic, ItalicsNormal),
+    Flag("Paragraph Format", &ParagraphFormat, DefaultParagraphFormat),
+    Int("Italics", &Italics, DefaultItalics, ItalicsItalic, ItalicsNormal),
     {"KeyHighlightColor", KeyKind::Colour, &KeyHighlightColor},
-    Height("ReadWindowFontHeight", &ReadWindowFont.height, 16),
-    Weight("ReadWindowFontWeight", &ReadWindowFont.weight),
-    Text("ReadWindowFontName", ReadWindowFont.name, FontNameSize, DefaultViewFace),
-    Height("VerseListFontHeight", &VerseListFont.height, 16),
-    Weight("VerseListFontWeight", &VerseListFont.weight),
-    Text("VerseListFontName", VerseListFont.name, FontNameSize, DefaultViewFace),
-    Height("NoteFontHeight", &NoteWindowFont.height, 12),
-    Weight("NoteFontWeight", &NoteWindowFont.weight),
-    Text("NoteFontName", NoteWindowFont.name, FontNameSize, DefaultNoteFace),
+    Height("ReadWindowFontHeight", &ReadWindowFont.height, DefaultViewFont.height),
+    Weight("ReadWindowFontWeight", &ReadWindowFont.weight, DefaultViewFont.weight),
+    Text("ReadWindowFontName", ReadWindowFont.name, FontNameSize, DefaultViewFont.name),
+    Height("VerseListFontHeight", &VerseListFont.height, DefaultViewFont.height),
+    Weight("VerseListFontWeight", &VerseListFont.weight, DefaultViewFont.weight),
+    Text("VerseListFontName", VerseListFont.name, FontNameSize, DefaultViewFont.name),
+    Height("NoteFontHeight", &NoteWindowFont.height, DefaultNoteFont.height),
+    Weight("NoteFontWeight", &NoteWindowFont.weight, DefaultNoteFont.weight),
+    Text("NoteFontName", NoteWindowFont.name, FontNameSize, DefaultNoteFont.name),
 };
 
 const SettingSection Sections[] = {

@@ -34,9 +34,7 @@ struct SettingSection {
 // MISC (without the placement keys), SEARCH, FORMAT, VIEW, BOOKMARKS, OPTIONS.
 std::span<const SettingSection> SettingSections();
 
-// The default faces and sizes, for the ranges.
-constexpr const char* DefaultViewFace = "Times New Roman";
-constexpr const char* DefaultNoteFace = "Courier New";
+// The ranges of the font sizes.
 constexpr int MinFontHeight = 4;
 constexpr int MaxFontHeight = 200;
 constexpr int MinFontWeight = 1;

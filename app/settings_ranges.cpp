@@ -66,9 +66,9 @@ uint32_t ColourFromText(const char* text, uint32_t def) {
 void BringSettingsIntoRange() {
   if (StartVerse > EndVerse) std::swap(StartVerse, EndVerse);
   if (NoteSetTable.currentSet >= NoteSetTable.setCount) NoteSetTable.currentSet = 0;
-  FaceInRange(ReadWindowFont.name, DefaultViewFace);
-  FaceInRange(VerseListFont.name, DefaultViewFace);
-  FaceInRange(NoteWindowFont.name, DefaultNoteFace);
+  FaceInRange(ReadWindowFont.name, DefaultViewFont.name);
+  FaceInRange(VerseListFont.name, DefaultViewFont.name);
+  FaceInRange(NoteWindowFont.name, DefaultNoteFont.name);
 }
 
 // A size below 160 x 120 or above 16384 on a side gives the system's size; a

@@ -22,9 +22,9 @@ bool DataDamageTold = false;
 bool StartupComplete = false;
 plat::PageSetupRecord PageSetup;
 
-int VerseListWindow = 1;
-int ReadWindow = 1;
-int NotesWindow = 1;
-int ToolBar = 1;
+int VerseListWindow = DefaultViewFlag;
+int ReadWindow = DefaultViewFlag;
+int NotesWindow = DefaultViewFlag;
+int ToolBar = DefaultViewFlag;
 
 int VerseListPage = 0;

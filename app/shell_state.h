@@ -44,7 +44,9 @@ extern bool StartupComplete;
 extern plat::PageSetupRecord PageSetup;
 
 // The VIEW flags (non-zero: shown). Changed only by the View commands
-// (view_commands.cpp) and the settings loader; read by the layout.
+// (view_commands.cpp) and the settings loader; read by the layout. A first start
+// shows every pane and the toolbar.
+constexpr int DefaultViewFlag = 1;
 extern int VerseListWindow;
 extern int ReadWindow;
 extern int NotesWindow;

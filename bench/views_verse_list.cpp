@@ -29,11 +29,8 @@ constexpr int PaneHeight = 540;
 
 // The results of the search text over the whole text; false when there are none.
 bool SearchFor(const char* text) {
+  ResetSearchState();
   SetSearchText(text);
-  BooleanType = BooleanAll;
-  CaseSensitive = SubString = 0;
-  StartVerse = FirstVerse;
-  EndVerse = LastVerse;
   return RunSearchAndGather(WordSearchEngine);
 }
 

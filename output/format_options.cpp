@@ -1,19 +1,19 @@
-// The copy/save format options with their defaults, and the reset to them.
+// The copy/save format options, first-start values, and the reset to them.
 #include "output/format_options.h"
 
-uint8_t FirstVerseStyle = LabelFull;
-uint8_t SubsequentVerseStyle = LabelPartial;
-uint8_t Location = LabelBefore;
-int32_t LineBreaks = 1;
-int32_t ParagraphMarks = 1;
-int32_t Brackets = 0;
+uint8_t FirstVerseStyle = DefaultFirstVerseStyle;
+uint8_t SubsequentVerseStyle = DefaultSubsequentVerseStyle;
+uint8_t Location = DefaultLocation;
+int32_t LineBreaks = DefaultLineBreaks;
+int32_t ParagraphMarks = DefaultParagraphMarks;
+int32_t Brackets = DefaultBrackets;
 
 // Puts every format option back to its default (the values of a first start).
 void ResetFormatOptions() {
-  FirstVerseStyle = LabelFull;
-  SubsequentVerseStyle = LabelPartial;
-  Location = LabelBefore;
-  LineBreaks = 1;
-  ParagraphMarks = 1;
-  Brackets = 0;
+  FirstVerseStyle = DefaultFirstVerseStyle;
+  SubsequentVerseStyle = DefaultSubsequentVerseStyle;
+  Location = DefaultLocation;
+  LineBreaks = DefaultLineBreaks;
+  ParagraphMarks = DefaultParagraphMarks;
+  Brackets = DefaultBrackets;
 }

@@ -18,8 +18,10 @@
 #include <filesystem>
 
 #include "platform/application.h"
+#include "platform/file_faults.h"
 #include "platform/layer_state.h"
 #include "platform/layer_style.h"
+#include "platform/local_date.h"
 #include "platform/memory_blocks.h"
 #include "platform/menu.h"
 #include "platform/native.h"
@@ -160,8 +162,11 @@ bool InTestMode() {
 }
 
 // Every part of the layer's state a test can script or record starts afresh here:
-// the seams, the in-memory clipboard, the hook of a live pop-up, the filter of
-// the memory blocks. Windows, menus and the application itself are left as they are.
+// the seams, the in-memory clipboard, the hook of a live pop-up, and the core's test
+// switches: the filter of the memory blocks, the file-call filter and the test date.
+// The profile folder stays: it belongs to TestFolders, which sets it for its lifetime
+// and clears it when it goes. Windows, menus and the application itself are left as
+// they are.
 void ResetSeams() {
   bool mode = g_layer.seams.testMode;
   g_layer.seams = Seams{};
@@ -169,6 +174,8 @@ void ResetSeams() {
   ResetMemoryClipboard();
   g_layer.liveTrack = nullptr;
   SetAllocationFilter(nullptr);
+  SetFileCallFilter(nullptr);
+  SetLocalDateForTest(nullptr);
 }
 
 // Records every text drawn from now on, by any device context.

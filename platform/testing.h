@@ -19,7 +19,8 @@ namespace plat::testing {
 // their scripts and never wait for a user, the clipboard lives in memory.
 void StartTestApplication();
 bool InTestMode();
-// Forgets every script, record and driver, and restores real metrics.
+// Forgets every script, record and driver, restores real metrics and lifts the
+// core's test switches (allocation and file-call filters, the test date).
 void ResetSeams();
 
 // --- Recording device context: every PutText of every context while on.

@@ -1,13 +1,16 @@
 // Definitions of the searches' process-wide state declared in search_state.h.
 #include "search/search_state.h"
 
+#include <algorithm>
+#include <iterator>
+
 char SearchText[SearchTextSize];
-int BooleanType = BooleanAll;
-int CaseSensitive = 0;
-int SubString = 0;
-int StartVerse = FirstVerse;
-int EndVerse = LastVerse;
-int Proximity = 0;
+int BooleanType = DefaultBooleanType;
+int CaseSensitive = DefaultCaseSensitive;
+int SubString = DefaultSubString;
+int StartVerse = DefaultStartVerse;
+int EndVerse = DefaultEndVerse;
+int Proximity = DefaultProximity;
 char SearchHistory[SearchHistoryEntries][SearchTextSize];
 
 int32_t VerseHitCounts[HitCounterCount];
@@ -23,3 +26,25 @@ int OccurrenceCount = 0;
 bool PhraseMarking = false;
 char ReferenceList[VerseListCapacity][ReferenceTextSize];
 int ReferenceListCount = 0;
+
+// Empties the search and phrase texts and the history, sets the settings to their
+// defaults (all words, no case or substring option, the whole text as the range) and
+// empties the results: no verse in the list (every entry NoVerse), no occurrences, no
+// phrase marking, no Reference List rows. The engines' scratch is left alone, for
+// each search clears what it uses before it counts.
+void ResetSearchState() {
+  SearchText[0] = '\0';
+  PhraseText[0] = '\0';
+  for (auto& entry : SearchHistory) entry[0] = '\0';
+  BooleanType = DefaultBooleanType;
+  CaseSensitive = DefaultCaseSensitive;
+  SubString = DefaultSubString;
+  Proximity = DefaultProximity;
+  StartVerse = DefaultStartVerse;
+  EndVerse = DefaultEndVerse;
+  std::fill(std::begin(VerseList), std::end(VerseList), NoVerse);
+  VerseListCount = 0;
+  OccurrenceCount = 0;
+  PhraseMarking = false;
+  ReferenceListCount = 0;
+}

@@ -17,6 +17,15 @@ constexpr int ReferenceTextSize = 32;              // "Song of Solomon 150:176" 
 
 enum BooleanMode { BooleanAll = 0, BooleanAny = 1, BooleanOne = 2 };
 
+// The settings of a first start, named once: the settings file's defaults and what
+// ResetSearchState restores.
+constexpr int DefaultBooleanType = BooleanAll;
+constexpr int DefaultCaseSensitive = 0;
+constexpr int DefaultSubString = 0;
+constexpr int DefaultProximity = 0;
+constexpr int DefaultStartVerse = FirstVerse;  // the whole text
+constexpr int DefaultEndVerse = LastVerse;
+
 // Settings, changed only by the search dialogs (on OK), the settings loader and the
 // command-line companion; read by the engines and the key-word marking.
 extern char SearchText[SearchTextSize];
@@ -54,3 +63,7 @@ extern bool PhraseMarking;
 // The Reference List: "%s %d:%d" with the full book name, one row per result.
 extern char ReferenceList[VerseListCapacity][ReferenceTextSize];
 extern int ReferenceListCount;
+
+// Puts the settings, the texts, the history and the results back to a first start's;
+// start-up calls it before the settings are read, and so do the tests before each case.
+void ResetSearchState();

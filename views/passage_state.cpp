@@ -1,10 +1,14 @@
 // The views' process-wide state, defined in one place: the passage window's handle
 // and page, the selection shared by the three panes, the display options and the
-// passage window's link table. Each header says who may change its part.
+// passage window's link table, and the reset of the views' state to a first start's.
+// Each header says who may change its part.
 #include "views/passage_links.h"
 #include "views/passage_window.h"
 #include "views/selection.h"
+#include "views/verse_list_options.h"
+#include "views/verse_list_window.h"
 #include "views/view_options.h"
+#include "views/view_state.h"
 
 // views/passage_window.h
 int CurrentVerse = 0;
@@ -18,11 +22,30 @@ TextPosition SelectionAnchor = NoPosition;
 TextPosition SelectionEnd = NoPosition;
 bool DragSelecting = false;
 
-// views/view_options.h, with the first-start defaults
-int ParagraphFormat = 0;
-int Italics = ItalicsItalic;
-int BindNotes = 1;
-ViewFont ReadWindowFont = {16, 400, "Times New Roman"};
+// views/view_options.h
+int ParagraphFormat = DefaultParagraphFormat;
+int Italics = DefaultItalics;
+int BindNotes = DefaultBindNotes;
+ViewFont ReadWindowFont = DefaultViewFont;
 
 // views/passage_links.h
 PassageLinkTable PassageLinks;
+
+// The passage at Genesis 1:1 and the verse list at its first entry, no selection, the
+// display options at their defaults and the verse list's at theirs
+// (ResetVerseListOptions). The measures of the last layout pass, which the next pass
+// rewrites, the window handles and the link table stay: the layout, the windows'
+// Create and Destroy and the shell own them.
+void ResetViewState() {
+  CurrentVerse = 0;
+  VerseListTop = 0;
+  SelectionOwner = SelectNone;
+  SelectionAnchor = NoPosition;
+  SelectionEnd = NoPosition;
+  DragSelecting = false;
+  ParagraphFormat = DefaultParagraphFormat;
+  Italics = DefaultItalics;
+  BindNotes = DefaultBindNotes;
+  ReadWindowFont = DefaultViewFont;
+  ResetVerseListOptions();
+}

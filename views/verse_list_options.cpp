@@ -3,9 +3,10 @@
 
 #include "platform/dc.h"
 
-ViewFont VerseListFont = {16, 400, "Times New Roman"};
-plat::Colour KeyHighlightColor = 0;
+ViewFont VerseListFont = DefaultViewFont;
+plat::Colour KeyHighlightColor = 0;  // until start-up's reset asks the system
 
-void InitVerseListOptions() {
+void ResetVerseListOptions() {
+  VerseListFont = DefaultViewFont;
   KeyHighlightColor = plat::SystemColour(plat::SysColour::Highlight);
 }

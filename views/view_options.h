@@ -19,6 +19,13 @@ struct ViewFont {
   bool italic = false;
 };
 
+// The options of a first start, named once: the settings file's defaults and what
+// ResetViewState (views/view_state.h) restores.
+constexpr int DefaultParagraphFormat = 0;
+constexpr int DefaultItalics = ItalicsItalic;
+constexpr int DefaultBindNotes = 1;
+inline constexpr ViewFont DefaultViewFont = {16, 400, "Times New Roman"};  // passage, verse list
+
 extern int ParagraphFormat;  // 0 one verse per line, 1 paragraph format
 extern int Italics;          // an ItalicsMode
 extern int BindNotes;        // non-zero: moving the passage shows the verse's note

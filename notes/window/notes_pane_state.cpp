@@ -7,7 +7,7 @@
 NotesLinkTable NotesLinks;
 bool NoteEditing = false;
 std::string NoteEditorOpenedText;
-ViewFont NoteWindowFont = {12, 400, "Courier New"};
+ViewFont NoteWindowFont = DefaultNoteFont;
 plat::Font NotesFont = nullptr;
 int TabMarksListVerse = NoVerse;
 int TabMarksPassageVerse = NoVerse;

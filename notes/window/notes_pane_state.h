@@ -16,6 +16,7 @@ extern std::string NoteEditorOpenedText;
 
 // The notes font as the settings keep it (NoteFontHeight, NoteFontWeight,
 // NoteFontName). Changed only by the settings loader and the notes font chooser.
+inline constexpr ViewFont DefaultNoteFont = {12, 400, "Courier New"};
 extern ViewFont NoteWindowFont;
 // The font object made from it and given to the note view and the note editor.
 // Made by ApplyNotesFont, released by ReleaseNotesFont (notes_font.cpp).

@@ -61,10 +61,6 @@ class DevotionalTest : public NotesTest {
     date = plat::LocalDate{2024, month, day, 1};
     plat::SetLocalDateForTest(&date);
   }
-  void TearDown() override {
-    plat::SetLocalDateForTest(nullptr);
-    NotesTest::TearDown();
-  }
 };
 
 TEST_F(DevotionalTest, TheMonthsAreFilledOnlyWhenFirstOpened) {

@@ -18,10 +18,7 @@
 
 void NotesTest::SetUp() {
   ShellTest::SetUp();
-  // What a first start without a settings file holds.
-  BindNotes = 1;
-  CurrentVerse = 0;
-  NoteSearchText[0] = '\0';
+  NoteSearchText[0] = '\0';  // as at a first start
 }
 
 void NotesTest::TearDown() {

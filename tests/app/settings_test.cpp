@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 #include "app/bookmarks.h"
@@ -26,6 +28,7 @@
 #include "views/passage_window.h"
 #include "views/verse_list_options.h"
 #include "views/view_options.h"
+#include "views/view_state.h"
 
 namespace {
 
@@ -50,6 +53,23 @@ int LinesStartingWith(const std::string& text, const std::string& prefix) {
     if (text.find('\n', at) == std::string::npos) break;
   }
   return n;
+}
+
+// The value of each key of a settings file's text, by "SECTION/key".
+std::map<std::string, std::string> KeyValues(const std::string& text) {
+  std::map<std::string, std::string> values;
+  std::string section;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    at = end + 1;
+    if (line.size() > 1 && line.front() == '[') section = line.substr(1, line.size() - 2);
+    const size_t equals = line.find('=');
+    if (equals != std::string::npos)
+      values[section + "/" + line.substr(0, equals)] = line.substr(equals + 1);
+  }
+  return values;
 }
 
 class SettingsTest : public ShellTest {
@@ -106,6 +126,40 @@ TEST_F(SettingsTest, AFirstStartUsesTheDefaultsAndWritesEveryKey) {
   std::string expected = Golden("first_start.ini");
   expected.replace(expected.find("SELECTION"), 9, SelectionColourText());
   EXPECT_EQ(ReadFile(Ini()), expected);
+}
+
+// Start-up and the tests reset the search, view and format state; whatever the file
+// held before, each key of that state then holds what a first start writes.
+TEST_F(SettingsTest, TheResetsGiveEachOfTheirKeysItsFirstStartValue) {
+  WriteFile(Ini(), Golden("every_key.ini"));
+  ASSERT_NE(StartWithData(), nullptr);
+  ResetSearchState();
+  ResetViewState();
+  ResetFormatOptions();
+  Close();
+  std::string first = Golden("first_start.ini");
+  first.replace(first.find("SELECTION"), 9, SelectionColourText());
+  const auto expected = KeyValues(first);
+  const auto written = KeyValues(ReadFile(Ini()));
+  // Held by the note sets, the notes pane, the bookmarks and the View commands.
+  const std::set<std::string> others = {"MISC/Note",
+                                        "MISC/NoteVerse",
+                                        "OPTIONS/NoteFontHeight",
+                                        "OPTIONS/NoteFontWeight",
+                                        "OPTIONS/NoteFontName",
+                                        "VIEW/VerseListWindow",
+                                        "VIEW/ReadWindow",
+                                        "VIEW/NotesWindow",
+                                        "VIEW/ToolBar"};
+  for (const SettingSection& section : SettingSections()) {
+    if (std::string(section.name) == "BOOKMARKS") continue;
+    for (const SettingKey& k : section.keys) {
+      const std::string name = std::string(section.name) + "/" + k.key;
+      if (others.count(name) != 0) continue;
+      ASSERT_EQ(expected.count(name), 1u) << name;
+      EXPECT_EQ(written.count(name) ? written.at(name) : "(absent)", expected.at(name)) << name;
+    }
+  }
 }
 
 TEST_F(SettingsTest, EveryKeyComesBackAsItWasWritten) {

@@ -8,15 +8,16 @@
 #include "platform/application.h"
 #include "search/search_state.h"
 #include "support/temp_folder.h"
-#include "views/selection.h"
+#include "views/view_state.h"
 
 void ShellTest::SetUp() {
   plat::testing::StartTestApplication();
   plat::testing::ResetSeams();
   folders = std::make_unique<plat::testing::TestFolders>();
-  VerseListWindow = ReadWindow = NotesWindow = ToolBar = 1;
-  SelectionOwner = SelectNone;
-  VerseListCount = 0;
+  // What a first start holds before the settings are read.
+  VerseListWindow = ReadWindow = NotesWindow = ToolBar = DefaultViewFlag;
+  ResetSearchState();
+  ResetViewState();
 }
 
 void ShellTest::TearDown() {

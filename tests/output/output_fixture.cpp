@@ -19,9 +19,6 @@ namespace pt = plat::testing;
 
 void OutputTest::SetUp() {
   ShellTest::SetUp();
-  VerseList[0] = NoVerse;
-  CurrentVerse = 0;
-  Italics = ItalicsItalic;
   ResetFormatOptions();
   ASSERT_NE(StartWithData(), nullptr);
 }
@@ -29,7 +26,7 @@ void OutputTest::SetUp() {
 void OutputTest::TearDown() {
   ShellTest::TearDown();
   ResetFormatOptions();
-  VerseListCount = 0;
+  ResetSearchState();
 }
 
 std::string OutputTest::ClipboardUtf8() {

@@ -11,7 +11,9 @@
 #include "platform/clipboard.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
+#include "platform/file_faults.h"
 #include "platform/help.h"
+#include "platform/local_date.h"
 #include "platform/menu.h"
 #include "platform/printing.h"
 #include "platform/rich_edit.h"
@@ -357,6 +359,17 @@ TEST_F(GuiSeams, ClipboardInMemoryWithNoticesAndForcedFailure) {
   ASSERT_TRUE(ClipboardGetText(text));
   EXPECT_EQ(text, "Ge 1:1 In the beginning \xB6");  // the failed put changed nothing
   StopListeningToClipboard(child_);
+}
+
+// A test that stops halfway (a failed assertion) must not hand its faults to the
+// next test: the reset lifts the file-call filter and the test date of the core too.
+TEST_F(GuiSeams, ResetLiftsTheFileCallFilterAndTheTestDate) {
+  seams::SetFileCallFilter([](seams::FileCall) { return false; });
+  const LocalDate longAgo{1901, 2, 3, 0};
+  SetLocalDateForTest(&longAgo);
+  seams::ResetSeams();
+  EXPECT_TRUE(seams::FileCallAllowed(seams::FileCall::Write));
+  EXPECT_NE(GetLocalDate().year, 1901);
 }
 
 TEST_F(GuiSeams, StatusPartsAndTabsBehaveAsControls) {

@@ -51,8 +51,6 @@ int main(int argc, char** argv) {
   plat::testing::ResetSeams();
   if (chdir(argv[1]) != 0) return 2;
   plat::SetProfileFolderForTest(argv[2]);
-  // The panes shown, as the shell tests start the program.
-  VerseListWindow = ReadWindow = NotesWindow = ToolBar = 1;
   plat::Window main = StartQuillmere(plat::ShowMode::Normal);
   if (main == nullptr) return 3;
   plat::SetFocusTo(main);

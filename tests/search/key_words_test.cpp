@@ -24,7 +24,7 @@ struct MarkCase {
 };
 
 std::string Mark(const MarkCase& c, size_t capacity = MarkBufferSize) {
-  ResetSearchSettings();
+  ResetSearchState();
   std::strcpy(c.phrase ? PhraseText : SearchText, c.search);
   PhraseMarking = c.phrase;
   CaseSensitive = c.caseSensitive;
@@ -178,7 +178,7 @@ TEST(KeyWords, SpansOfTextsCountWhatTheirTextsCount) {
     int first, last;
   } spans[] = {{0, 0}, {0, 1532}, {4, 6}, {23144, 23146}, {31000, LastVerse}, {0, LastVerse}};
   for (const auto& q : queries) {
-    ResetSearchSettings();
+    ResetSearchState();
     std::strcpy(SearchText, q.search);
     KeyWordCount count;
     PrepareKeyWordCount(&count);

@@ -24,17 +24,6 @@ void UseBuildDataFiles() {
   ::testing::AddGlobalTestEnvironment(new BuildData);
 }
 
-void ResetSearchSettings() {
-  SearchText[0] = '\0';
-  PhraseText[0] = '\0';
-  BooleanType = BooleanAll;
-  CaseSensitive = 0;
-  SubString = 0;
-  PhraseMarking = false;
-  StartVerse = FirstVerse;
-  EndVerse = LastVerse;
-}
-
 std::string VerseListText(int limit) {
   std::string out;
   for (int i = 0; i < VerseListCount && i < limit; ++i) {

@@ -8,8 +8,5 @@
 // before the first test and releases them after the last.
 void UseBuildDataFiles();
 
-// Sets the search options and range to a first start's values.
-void ResetSearchSettings();
-
 // The verse list of the last search as references ("Ge 1:1"), for messages.
 std::string VerseListText(int limit = 8);

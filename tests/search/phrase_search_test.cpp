@@ -14,7 +14,7 @@
 namespace {
 
 std::vector<int> Phrase(const char* text, int caseSensitive = 0) {
-  ResetSearchSettings();
+  ResetSearchState();
   SetSearchText(text);
   CaseSensitive = caseSensitive;
   RunSearchAndGather(PhraseSearchEngine);
@@ -66,7 +66,7 @@ TEST(PhraseSearch, OneWordIsGatheredAndMarkedAsAWordSearch) {
   std::vector<int> faith = Phrase("faith");
   EXPECT_FALSE(PhraseMarking);
   int occurrences = OccurrenceCount;
-  ResetSearchSettings();
+  ResetSearchState();
   SetSearchText("faith");
   RunSearchAndGather(WordSearchEngine);
   EXPECT_EQ(faith, std::vector<int>(VerseList, VerseList + VerseListCount));

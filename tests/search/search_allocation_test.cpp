@@ -41,7 +41,7 @@ TEST(SearchAllocation, SearchesAllocateNothing) {
       {"in the beginning", PhraseSearchEngine, 0, 0},
   };
   for (const auto& c : cases) {
-    ResetSearchSettings();
+    ResetSearchState();
     SetSearchText(c.text);
     CaseSensitive = c.caseSensitive;
     SubString = c.substring;

@@ -34,7 +34,7 @@ TEST(SearchResults, SummaryText) {
 // Removing a result moves the later entries and the -1 end mark up, in VerseList and
 // the Reference List alike; a position outside the list changes nothing.
 TEST(SearchResults, RemovingAResultKeepsTheListsInStep) {
-  ResetSearchSettings();
+  ResetSearchState();
   SetSearchText("charity");
   ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
   const int count = VerseListCount, second = VerseList[2];
@@ -53,7 +53,7 @@ TEST(SearchResults, RemovingAResultKeepsTheListsInStep) {
 }
 
 TEST(SearchResults, HistoryPushesAndCutsTheText) {
-  for (auto& entry : SearchHistory) entry[0] = '\0';
+  ResetSearchState();
   SetSearchText("faith");
   PushSearchHistory();
   PushSearchHistory();
@@ -72,7 +72,7 @@ TEST(SearchResults, HistoryPushesAndCutsTheText) {
 }
 
 TEST(SearchResults, GatheringCountsOccurrencesAndFillsTheReferenceList) {
-  ResetSearchSettings();
+  ResetSearchState();
   SetSearchText("beginning");
   StartVerse = FindVerse(1, 1, 1);
   EndVerse = FindVerse(1, 1, 31);
@@ -115,7 +115,7 @@ TEST(SearchResults, ReferenceListEntriesForEveryVerse) {
 // book, and a chapter skipped.
 TEST(SearchResults, GatheredEntriesAreTheReferencesOfTheirVerses) {
   for (const char* text : {"the", "faith", "selah"}) {
-    ResetSearchSettings();
+    ResetSearchState();
     SetSearchText(text);
     ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
     for (int i = 0; i < ReferenceListCount; ++i) {
@@ -136,7 +136,7 @@ TEST(SearchResults, RangeTextAndItsDisplay) {
       {"", true, "Mt 1:1 - Re 1:1"},  // empty: nothing changes
       {"Zzz 1:1", false, "Mt 1:1 - Re 1:1"},  {"Ge - Mal", true, "Ge 1:1 - Mal 4:6"},
   };
-  ResetSearchSettings();
+  ResetSearchState();
   for (const auto& c : cases) {
     EXPECT_EQ(SetSearchRangeText(c.text), c.ok) << c.text;
     char shown[64];
@@ -148,12 +148,12 @@ TEST(SearchResults, RangeTextAndItsDisplay) {
   char shown[64];
   FormatSearchRange(shown, sizeof shown);
   EXPECT_STREQ(shown, "Ge 1:1 - Re 22:21");
-  ResetSearchSettings();
+  ResetSearchState();
 }
 
 // Damaged settings never lead the engines outside their tables.
 TEST(SearchResults, RangeOutsideTheVerseIndexesIsClamped) {
-  ResetSearchSettings();
+  ResetSearchState();
   SetSearchText("amen");
   StartVerse = -500;
   EndVerse = 99999;

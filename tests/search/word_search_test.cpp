@@ -21,7 +21,7 @@ namespace {
 
 // Runs a confirmed word search and returns its verse list.
 std::vector<int> Search(const char* text, int mode, int caseSensitive = 0, int substring = 0) {
-  ResetSearchSettings();
+  ResetSearchState();
   SetSearchText(text);
   BooleanType = mode;
   CaseSensitive = caseSensitive;
@@ -106,7 +106,7 @@ TEST(WordSearch, SearchesInARowFindWhatTheScanFinds) {
       {WordSearchEngine, "Nebuchadnezzar", BooleanAll, 0, 0, FirstVerse, LastVerse},
   };
   for (const auto& row : rows) {
-    ResetSearchSettings();
+    ResetSearchState();
     SetSearchText(row.text);
     BooleanType = row.mode;
     CaseSensitive = row.caseSensitive;
@@ -139,7 +139,7 @@ TEST(WordSearch, TextWithoutWordsOrOutsideTheRangeFindsNothing) {
   EXPECT_TRUE(Search("", BooleanAny).empty());
   EXPECT_TRUE(Search(",.;", BooleanAll).empty());
   EXPECT_EQ(VerseList[0], NoVerse);
-  ResetSearchSettings();
+  ResetSearchState();
   SetSearchText("Nebuchadnezzar");
   StartVerse = V(40, 1, 1);
   EXPECT_FALSE(RunSearchAndGather(WordSearchEngine));
@@ -167,7 +167,7 @@ TEST(WordSearch, TheShortBlockAtTheRangesEndIsScannedToItsLastVerse) {
       {"amen zzyzx", BooleanAll, V(66, 22, 21), LastVerse, false},
   };
   for (const auto& row : rows) {
-    ResetSearchSettings();
+    ResetSearchState();
     SetSearchText(row.text);
     BooleanType = row.mode;
     StartVerse = row.start;
@@ -200,7 +200,7 @@ TEST(WordSearch, RangeEndsOutsideTheVersesAreClampedOnBothSides) {
   for (SearchEngine engine : {WordSearchEngine, PhraseSearchEngine}) {
     for (const auto& row : rows) {
       const char* text = engine == WordSearchEngine ? "the" : "and the";
-      ResetSearchSettings();
+      ResetSearchState();
       SetSearchText(text);
       StartVerse = row.clampedStart;
       EndVerse = row.clampedEnd;
@@ -249,7 +249,7 @@ TEST(WordSearch, CaseSensitiveLookupJudgesTheFirstOccurrence) {
 }
 
 TEST(WordSearch, SubstringLookupCountsEveryListWordBeforeTheRecount) {
-  ResetSearchSettings();
+  ResetSearchState();
   std::memset(VerseHitCounts, 0, sizeof VerseHitCounts);
   EXPECT_GE(LookupWord("love", false, true), 0);
   int both = NoVerse;
@@ -278,7 +278,7 @@ TEST(WordSearch, LookupOfWordsTheListCannotHold) {
 
 // A search over the whole range can fill every slot of VerseList.
 TEST(WordSearch, GatheringEveryVerseFillsTheWholeList) {
-  ResetSearchSettings();
+  ResetSearchState();
   SetSearchText("");
   EXPECT_TRUE(RunWordSearch());  // no words: every count equals SearchWordCount 0
   GatherResults();

@@ -39,16 +39,9 @@ class PassageTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    CurrentVerse = 0;
-    ParagraphFormat = 0;
-    Italics = 0;
     for (int& b : Bookmarks) b = 0;
     pt::UseFixedMetrics(CharWidth, LineHeight, 4);
     ASSERT_NE(StartWithData(), nullptr);
-  }
-  void TearDown() override {
-    ShellTest::TearDown();
-    plat::SetLocalDateForTest(nullptr);
   }
 
   // Repaints the passage now and returns what it drew.

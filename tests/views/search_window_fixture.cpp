@@ -19,21 +19,11 @@
 
 namespace pt = plat::testing;
 
-// Fixed metrics, the search settings and history of a first start, the whole text as
-// the range, and the shell over the real data.
+// Fixed metrics and the shell over the real data, started from the search and view
+// state of a first start (ShellTest::SetUp).
 void SearchWindowTest::SetUp() {
   ShellTest::SetUp();
   pt::UseFixedMetrics(CharWidth, LineHeight, 4);
-  SearchText[0] = '\0';
-  for (auto& entry : SearchHistory) entry[0] = '\0';
-  BooleanType = BooleanAll;
-  CaseSensitive = SubString = 0;
-  StartVerse = FirstVerse;
-  EndVerse = LastVerse;
-  PhraseMarking = false;
-  VerseListTop = 0;
-  CurrentVerse = 0;
-  Italics = 0;
   ASSERT_NE(StartWithData(), nullptr);
 }
 

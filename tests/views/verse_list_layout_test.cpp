@@ -46,9 +46,8 @@ const std::vector<FakeVerse> Verses = {
 class VerseListLayout : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetSearchState();
     std::snprintf(SearchText, sizeof SearchText, "%s", "them faith");
-    CaseSensitive = SubString = 0;
-    PhraseMarking = false;
   }
   VerseListWalk Page(ListPass pass, int top, int width, int height, int italics = 0) {
     VerseListWalk w;
