@@ -8,6 +8,7 @@
 #include "app/settings_keys.h"
 #include "notes/window/notes_pane_state.h"
 #include "platform/dc.h"
+#include "platform/files.h"
 #include "platform/profile.h"
 #include "views/verse_list_options.h"
 #include "views/view_options.h"
@@ -60,10 +61,14 @@ MainPlacement ReadMainPlacement() {
 
 // Reads MISC (ReadVerse, Note, NoteVerse, BindNotes), SEARCH, FORMAT, VIEW,
 // BOOKMARKS and OPTIONS, in that order, with one read of the file; a missing file
-// gives every default. Then applies the rules between keys and sets the bookmark
-// menu texts.
+// gives every default, and so does one that cannot be read (a FIFO, a folder, no
+// permission), which is said in one line on standard error and left as it is. Then
+// applies the rules between keys and sets the bookmark menu texts.
 void ReadSettings() {
-  plat::BeginProfileBatch(SettingsFile);
+  if (!plat::BeginProfileBatch(SettingsFile))
+    std::fprintf(stderr, "quillmere: the settings could not be read from %s/%s: %s\n",
+                 plat::ProfileFolder().c_str(), SettingsFile,
+                 plat::FileErrorText(plat::LastFileError()).c_str());
   for (const SettingSection& section : SettingSections()) {
     for (const SettingKey& k : section.keys) ReadKey(section.name, k);
   }

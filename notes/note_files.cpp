@@ -3,6 +3,7 @@
 #include "notes/note_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -38,10 +39,12 @@ bool OffsetsFromBytes(const char* bytes, size_t size, std::vector<uint32_t>* off
 // NULs of each as OffsetsFromBytes walks the whole: a NUL that is not the file's
 // last byte starts the next note. Holding only a stretch, a set of 64 MB is walked
 // in a few milliseconds, where reading it whole into memory first took a hundred.
+// A file larger than a set can be is refused by its size, unread: a sparse one of
+// gigabytes would otherwise be walked to its end first.
 bool OffsetsFromNotes(plat::FileHandle notes, std::vector<uint32_t>* offsets) {
   offsets->clear();
   int64_t size = plat::FileSize(notes);
-  if (size <= 0 || size > int64_t(UINT32_MAX) || !plat::SeekFile(notes, 0)) return false;
+  if (size <= 0 || size > MaxNotesFileSize || !plat::SeekFile(notes, 0)) return false;
   offsets->reserve(VerseCount);
   offsets->push_back(0);
   std::vector<char> stretch(NotesStretchBytes);
@@ -69,7 +72,8 @@ plat::FileHandle OpenNotesFile(const std::string& file, plat::FileShare share,
   for (int attempt = 0;; ++attempt) {
     plat::FileHandle notes = plat::OpenFile(file.c_str(), plat::FileAccess::Read, share,
                                             plat::FileCreate::OpenExisting, hint);
-    if (notes != plat::NoFile || attempt == 50 || !plat::FileExists(file.c_str())) return notes;
+    if (notes != plat::NoFile || attempt == 50 || plat::LastFileError() != EWOULDBLOCK)
+      return notes;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
@@ -79,7 +83,7 @@ plat::FileHandle OpenNotesFile(const std::string& file, plat::FileShare share,
 // holds its notes file nearly all the time and can outlast the tries.
 plat::FileHandle OpenNotesFileToRead(const std::string& file, plat::FileHint hint) {
   plat::FileHandle notes = OpenNotesFile(file, plat::FileShare::Read, hint);
-  if (notes != plat::NoFile || !plat::FileExists(file.c_str())) return notes;
+  if (notes != plat::NoFile || plat::LastFileError() != EWOULDBLOCK) return notes;
   plat::FileHandle lock = LockNoteFolder();
   if (lock == plat::NoFile) return plat::NoFile;
   notes = plat::OpenFile(file.c_str(), plat::FileAccess::Read, plat::FileShare::Read,
@@ -137,6 +141,13 @@ bool BeginReplacement(const std::string& target, Replacement* r) {
   r->file = plat::OpenFile(r->temp.c_str(), plat::FileAccess::Write, plat::FileShare::None,
                            plat::FileCreate::CreateAlways, plat::FileHint::Sequential);
   return r->file != plat::NoFile;
+}
+
+// A FIFO or a device is refused, not replaced by a plain file: a reader of the pipe
+// would wait on, and whatever the name stood for would be gone.
+bool BeginOutputReplacement(const std::string& name, Replacement* r) {
+  std::string target;
+  return plat::PlaceForReplacement(name.c_str(), &target) && BeginReplacement(target, r);
 }
 
 // Flushes before closing, so the rename that follows never puts in place a file

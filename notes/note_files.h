@@ -7,6 +7,10 @@
 
 #include "notes/note_sets.h"
 
+// The most a notes file can hold: 31,102 notes of the longest a note can be, each
+// with its NUL (2,038,238,468 bytes). A larger file is refused by its size, unread.
+constexpr int64_t MaxNotesFileSize = int64_t(VerseCount) * (MaxNoteLength + 1);
+
 // The offsets of the 31,102 notes that the bytes of a notes file hold. False
 // unless they are exactly 31,102 NUL-ended notes; *offsets then means nothing.
 bool OffsetsFromBytes(const char* bytes, size_t size, std::vector<uint32_t>* offsets);
@@ -19,8 +23,8 @@ bool OffsetsFromNotes(plat::FileHandle notes, std::vector<uint32_t>* offsets);
 
 // Opens a set's notes file for reading. Another running copy's save holds it
 // exclusively while it writes, and its readers hold it shared, each for a moment,
-// so a refused open is tried again for up to a second. NoFile when the file is
-// missing or stays in use.
+// so an open refused by a lock is tried again for up to a second. NoFile when the
+// file is missing, cannot be opened (plat::LastFileError says why) or stays in use.
 plat::FileHandle OpenNotesFile(const std::string& file, plat::FileShare share, plat::FileHint hint);
 // Opens a set's notes file to read it, for a caller that does not hold the folder
 // lock: when OpenNotesFile's tries fail because another copy keeps saving, waits for
@@ -47,6 +51,11 @@ struct Replacement {
 };
 // Creates the temporary file (replacing a leftover one). False when it cannot.
 bool BeginReplacement(const std::string& target, Replacement* r);
+// The same for a file the user named, which a symbolic link may stand for: the file
+// the link leads to is replaced, in its own folder, and the link stays. False, with
+// plat::LastFileError set, when name is not a regular file (a FIFO, a device, a
+// folder) or the temporary file cannot be made.
+bool BeginOutputReplacement(const std::string& name, Replacement* r);
 // Flushes and closes the temporary file. False when the bytes may not be on disk.
 bool FinishReplacement(Replacement* r);
 // Renames the temporary file over the target. False when it could not.

@@ -27,7 +27,8 @@ struct OldNotes {
 NoteSaveResult ReadOldNotes(plat::FileHandle notes, OldNotes* old) {
   old->stamp = plat::StampOf(notes);
   int64_t size = plat::FileSize(notes);
-  if (size <= 0 || !plat::SeekFile(notes, 0)) return NoteSaveResult::SetDamaged;
+  if (size <= 0 || size > MaxNotesFileSize || !plat::SeekFile(notes, 0))
+    return NoteSaveResult::SetDamaged;
   old->bytes.reset(plat::AllocateBlock(size_t(size)));
   if (!old->bytes) return NoteSaveResult::MemoryFailed;
   old->size = size_t(size);

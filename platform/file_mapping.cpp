@@ -50,10 +50,11 @@ void* MapOffBlock(int fd, size_t size) {
 // pattern is advised: with the file in the page cache a hint only costs (a
 // companion search ran 4 to 10% slower with one per file), and on a miss the
 // kernel's own read-ahead serves both a walk through a file and a few reads.
-// With PagesOnly placement a file of 2 MB or more is placed off the blocks.
+// With PagesOnly placement a file of 2 MB or more is placed off the blocks. The
+// open does not wait, so that a FIFO of the name is refused instead of blocking.
 bool MapWholeFile(const char* name, MappedView* view) {
   *view = MappedView{};
-  int fd = open(name, O_RDONLY | O_CLOEXEC);
+  int fd = open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/file_faults.h"
 
@@ -34,8 +36,32 @@ bool FileCallAllowed(FileCall call) {
 
 namespace {
 
+// The reason of this thread's last failed call; changed only by Failed.
+thread_local int lastError = 0;
+
+// Keeps the reason of a failure (an errno value or NotRegularFile); returns false.
+bool Failed(int error) {
+  lastError = error;
+  return false;
+}
+
+// A refusal by a test's filter fails as an input/output error of the system would.
 bool Allowed(testing::FileCall call) {
-  return testing::FileCallAllowed(call);
+  return testing::FileCallAllowed(call) || Failed(EIO);
+}
+
+// True for what OpenFile opens: a regular file, or a folder (for its lock; reading one
+// fails). A FIFO would block the open or the reads, a device or a socket is no file.
+bool Openable(const struct stat& st) {
+  return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode);
+}
+
+// The reason an open of name failed with error: the system's, unless name is a FIFO
+// without a writer, a device or a socket, which says ENXIO or the like for a refusal
+// that is really the kind of the file.
+int OpenError(const char* name, int error) {
+  struct stat st;
+  return stat(name, &st) == 0 && !Openable(st) ? NotRegularFile : error;
 }
 
 // The open(2) flags for an access and creation mode. Emptying is left to OpenFile,
@@ -66,18 +92,27 @@ bool LockForShare(int fd, FileShare share) {
 
 // Opens a file by name (relative names are in the current folder). Returns the
 // handle, or NoFile when the file cannot be opened or created, when CreateNew finds
-// it existing, or when another opener's share mode refuses this one.
+// it existing, when another opener's share mode refuses this one (EWOULDBLOCK), or
+// when the name is a FIFO, a device or a socket (NotRegularFile). The open does not
+// wait: a FIFO would block it until a writer came, so it is made non-blocking, the
+// opened file's kind is checked, and the flag is cleared for the reads.
 FileHandle OpenFile(const char* name, FileAccess access, FileShare share, FileCreate create,
                     FileHint hint) {
   if (!Allowed(testing::FileCall::Open)) return NoFile;
-  int fd = open(name, OpenFlags(access, create), 0666);
-  if (fd < 0) return NoFile;
-  if (!LockForShare(fd, share)) {
-    close(fd);
+  int fd = open(name, OpenFlags(access, create) | O_NONBLOCK | O_NOCTTY, 0666);
+  if (fd < 0) {
+    Failed(OpenError(name, errno));
     return NoFile;
   }
-  if (create == FileCreate::CreateAlways && ftruncate(fd, 0) != 0) {
+  struct stat st;
+  int flags = fcntl(fd, F_GETFL);
+  int refused = fstat(fd, &st) != 0 ? errno : !Openable(st) ? NotRegularFile : 0;
+  if (!refused && (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) refused = errno;
+  if (!refused && !LockForShare(fd, share)) refused = EWOULDBLOCK;
+  if (!refused && create == FileCreate::CreateAlways && ftruncate(fd, 0) != 0) refused = errno;
+  if (refused) {
     close(fd);
+    Failed(refused);
     return NoFile;
   }
   if (hint == FileHint::Sequential) posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -99,7 +134,7 @@ bool ReadSome(FileHandle file, void* buffer, size_t size, size_t* got) {
   while (done < size) {
     ssize_t n = read(file, at + done, size - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
+    if (n < 0) return Failed(errno);
     if (n == 0) break;
     done += static_cast<size_t>(n);
   }
@@ -123,7 +158,7 @@ bool WriteExact(FileHandle file, const void* buffer, size_t size) {
   while (done < size) {
     ssize_t n = write(file, at + done, size - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) return Failed(n < 0 ? errno : EIO);
     done += static_cast<size_t>(n);
   }
   return true;
@@ -143,12 +178,12 @@ int64_t FileSize(FileHandle file) {
 
 // Deletes a file. False when it does not exist or cannot be deleted.
 bool DeleteFileNamed(const char* name) {
-  return Allowed(testing::FileCall::Delete) && unlink(name) == 0;
+  return Allowed(testing::FileCall::Delete) && (unlink(name) == 0 || Failed(errno));
 }
 
 // Renames a file, replacing a file of the new name. False on failure.
 bool RenameFile(const char* from, const char* to) {
-  return Allowed(testing::FileCall::Rename) && std::rename(from, to) == 0;
+  return Allowed(testing::FileCall::Rename) && (std::rename(from, to) == 0 || Failed(errno));
 }
 
 // Renames a file unless a file of the new name exists. False on failure, the
@@ -172,18 +207,64 @@ bool LinkFileNoReplace(const char* from, const char* to) {
 
 // Waits until the file's bytes are on disk. False when the system reports an error.
 bool FlushFile(FileHandle file) {
-  return Allowed(testing::FileCall::Flush) && fsync(file) == 0;
+  return Allowed(testing::FileCall::Flush) && (fsync(file) == 0 || Failed(errno));
 }
 
 // Waits until the current folder's entries (new, renamed and deleted names) are on
 // disk. False when the folder cannot be opened or flushed.
 bool FlushFolder() {
+  return FlushFolderOf("");
+}
+
+namespace {
+// The folder part of a path with its last "/" ("a/b/c" gives "a/b/"), empty for a
+// bare name.
+std::string FolderPart(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+}  // namespace
+
+// As FlushFolder, for the folder that holds file (a path or a bare name).
+bool FlushFolderOf(const std::string& file) {
   if (!Allowed(testing::FileCall::Flush)) return false;
-  int fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool flushed = fsync(fd) == 0;
+  std::string folder = FolderPart(file);
+  int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Failed(errno);
+  bool flushed = fsync(fd) == 0 || Failed(errno);
   close(fd);
   return flushed;
+}
+
+// A file replaced by a rename is written beside the file a symbolic link leads to and
+// renamed over it, so that the link stays and its target gets the new content; a
+// rename over the link itself would put a plain file in the link's place and leave
+// the target as it was. A name that is not there yet, or a link that leads nowhere
+// yet, is the file to make. Refused: a folder (EISDIR), a FIFO, a device or a socket
+// (NotRegularFile; a rename would put a file in place of a pipe another program
+// reads), links that go round (ELOOP), a path that cannot be searched.
+bool PlaceForReplacement(const char* name, std::string* target) {
+  struct stat st;
+  if (stat(name, &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return Failed(EISDIR);
+    if (!S_ISREG(st.st_mode)) return Failed(NotRegularFile);
+  } else if (errno != ENOENT) {
+    return Failed(errno);
+  }
+  std::string path = name;
+  for (int links = 0; links < 40; ++links) {
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      *target = path;
+      return true;
+    }
+    char to[PATH_MAX];
+    ssize_t n = readlink(path.c_str(), to, sizeof to);
+    if (n <= 0) return Failed(n < 0 ? errno : EINVAL);
+    if (size_t(n) == sizeof to) return Failed(ENAMETOOLONG);
+    std::string next(to, size_t(n));
+    path = next[0] == '/' ? next : FolderPart(path) + next;
+  }
+  return Failed(ELOOP);
 }
 
 // True when a file of that name exists.
@@ -207,6 +288,14 @@ std::vector<std::string> FindFiles(const char* pattern) {
   closedir(dir);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+int LastFileError() {
+  return lastError;
+}
+
+std::string FileErrorText(int error) {
+  return error == NotRegularFile ? "not a regular file" : std::strerror(error);
 }
 
 namespace {

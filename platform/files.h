@@ -42,6 +42,20 @@ bool FlushFolder();
 bool FileExists(const char* name);
 std::vector<std::string> FindFiles(const char* pattern);
 
+// Why the last failed file call of this thread failed: an errno value, or
+// NotRegularFile for a name that is a FIFO, a device or a socket.
+constexpr int NotRegularFile = -1;
+int LastFileError();
+// The reason in words: the system's ("Permission denied"), or "not a regular file".
+std::string FileErrorText(int error);
+
+// The name that a file written whole for name is put in place as (name itself, or
+// the file its symbolic links lead to) into *target. False, LastFileError set, when
+// name is not a regular file or its links cannot be followed.
+bool PlaceForReplacement(const char* name, std::string* target);
+// Puts the entries of the folder that holds file on disk; false when it cannot.
+bool FlushFolderOf(const std::string& file);
+
 // Which file a handle or name reaches, with its size and time of change, so a
 // reader can tell that a file was written or replaced since it read it.
 struct FileStamp {

@@ -1,7 +1,9 @@
 #include "platform/help_file.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+
+#include "platform/files.h"
+#include "platform/memory_blocks.h"
 
 namespace plat {
 namespace {
@@ -92,16 +94,25 @@ bool ParseHelpText(std::string_view text, HelpFile& out, std::string& error) {
   return true;
 }
 
-// Reads the whole file, then parses it; the error says which step failed.
+// Reads the whole file, then parses it; the error says which step failed. A FIFO
+// or a device is refused rather than waited on, and a file too large for the memory
+// to be had is one that cannot be read.
 bool ReadHelpFile(const std::string& path, HelpFile& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  FileHandle file = OpenFile(path.c_str(), FileAccess::Read, FileShare::Read,
+                             FileCreate::OpenExisting, FileHint::Sequential);
+  std::string bytes;
+  int64_t size = file == NoFile ? -1 : FileSize(file);
+  bool read = size >= 0 && Reserve(&bytes, size_t(size));
+  if (read) {
+    bytes.resize(size_t(size));
+    read = ReadExact(file, bytes.data(), bytes.size());
+  }
+  CloseFile(file);
+  if (!read) {
     error = "cannot read " + path;
     return false;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return ParseHelpText(bytes.str(), out, error);
+  return ParseHelpText(bytes, out, error);
 }
 
 // Linear search: a help file holds a few dozen topics.

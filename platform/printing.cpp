@@ -214,10 +214,15 @@ bool OutputWriteAllowed(Dc printerDc) {
 
 }  // namespace
 
+// A document printed to a file named by a symbolic link goes to the file the link
+// leads to, and a FIFO or a device is refused, as any file the user names is.
 bool StartDocument(Dc printerDc, const char* name) {
   if (!IsPrinterDc(printerDc) || printerDc->documentOpen) return false;
   if (!printerDc->outputFile.empty()) {
     if (!testing::FileCallAllowed(testing::FileCall::Open)) return false;
+    std::string target;
+    if (!PlaceForReplacement(printerDc->outputFile.c_str(), &target)) return false;
+    printerDc->outputFile = target;
     printerDc->printer->setOutputFileName(QString::fromStdString(TemporaryOutput(printerDc)));
   }
   printerDc->outputWriteFailed = false;

@@ -1,6 +1,5 @@
 #include "platform/profile.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -147,32 +146,27 @@ bool MakeFolders(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Waits until the profile folder's entries are on disk, so that a crash after the
-// rename keeps the new name. Best effort: the file itself is complete either way.
-void FlushProfileFolder() {
-  int fd = open(ProfileFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
 // Writes the lines to path through a temporary file, flushed to disk, that replaces
 // it only once it is complete, so a failed write, a crash or memory that cannot be
-// had leaves the old file as it was.
+// had leaves the old file as it was. A path that is a symbolic link (a settings file
+// kept elsewhere by a dotfile manager) is written through: the file it leads to is
+// replaced, in its own folder, and the link stays. The folder's entries are then put
+// on disk, best effort, so that a crash after the rename keeps the new name.
 bool ReplaceFile(const std::string& path, const std::vector<std::string>& lines) {
   size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 1;
   std::string text;
-  if (!Reserve(&text, size)) return false;
+  std::string target;
+  if (!Reserve(&text, size) || !PlaceForReplacement(path.c_str(), &target)) return false;
   for (const std::string& line : lines) text.append(line).append(1, '\n');
-  std::string temp = path + ".new";
+  std::string temp = target + ".new";
   FileHandle f = OpenFile(temp.c_str(), FileAccess::Write, FileShare::None,
                           FileCreate::CreateAlways, FileHint::Sequential);
   if (f == NoFile) return false;
   bool ok = WriteExact(f, text.data(), text.size()) && FlushFile(f);
   CloseFile(f);
-  if (ok && RenameFile(temp.c_str(), path.c_str())) {
-    FlushProfileFolder();
+  if (ok && RenameFile(temp.c_str(), target.c_str())) {
+    FlushFolderOf(target);
     return true;
   }
   DeleteFileNamed(temp.c_str());
@@ -281,12 +275,15 @@ bool WriteProfileString(const char* file, const char* section, const char* key, 
 
 // Reads the file once and holds it until EndProfileBatch, so that many keys cost
 // one read and at most one write, and the file on disk changes once, as a whole.
-// A batch already open is ended first (without its write).
-void BeginProfileBatch(const char* file) {
+// A batch already open is ended first (without its write). False, LastFileError
+// saying why, when the file is there but cannot be read (a folder, a FIFO, no
+// permission): the batch then holds no key, and its end writes nothing.
+bool BeginProfileBatch(const char* file) {
   batch.path = ProfilePath(file);
   batch.readable = ReadLines(batch.path, &batch.lines);
   batch.changed = false;
   batch.open = true;
+  return batch.readable;
 }
 
 // Ends the batch. When a write changed the copy, replaces the file with it whole

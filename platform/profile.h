@@ -12,8 +12,9 @@ int GetProfileInt(const char* file, const char* section, const char* key, int de
 bool WriteProfileString(const char* file, const char* section, const char* key, const char* value);
 
 // Holds one profile file in memory between the two calls: its reads and writes use
-// the copy, and the end writes it back once, whole. False when that write failed.
-void BeginProfileBatch(const char* file);
+// the copy, and the end writes it back once, whole. Begin: false when the file is
+// there but cannot be read; end: false when the write failed.
+bool BeginProfileBatch(const char* file);
 bool EndProfileBatch();
 
 // $XDG_CONFIG_HOME/quillmere, else ~/.config/quillmere, unless a test set its own.

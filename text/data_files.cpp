@@ -50,7 +50,8 @@ bool Fail(const char* problem) {
 }
 
 // Maps a data file read-only into Views. Fails, saying whether the file is
-// missing, empty or unreadable, when it cannot be mapped.
+// missing, empty, not a regular file (a FIFO, which would keep the start waiting,
+// or a device) or unreadable, when it cannot be mapped.
 bool MapDataFile(File file) {
   std::string path = DataFilePath(DataFileNames[file]);
   const char* name = path.c_str();
@@ -58,6 +59,8 @@ bool MapDataFile(File file) {
   if (!plat::FileExists(name)) return Fail("is missing");
   plat::FileHandle f = plat::OpenFile(name, plat::FileAccess::Read, plat::FileShare::Read,
                                       plat::FileCreate::OpenExisting, plat::FileHint::None);
+  if (f == plat::NoFile && plat::LastFileError() == plat::NotRegularFile)
+    return Fail("is not a regular file");
   bool empty = f != plat::NoFile && plat::FileSize(f) == 0;
   plat::CloseFile(f);
   return Fail(empty ? "is empty" : "cannot be read");

@@ -8,6 +8,7 @@
 #include "notes/note_files.h"
 #include "notes/note_messages.h"
 #include "notes/note_sets.h"
+#include "notes/own_files.h"
 #include "output/verse_list_text.h"
 #include "output/verse_render.h"
 #include "platform/dialog.h"
@@ -15,7 +16,6 @@
 #include "platform/files.h"
 #include "platform/memory_blocks.h"
 #include "search/search_state.h"
-#include "text/data_files.h"
 #include "views/shell_links.h"
 
 namespace {
@@ -56,34 +56,16 @@ bool Write(SaveFile* f, std::string_view cp1252) {
   return !f->failed;
 }
 
-// True when name reaches one of the program's own files: a data file or a file of
-// a note set. The save-file dialog only asks whether to overwrite, and a save over
-// one of them would put a copy of some verses in place of the text or the notes.
-bool IsProgramFile(const char* name) {
-  const plat::FileStamp target = plat::StampOfNamed(name);
-  auto same = [&target](const std::string& other) {
-    plat::FileStamp s = plat::StampOfNamed(other.c_str());
-    return s.present && s.device == target.device && s.inode == target.inode;
-  };
-  if (!target.present) return false;
-  for (const char* data : DataFileNames) {
-    if (same(data)) return true;
-  }
-  for (int set = 0; set < NoteSetTable.setCount; ++set) {
-    for (const char* extension : {NotesExtension, IndexExtension, DevotionalExtension}) {
-      if (same(SetFileName(set, extension))) return true;
-    }
-  }
-  return false;
-}
-
 // Has the file's room and its temporary file; false, told, when either cannot be had.
 bool OpenSaveFile(const char* name, SaveFile* f) {
   if (!plat::Reserve(&f->pending, PendingRoom)) {
     SaveError(NoMemory);
     return false;
   }
-  if (!IsProgramFile(name) && BeginReplacement(name, &f->replacement)) return true;
+  // The save-file dialog only asks whether to overwrite, and a save over a data file
+  // or a note set's file would put a copy of some verses in place of the text or the
+  // notes. A FIFO or a device is no file to save in either.
+  if (!IsOwnFile(name, nullptr) && BeginOutputReplacement(name, &f->replacement)) return true;
   SaveError(CannotCreate);
   return false;
 }

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "notes/note_sets.h"
+#include "notes/own_files.h"
 #include "output/dialogs/output_links.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
@@ -112,7 +114,11 @@ bool StartPrintJob(const char* docName, int notesSet, PrintJob* job) {
   plat::SetAbortProc(job->dc, PrintAbortProc);
   AbortBox = plat::OpenModelessDialog(AbortTemplate, ShellLinks.mainWindow, AbortBoxProc);
   SetMainEnabled(false);
-  if (!plat::StartDocument(job->dc, docName)) {
+  // A printout to a file named as a data file or a note set's file would take its
+  // place: it is refused as a document that cannot be started.
+  std::string file = plat::OutputFileOf(job->dc);
+  if ((!file.empty() && IsOwnFile(file.c_str(), nullptr)) ||
+      !plat::StartDocument(job->dc, docName)) {
     PrintError("StartDoc failure");
     plat::ReleaseDc(job->dc);
     job->dc = nullptr;

@@ -2,6 +2,8 @@
 // of every troublesome note leaves the notes file byte for byte as it was, an edited
 // file comes back as edited, and a malformed file changes nothing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -149,7 +151,8 @@ TEST_F(CliNotes, SetsThatAreNotThereAndBadArguments) {
     std::string err;
   } rows[] = {
       {"notes export Nothing", 1, "quillmere-cli: there is no note set \"Nothing\" here\n"},
-      {"notes import Study missing.txt", 1, "quillmere-cli: could not read missing.txt\n"},
+      {"notes import Study missing.txt", 1,
+       "quillmere-cli: could not read missing.txt: No such file or directory\n"},
       {"notes import ../Outside ok.txt", 1,
        "quillmere-cli: Error creating note files: \"../Outside\"\n"},
       {"notes", 2,
@@ -180,7 +183,104 @@ TEST_F(CliNotes, AnExportThatCannotBeWrittenSaysWhy) {
   EXPECT_EQ(got.err, "quillmere-cli: could not write the output: No space left on device\n");
   got = Cli("notes export Study no-such-folder/notes.txt");
   EXPECT_EQ(got.code, 1);
-  EXPECT_EQ(got.err, "quillmere-cli: could not write no-such-folder/notes.txt\n");
+  EXPECT_EQ(got.err,
+            "quillmere-cli: could not write no-such-folder/notes.txt: No such file or directory\n");
+}
+
+// An export onto a file of a set (by any path: ./Study.nmd, a hard link, a symbolic
+// link), of a set that does not load, or of the data wrote the text over it and
+// ended with 0, and the set no longer loaded; an export to a symbolic link put a
+// plain file in the link's place, and one to a FIFO or a device replaced it. Each
+// own file is refused, a link is written through, and a FIFO, a device or a folder
+// is refused with the system's reason.
+TEST_F(CliNotes, AnExportGoesOnlyWhereAFileOfTheUsersMayBe) {
+  WriteNoteSet("Study", {{0, "a note"}});
+  WriteFile("Study.dti", std::string(2976, '\0'));
+  WriteFile("Broken.nmd", "no index");
+  std::filesystem::create_directory("data");
+  testsupport::CopyDataFiles(folder.file("data"));
+  std::filesystem::create_directory("out");
+  std::filesystem::create_hard_link("Study.nmd", "hard.txt");
+  std::filesystem::create_symlink("Study.nmd", "link.txt");
+  std::filesystem::create_symlink("out/real.txt", "to-real.txt");
+  std::filesystem::create_symlink("../elsewhere.txt", "out/up.txt");
+  std::filesystem::create_symlink("/dev/null", "null");
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  WriteFile("out/real.txt", "old text");
+  const std::string set = ReadFile("Study.nmd"), index = ReadFile("Study.nmi");
+  const std::string text = Cli("notes export Study").out;
+  ASSERT_NE(text.find("| a note"), std::string::npos);
+  const std::string own = ": it is a file of a note set or of the data\n";
+  const struct {
+    std::string file;
+    std::string err;        // empty: the export is written
+    std::string writtenAt;  // where the text then is
+  } rows[] = {
+      {"Study.nmd", own, ""},
+      {"./Study.nmd", own, ""},
+      {"hard.txt", own, ""},
+      {"link.txt", own, ""},
+      {"Study.nmi", own, ""},
+      {"Study.dti", own, ""},
+      {"Broken.nmd", own, ""},
+      {"data/_avtext.dat", own, ""},
+      {"pipe", ": not a regular file\n", ""},
+      {"null", ": not a regular file\n", ""},
+      {"out", ": Is a directory\n", ""},
+      {"to-real.txt", "", "out/real.txt"},
+      {"out/up.txt", "", "elsewhere.txt"},
+  };
+  for (const auto& r : rows) {
+    Outcome got = clitest::RunIn(folder.path(), "--data data notes export Study " + r.file);
+    EXPECT_EQ(got.code, r.err.empty() ? 0 : 1) << r.file;
+    EXPECT_EQ(got.err, r.err.empty() ? "" : "quillmere-cli: could not write " + r.file + r.err)
+        << r.file;
+    if (!r.writtenAt.empty()) {
+      EXPECT_EQ(ReadFile(r.writtenAt), text) << r.file;
+    }
+  }
+  EXPECT_EQ(ReadFile("Study.nmd"), set);
+  EXPECT_EQ(ReadFile("Study.nmi"), index);
+  EXPECT_EQ(ReadFile("Broken.nmd"), "no index");
+  EXPECT_EQ(ReadFile("data/_avtext.dat"), ReadFile(std::string(QUILL_TEST_DATA) + "/_avtext.dat"));
+  for (const char* link : {"link.txt", "to-real.txt", "out/up.txt", "null"})
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+  EXPECT_EQ(std::filesystem::status("pipe").type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(Cli("notes export Study | wc -c").out, std::to_string(text.size()) + "\n");
+  for (const std::string& file : FolderFiles()) EXPECT_FALSE(file.ends_with(".temp")) << file;
+}
+
+// Files of one set that every command read on the way to another: a FIFO as its
+// notes file or devotional table (the open waited for ever), a sparse 64 GB notes
+// file (the read's allocation threw, exit 134). The other set is exported and
+// imported as ever; a FIFO to import from is refused, not read as no notes.
+TEST_F(CliNotes, HostileFilesOfOneSetLeaveTheOthersWorking) {
+  WriteFile("ok.txt", "Quillmere notes 1\n## Ge 1:1\n| imported\n");
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  const struct {
+    const char* what;
+    void (*make)();
+  } rows[] = {
+      {"a FIFO as the notes file", [] { std::remove("A.nmd"), mkfifo("A.nmd", 0600); }},
+      {"a FIFO as the devotional table", [] { mkfifo("A.dti", 0600); }},
+      {"a sparse 64 GB notes file", [] { truncate("A.nmd", int64_t(64) << 30); }},
+  };
+  for (const auto& r : rows) {
+    std::remove("A.nmd"), std::remove("A.nmi"), std::remove("A.dti");
+    WriteNoteSet("A", {{0, "a"}});
+    WriteNoteSet("B", {{0, "b"}});
+    r.make();
+    Outcome exported = Cli("notes export B");
+    EXPECT_EQ(exported.code, 0) << r.what << ": " << exported.err;
+    EXPECT_NE(exported.out.find("| b\n"), std::string::npos) << r.what;
+    Outcome imported = Cli("notes import B ok.txt");
+    EXPECT_EQ(imported.code, 0) << r.what << ": " << imported.err;
+    EXPECT_EQ(LoadedNote("B", 0), "imported") << r.what;
+    Outcome fromPipe = Cli("notes import B pipe");
+    EXPECT_EQ(fromPipe.code, 1) << r.what;
+    EXPECT_EQ(fromPipe.err, "quillmere-cli: could not read pipe: not a regular file\n") << r.what;
+    EXPECT_EQ(LoadedNote("B", 0), "imported") << r.what;
+  }
 }
 
 // A file of a set left alone (a notes file whose index never came, an index whose

@@ -14,11 +14,12 @@ Outcome Run(const std::string& args) {
 }
 
 // Standard error goes to a file beside the folder, so that the folder holds only
-// what the program made.
+// what the program made. A run that does not end within a minute is stopped (its
+// code is then 124), so that a command that hangs fails its test, not the suite.
 Outcome RunIn(const std::string& folder, const std::string& args) {
   testsupport::TempFolder errors;
-  std::string command = "cd '" + folder + "' && '" QUILL_BINARY_DIR "/quillmere-cli' " + args +
-                        " 2>'" + errors.file("err") + "'";
+  std::string command = "cd '" + folder + "' && timeout 60 '" QUILL_BINARY_DIR "/quillmere-cli' " +
+                        args + " 2>'" + errors.file("err") + "'";
   Outcome outcome{-1, "", ""};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return outcome;

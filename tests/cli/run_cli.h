@@ -5,7 +5,7 @@
 namespace clitest {
 
 struct Outcome {
-  int code;         // exit code, or -1 when the program did not end normally
+  int code;         // exit code (124: stopped after a minute), -1 when it did not end normally
   std::string out;  // standard output, byte for byte
   std::string err;  // standard error
 };

@@ -3,6 +3,8 @@
 #include "notes/note_sets.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -10,8 +12,10 @@
 #include "note_folder.h"
 #include "notes/devotional.h"
 #include "notes/note_discovery.h"
+#include "notes/note_files.h"
 #include "notes/note_set_files.h"
 #include "platform/file_faults.h"
+#include "support/hang_guard.h"
 
 using testsupport::ReadFile;
 using testsupport::WriteFile;
@@ -120,6 +124,38 @@ TEST_F(NoteSetsTest, ANotesFileWithoutOneNotePerVerseIsReportedAndLeftAlone) {
   EXPECT_EQ(ReadFile("Short.nmd"), shortNotes);
   EXPECT_EQ(ReadFile("Unended.nmd"), unended);
   EXPECT_EQ(ReadFile("Zeroed.nmd"), zeroed);
+}
+
+// Files of a set that no read may wait on or take whole: a FIFO as the notes file or
+// the devotional table (whose open waited for a writer for ever, at every start and
+// every companion command), and notes files larger than 31,102 notes of the longest
+// a note can be, grown sparse (a 64 GB one made the read's allocation throw). Each is
+// refused, unread, and discovery goes on to the next set.
+TEST_F(NoteSetsTest, HostileFilesOfASetAreRefusedWithoutWaitingOrReading) {
+  testsupport::HangGuard guard(60);
+  const struct {
+    const char* what;
+    void (*make)();
+    bool loads;  // the hostile set loads (without its devotional table)
+  } rows[] = {
+      {"a FIFO as the notes file", [] { std::remove("A.nmd"), mkfifo("A.nmd", 0600); }, false},
+      {"a FIFO as the devotional table", [] { mkfifo("A.dti", 0600); }, true},
+      {"a sparse 64 GB notes file", [] { truncate("A.nmd", int64_t(64) << 30); }, false},
+      {"one byte over the largest set", [] { truncate("A.nmd", MaxNotesFileSize + 1); }, false},
+  };
+  for (const auto& r : rows) {
+    for (const std::string& file : FolderFiles()) std::remove(file.c_str());
+    WriteNoteSet("A", {{0, "a"}});
+    WriteNoteSet("B", {{0, "b"}});
+    r.make();
+    DiscoveryReport report = DiscoverNoteSets();
+    EXPECT_EQ(Names(), r.loads ? "A|B" : "B") << r.what;
+    EXPECT_EQ(report.damagedSets,
+              r.loads ? std::vector<std::string>{} : std::vector<std::string>{"A"})
+        << r.what;
+    EXPECT_EQ(NoteSetTable.devotionalSet, -1) << r.what;
+    EXPECT_EQ(ShownNote(NoteSetTable.setCount - 1, 0), "b") << r.what;
+  }
 }
 
 TEST_F(NoteSetsTest, TheLastDevotionalTableFoundWins) {

@@ -2,6 +2,7 @@
 // printer pixels as drawn, the PDF that a machine without printers gets, the page
 // setup margins, the abort box and every failure the user is told of.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "platform/printing.h"
 #include "res/commands.h"
 #include "res/output_dialogs.h"
+#include "support/hang_guard.h"
 #include "support/temp_folder.h"
 #include "views/view_options.h"
 
@@ -457,6 +459,37 @@ TEST_F(PrintTest, DialogCancelsFailuresAndPageSetup) {
   ASSERT_FALSE(p.texts.empty());
   EXPECT_EQ(p.texts[0].x, PrinterDpi / 2);
   EXPECT_EQ(p.texts[0].y, PrinterDpi * 3 / 4);
+}
+
+// A printout into a file named by a symbolic link took the link's place and left
+// its target as it was; one named as a FIFO or a note set's file replaced it. The
+// link is printed through; the others are refused as a document that cannot start.
+TEST_F(PrintTest, APrintoutGoesThroughALinkAndNeverOverAFifoOrANoteSet) {
+  testsupport::HangGuard guard(60);
+  const std::string work = folders->work();
+  WriteNoteSet("Study", {});
+  std::filesystem::create_directory(work + "/keep");
+  testsupport::WriteFile(work + "/keep/real.pdf", "old");
+  std::filesystem::create_symlink("keep/real.pdf", work + "/link.pdf");
+  ASSERT_EQ(mkfifo((work + "/pipe").c_str(), 0600), 0);
+  const std::string notes = testsupport::ReadFile("Study.nmd");
+  SetVerseList({V(1, 1, 1)});
+  for (const char* refused : {"pipe", "Study.nmd"}) {
+    size_t shown = pt::ShownMessages().size();
+    pt::ScriptPrintAnswer(work + "/" + refused);
+    SendCommand(CmdPrintVerseList);
+    ASSERT_EQ(pt::ShownMessages().size(), shown + 1) << refused;
+    EXPECT_EQ(pt::ShownMessages().back().text, "StartDoc failure") << refused;
+  }
+  EXPECT_EQ(std::filesystem::status(work + "/pipe").type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(testsupport::ReadFile("Study.nmd"), notes);
+  size_t shown = pt::ShownMessages().size();
+  pt::ScriptPrintAnswer(work + "/link.pdf");
+  SendCommand(CmdPrintVerseList);
+  EXPECT_EQ(pt::ShownMessages().size(), shown);
+  EXPECT_TRUE(std::filesystem::is_symlink(work + "/link.pdf"));
+  EXPECT_EQ(testsupport::ReadFile(work + "/keep/real.pdf").rfind("%PDF", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists(work + "/keep/real.pdf.temp"));
 }
 
 TEST_F(PrintTest, RangeWithNotes) {

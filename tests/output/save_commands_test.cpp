@@ -2,6 +2,7 @@
 // against its golden file (UTF-8, notes after their verses), the save-file dialog,
 // and every failure with the old file kept.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "platform/file_faults.h"
 #include "res/commands.h"
 #include "res/output_dialogs.h"
+#include "support/hang_guard.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -245,6 +247,33 @@ TEST_F(SaveTest, FailuresKeepTheOldFile) {
     EXPECT_EQ(ReadFile(r.name), named) << r.what;
     EXPECT_FALSE(std::filesystem::exists("old.txt.temp")) << r.what;
   }
+}
+
+// A save to a symbolic link took the link's place and left its target as it was;
+// one to a FIFO put a plain file in the pipe's place, and one over the notes file of
+// a set that did not load replaced it. A link is written through, in its target's
+// folder; the FIFO and the unloaded set's file are refused and left as they are.
+TEST_F(SaveTest, ASaveGoesThroughALinkAndNeverOverAFifoOrASetsFile) {
+  testsupport::HangGuard guard(60);
+  SetVerseList({V(1, 1, 1)});
+  std::filesystem::create_directory("keep");
+  testsupport::WriteFile("keep/real.txt", "old");
+  std::filesystem::create_symlink("keep/real.txt", "link.txt");
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  testsupport::WriteFile("Broken.nmd", "no index");
+  for (const char* refused : {"pipe", "Broken.nmd"}) {
+    size_t shown = pt::ShownMessages().size();
+    EXPECT_FALSE(SaveVerseList(refused)) << refused;
+    EXPECT_FALSE(WriteRangeToFile(0, 2, refused, -1)) << refused;
+    ASSERT_EQ(pt::ShownMessages().size(), shown + 2) << refused;
+    EXPECT_EQ(pt::ShownMessages().back().text, "Could not open file for writing") << refused;
+  }
+  EXPECT_EQ(std::filesystem::status("pipe").type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(ReadFile("Broken.nmd"), "no index");
+  ASSERT_TRUE(WriteRangeToFile(0, 0, "link.txt", SetIndex("Study")));
+  EXPECT_TRUE(std::filesystem::is_symlink("link.txt"));
+  EXPECT_NE(ReadFile("keep/real.txt").find("Ge 1:1 In the beginning"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("keep/real.txt.temp"));
 }
 
 // A save that fails at any one of its file calls leaves the old file or the whole

@@ -1,6 +1,10 @@
-// Files by bare name, share modes, exclusive creation, finding by pattern, mapping.
+// Files by bare name, share modes, exclusive creation, finding by pattern, mapping,
+// names that are no regular file, and where a replacement goes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -8,6 +12,7 @@
 
 #include "platform/file_mapping.h"
 #include "platform/files.h"
+#include "support/hang_guard.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -141,3 +146,92 @@ TEST(CoreFiles, AMappedFileIsInMemoryOnlyWhereRead) {
 }
 
 }  // namespace
+
+// Names that are no regular file: a FIFO (whose open waited for a writer for ever),
+// a link to a device, a folder. Reading opens and mappings refuse the first two at
+// once, and say why; the folder opens, for the note folder's lock, and cannot be read.
+TEST(CoreFiles, AFifoOrADeviceIsRefusedWithoutWaiting) {
+  testsupport::TempFolder folder;
+  testsupport::ChangeFolder in(folder.path());
+  testsupport::HangGuard guard(20);
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", "zero"), 0);
+  mkdir("folder", 0700);
+  const struct {
+    const char* name;
+    FileAccess access;
+    FileCreate create;
+    int error;  // what LastFileError says; 0: the open succeeds
+  } rows[] = {
+      {"pipe", FileAccess::Read, FileCreate::OpenExisting, NotRegularFile},
+      {"pipe", FileAccess::Write, FileCreate::CreateAlways, NotRegularFile},
+      {"pipe", FileAccess::ReadWrite, FileCreate::OpenAlways, NotRegularFile},
+      {"zero", FileAccess::Read, FileCreate::OpenExisting, NotRegularFile},
+      {"zero", FileAccess::Write, FileCreate::CreateAlways, NotRegularFile},
+      {"missing", FileAccess::Read, FileCreate::OpenExisting, ENOENT},
+      {"folder", FileAccess::Read, FileCreate::OpenExisting, 0},
+  };
+  for (const auto& r : rows) {
+    FileHandle f = Open(r.name, r.access, FileShare::Read, r.create);
+    EXPECT_EQ(f != NoFile, r.error == 0) << r.name;
+    if (r.error) {
+      EXPECT_EQ(LastFileError(), r.error) << r.name;
+    }
+    CloseFile(f);
+  }
+  EXPECT_EQ(FileErrorText(NotRegularFile), "not a regular file");
+  EXPECT_EQ(FileErrorText(ENOENT), "No such file or directory");
+  MappedView view;
+  EXPECT_FALSE(MapWholeFile("pipe", &view));
+  EXPECT_FALSE(MapWholeFile("zero", &view));
+  struct stat st;
+  ASSERT_EQ(lstat("pipe", &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));  // a refused write left it as it was
+}
+
+// Where a file written whole for a name goes: the name, or the end of its chain of
+// symbolic links (each relative link read from its own folder), so that the rename
+// keeps the links; names that are no regular file are refused with their reason.
+TEST(CoreFiles, AReplacementGoesWhereTheLinksLead) {
+  testsupport::TempFolder folder;
+  testsupport::ChangeFolder in(folder.path());
+  mkdir("sub", 0700);
+  WriteFile("sub/real.ini", "x");
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  const std::pair<const char*, const char*> links[] = {
+      {"sub/real.ini", "direct"},   {"real.ini", "sub/relative"}, {"sub/relative", "chain"},
+      {"sub/none.txt", "dangling"}, {"loop2", "loop1"},           {"loop1", "loop2"},
+      {"/dev/null", "null"},        {"pipe", "topipe"},           {"sub", "tofolder"},
+  };
+  for (const auto& [to, name] : links) ASSERT_EQ(symlink(to, name), 0) << name;
+  const struct {
+    const char* name;
+    const char* target;  // null: refused
+    int error;
+  } rows[] = {
+      {"plain.txt", "plain.txt", 0},
+      {"sub/real.ini", "sub/real.ini", 0},
+      {"direct", "sub/real.ini", 0},
+      {"sub/relative", "sub/real.ini", 0},
+      {"chain", "sub/real.ini", 0},
+      {"dangling", "sub/none.txt", 0},
+      {"loop1", nullptr, ELOOP},
+      {"null", nullptr, NotRegularFile},
+      {"/dev/null", nullptr, NotRegularFile},
+      {"pipe", nullptr, NotRegularFile},
+      {"topipe", nullptr, NotRegularFile},
+      {"sub", nullptr, EISDIR},
+      {"tofolder", nullptr, EISDIR},
+      {"sub/real.ini/x", nullptr, ENOTDIR},
+  };
+  for (const auto& r : rows) {
+    std::string target = "unchanged";
+    bool placed = PlaceForReplacement(r.name, &target);
+    EXPECT_EQ(placed, r.target != nullptr) << r.name;
+    if (placed) {
+      EXPECT_EQ(target, r.target) << r.name;
+    } else {
+      EXPECT_EQ(LastFileError(), r.error) << r.name;
+    }
+  }
+}

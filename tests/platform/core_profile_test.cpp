@@ -1,5 +1,6 @@
 // The private-profile service over Quillmere.INI.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
@@ -7,7 +8,9 @@
 #include <string>
 
 #include "platform/file_faults.h"
+#include "platform/files.h"
 #include "platform/profile.h"
+#include "support/hang_guard.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -165,6 +168,38 @@ TEST_F(CoreProfile, AFileThatCannotBeReadGivesDefaultsAndIsLeftAlone) {
   EXPECT_FALSE(plat::EndProfileBatch());
   plat::testing::SetFileCallFilter(nullptr);
   EXPECT_EQ(ReadFile(folder.file(Ini)), "[MISC]\nReadVerse=7\n");
+}
+
+// A settings file kept elsewhere by a dotfile manager, through a symbolic link: a
+// write replaces the file the link leads to, in its folder, and the link stays.
+TEST_F(CoreProfile, AWriteThroughALinkKeepsTheLink) {
+  testsupport::TempFolder dotfiles;
+  WriteFile(dotfiles.file("quill.ini"), "[MISC]\nReadVerse=7\n");
+  std::filesystem::create_symlink(dotfiles.file("quill.ini"), folder.file(Ini));
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "ReadVerse", 3), 7);
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "MISC", "ReadVerse", "8"));
+  plat::BeginProfileBatch(Ini);
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "MISC", "NoteVerse", "9"));
+  EXPECT_TRUE(plat::EndProfileBatch());
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.file(Ini)));
+  EXPECT_EQ(ReadFile(dotfiles.file("quill.ini")), "[MISC]\nReadVerse=8\nNoteVerse=9\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("Quillmere.INI.new")));
+  EXPECT_FALSE(std::filesystem::exists(dotfiles.file("quill.ini.new")));
+}
+
+// A FIFO in place of the file, whose open waited for a writer for ever: it reads as
+// unreadable at once, gives the defaults, says why, and is never replaced.
+TEST_F(CoreProfile, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+  testsupport::HangGuard guard(20);
+  ASSERT_EQ(mkfifo(folder.file(Ini).c_str(), 0600), 0);
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "ReadVerse", 5), 5);
+  EXPECT_FALSE(plat::WriteProfileString(Ini, "MISC", "ReadVerse", "1"));
+  EXPECT_FALSE(plat::BeginProfileBatch(Ini));
+  EXPECT_EQ(plat::FileErrorText(plat::LastFileError()), "not a regular file");
+  EXPECT_TRUE(plat::WriteProfileString(Ini, "MISC", "ReadVerse", "2"));
+  EXPECT_FALSE(plat::EndProfileBatch());
+  EXPECT_EQ(std::filesystem::status(folder.file(Ini)).type(), std::filesystem::file_type::fifo);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("Quillmere.INI.new")));
 }
 
 TEST(CoreProfileFolder, FollowsXdgConfigHomeElseHome) {

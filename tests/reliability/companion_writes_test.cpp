@@ -115,9 +115,9 @@ std::vector<WritingAction> CompanionActions() {
                    [] {
                      return Companion({"notes", "import", "Beta", "import.txt"});
                    },
-                   {"could not read import.txt", note_messages::SaveCreateFailed,
-                    note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
-                    note_messages::SaveSetDamaged, busy,
+                   {"could not read import.txt: Input/output error",
+                    note_messages::SaveCreateFailed, note_messages::SaveWriteFailed,
+                    note_messages::SaveReplaceFailed, note_messages::SaveSetDamaged, busy,
                     std::string(note_messages::CreateFailed) + ": \"Beta\""},
                    {"not enough memory to read import.txt", note_messages::SaveMemoryFailed}),
       CompanionRow(
@@ -125,7 +125,7 @@ std::vector<WritingAction> CompanionActions() {
           [] {
             return Companion({"notes", "import", "Gamma", "import.txt"});
           },
-          {"could not read import.txt", note_messages::SaveCreateFailed,
+          {"could not read import.txt: Input/output error", note_messages::SaveCreateFailed,
            note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
            note_messages::SaveSetDamaged, std::string(note_messages::CreateFailed) + ": \"Gamma\""},
           {"not enough memory to read import.txt", note_messages::SaveMemoryFailed}),
@@ -133,7 +133,7 @@ std::vector<WritingAction> CompanionActions() {
                    [] {
                      return Companion({"notes", "export", "Beta", "export.txt"});
                    },
-                   {"could not write export.txt", note_messages::ReadFailed,
+                   {"could not write export.txt: Input/output error", note_messages::ReadFailed,
                     "there is no note set \"Beta\" here"},
                    {}),
   };

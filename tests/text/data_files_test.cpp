@@ -2,11 +2,13 @@
 #include "text/data_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <string>
 
 #include "small_data.h"
+#include "support/hang_guard.h"
 #include "support/temp_folder.h"
 #include "text/verse_records.h"
 #include "text/verse_text.h"
@@ -175,6 +177,26 @@ TEST(DataFiles, RefusesDamagedFilesAndKeepsNothing) {
     if (d.change == Remove) files.erase(d.file);
     if (d.change != Remove) d.change(files[d.file]);
     EXPECT_EQ(LoadFrom(files), d.fails);
+    EXPECT_TRUE(NothingLoaded());
+  }
+}
+
+// A FIFO in place of a data file kept the start waiting for a writer, with no
+// window. Each is refused at once, by name.
+TEST(DataFiles, RefusesAFifoInPlaceOfEachFile) {
+  testsupport::HangGuard guard(20);
+  for (const char* name : DataFileNames) {
+    SCOPED_TRACE(name);
+    testsupport::TempFolder folder;
+    Files files = smalldata::MakeFiles();
+    files.erase(name);
+    smalldata::WriteFiles(folder.path(), files);
+    ASSERT_EQ(mkfifo(folder.file(name).c_str(), 0600), 0);
+    testsupport::ChangeFolder in(folder.path());
+    const char* failed = "";
+    const char* problem = "";
+    EXPECT_FALSE(LoadDataFiles(&failed, &problem));
+    EXPECT_EQ(std::string(failed) + " " + problem, std::string(name) + " is not a regular file");
     EXPECT_TRUE(NothingLoaded());
   }
 }

@@ -11,6 +11,7 @@
 #include "notes/note_save.h"
 #include "notes/note_sets.h"
 #include "notes/note_text.h"
+#include "notes/own_files.h"
 #include "platform/files.h"
 #include "platform/memory_blocks.h"
 #include "tools/cli/cli.h"
@@ -36,7 +37,13 @@ int FindSet(const char* name) {
   return -1;
 }
 
-// Reads a whole file; false when it cannot be opened or read, or when its bytes
+// The reason of the last failed file call, after a colon.
+std::string Reason() {
+  return ": " + plat::FileErrorText(plat::LastFileError());
+}
+
+// Reads a whole file; false when it cannot be opened or read (a FIFO or a device is
+// refused: it would wait for a writer, and is no file of notes), or when its bytes
 // cannot be held, which sets *noMemory.
 bool ReadWholeFile(const char* name, std::string* bytes, bool* noMemory) {
   plat::FileHandle file =
@@ -54,7 +61,8 @@ bool ReadWholeFile(const char* name, std::string* bytes, bool* noMemory) {
   return read;
 }
 
-// Writes text to a file through a temporary file, or to standard output.
+// Writes text to a file through a temporary file, or to standard output (a pipe
+// too). A symbolic link is written through; a FIFO or a device is refused.
 bool WriteText(const char* name, const std::string& text) {
   if (name == nullptr) {
     // A failed write to standard output is told, with its reason, when the
@@ -63,24 +71,30 @@ bool WriteText(const char* name, const std::string& text) {
     return true;
   }
   Replacement r;
-  if (!BeginReplacement(name, &r)) return false;
+  if (!BeginOutputReplacement(name, &r)) return false;
   if (!plat::WriteExact(r.file, text.data(), text.size()) || !FinishReplacement(&r) ||
       !PutReplacementInPlace(&r)) {
-    AbandonReplacement(&r);
+    AbandonReplacement(&r);  // deletes a file it made: the reason stays the failure's
     return false;
   }
+  plat::FlushFolderOf(r.target);
   return true;
 }
 
 // notes export SET [FILE]: the set's notes in the text format, to FILE or to
-// standard output. ExitFailure when there is no such set or it cannot be read.
+// standard output. ExitFailure when there is no such set or it cannot be read, or
+// when FILE is one of the data's or the note sets' files (an export over Set.nmd
+// would put the text in place of the notes), a FIFO or a device.
 int ExportNotes(const char* name, const char* file) {
   FindNoteSets();
   int set = FindSet(name);
   if (set < 0) return Fail(std::string("there is no note set \"") + name + "\" here");
+  if (file && IsOwnFile(file, CliDataFolder))
+    return Fail(std::string("could not write ") + file +
+                ": it is a file of a note set or of the data");
   std::string text;
   if (!ExportNotesText(set, &text)) return Fail(note_messages::ReadFailed);
-  if (!WriteText(file, text)) return Fail(std::string("could not write ") + file);
+  if (!WriteText(file, text)) return Fail(std::string("could not write ") + file + Reason());
   return 0;
 }
 
@@ -94,7 +108,8 @@ int ImportNotes(const char* name, const char* file) {
   std::string bytes;
   bool noMemory = false;
   if (!ReadWholeFile(file, &bytes, &noMemory))
-    return Fail(std::string(noMemory ? "not enough memory to read " : "could not read ") + file);
+    return Fail(noMemory ? std::string("not enough memory to read ") + file
+                         : std::string("could not read ") + file + Reason());
   std::vector<TextNote> notes;
   NotesTextError error;
   if (!ParseNotesText(bytes, &notes, &error)) {
