@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <new>
 #include <vector>
 
+#include "notes/note_files.h"
 #include "notes/note_set_files.h"
 #include "notes/note_sets.h"
 #include "platform/files.h"
@@ -18,15 +20,20 @@ bool HoldsNoteSet() {
   return !plat::FindFiles("*.nmi").empty() || !plat::FindFiles("*.nmd").empty();
 }
 
-// Reads a whole file into bytes; false when it cannot be opened or read.
+// Reads a whole file of a set into bytes; false when it cannot be opened or read,
+// when it is larger than a set's file can be, or when the memory cannot be had.
 bool ReadAll(const std::string& path, std::vector<char>* bytes) {
   plat::FileHandle file =
       plat::OpenFile(path.c_str(), plat::FileAccess::Read, plat::FileShare::Read,
                      plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
   if (file == plat::NoFile) return false;
   int64_t size = plat::FileSize(file);
-  bool read = size >= 0;
-  if (read) bytes->resize(size_t(size));
+  bool read = size >= 0 && size <= MaxNotesFileSize;
+  try {
+    if (read) bytes->resize(size_t(size));
+  } catch (const std::bad_alloc&) {
+    read = false;
+  }
   read = read && (size == 0 || plat::ReadExact(file, bytes->data(), bytes->size()));
   plat::CloseFile(file);
   return read;

@@ -34,13 +34,10 @@ std::vector<std::string> NoteSetFiles() {
 
 // A save over one of these would put a copy of some verses or notes in place of the
 // text or of a set's notes, and the set would no longer load.
-bool IsOwnFile(const char* name, const char* dataFolder) {
+bool IsOwnFile(const char* name) {
   const plat::FileStamp target = plat::StampOfNamed(name);
   if (!target.present) return false;
-  std::string folder = dataFolder ? std::string(dataFolder) + "/" : std::string();
-  for (const char* data : DataFileNames) {
-    if (SameFile(target, folder + data)) return true;
-  }
+  if (IsLoadedDataFile(target)) return true;
   for (const std::string& file : NoteSetFiles()) {
     if (SameFile(target, file)) return true;
   }

@@ -2,7 +2,7 @@
 // The files a write chosen by the user must never replace: the data files and the
 // files of the note sets.
 
-// True when name reaches (by any path, a hard link or a symbolic link) a data file in
-// dataFolder (null: the working folder) or a note set's notes file, index or
-// devotional table in the working folder, whether or not the set is loaded.
-bool IsOwnFile(const char* name, const char* dataFolder);
+// True when name reaches (by any path, a hard link or a symbolic link) one of the
+// loaded data files, or a note set's notes file, index or devotional table in the
+// working folder, whether or not the set is loaded.
+bool IsOwnFile(const char* name);

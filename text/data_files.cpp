@@ -37,8 +37,10 @@ namespace {
 
 enum File { Words, RunStarts, WordIndex, Records, Text };
 
-// The views of the five files, in the order of DataFileNames.
+// The views of the five files, in the order of DataFileNames, and which file each
+// was mapped from.
 plat::MappedView Views[5];
+plat::FileStamp Stamps[5];
 
 // The problem of the file that could not be loaded, for LoadDataFiles to report.
 const char* Problem = nullptr;
@@ -55,7 +57,10 @@ bool Fail(const char* problem) {
 bool MapDataFile(File file) {
   std::string path = DataFilePath(DataFileNames[file]);
   const char* name = path.c_str();
-  if (plat::MapWholeFile(name, &Views[file])) return true;
+  if (plat::MapWholeFile(name, &Views[file])) {
+    Stamps[file] = plat::StampOfNamed(name);
+    return true;
+  }
   if (!plat::FileExists(name)) return Fail("is missing");
   plat::FileHandle f = plat::OpenFile(name, plat::FileAccess::Read, plat::FileShare::Read,
                                       plat::FileCreate::OpenExisting, plat::FileHint::None);
@@ -159,6 +164,7 @@ void ReleaseDataFiles() {
   WordRunStarts = nullptr;
   ForgetWordList();
   for (int i = 4; i >= 0; --i) plat::UnmapView(&Views[i]);
+  for (plat::FileStamp& stamp : Stamps) stamp = plat::FileStamp{};
   Problem = nullptr;
   UseFaultFile = nullptr;
   UseFaultProblem = nullptr;
@@ -196,5 +202,15 @@ bool WordRunIsSound(int w) {
   for (size_t i = 0; i < n; ++i) largest = std::max(largest, run[i]);
   if (largest <= LastVerse) return true;
   NoteUseFault(WordIndex, "names a verse beyond Revelation 22:21");
+  return false;
+}
+
+// Compares device and inode, which every path and link to a file shares.
+bool IsLoadedDataFile(const plat::FileStamp& stamp) {
+  for (const plat::FileStamp& loaded : Stamps) {
+    if (stamp.present && loaded.present && stamp.device == loaded.device &&
+        stamp.inode == loaded.inode)
+      return true;
+  }
   return false;
 }

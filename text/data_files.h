@@ -1,5 +1,6 @@
 #pragma once
 // Loading and releasing the five data files of the data folder (SetDataFolder).
+#include "platform/files.h"
 
 // Names of the five files, in loading order.
 extern const char* const DataFileNames[5];
@@ -12,6 +13,9 @@ extern const char* const DataFileNames[5];
 bool LoadDataFiles(const char** failedFile, const char** problem = nullptr);
 // Releases everything LoadDataFiles set up; safe to call when nothing is loaded.
 void ReleaseDataFiles();
+// True when stamp is that of one of the loaded data files, by whatever path it was
+// reached; false while none is loaded.
+bool IsLoadedDataFile(const plat::FileStamp& stamp);
 
 // Damage that only shows where a file is used, found when that part is read (a
 // verse text without its zero byte, a word's run naming no verse): the first such

@@ -65,7 +65,7 @@ bool OpenSaveFile(const char* name, SaveFile* f) {
   // The save-file dialog only asks whether to overwrite, and a save over a data file
   // or a note set's file would put a copy of some verses in place of the text or the
   // notes. A FIFO or a device is no file to save in either.
-  if (!IsOwnFile(name, nullptr) && BeginOutputReplacement(name, &f->replacement)) return true;
+  if (!IsOwnFile(name) && BeginOutputReplacement(name, &f->replacement)) return true;
   SaveError(CannotCreate);
   return false;
 }

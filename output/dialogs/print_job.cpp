@@ -117,8 +117,7 @@ bool StartPrintJob(const char* docName, int notesSet, PrintJob* job) {
   // A printout to a file named as a data file or a note set's file would take its
   // place: it is refused as a document that cannot be started.
   std::string file = plat::OutputFileOf(job->dc);
-  if ((!file.empty() && IsOwnFile(file.c_str(), nullptr)) ||
-      !plat::StartDocument(job->dc, docName)) {
+  if ((!file.empty() && IsOwnFile(file.c_str())) || !plat::StartDocument(job->dc, docName)) {
     PrintError("StartDoc failure");
     plat::ReleaseDc(job->dc);
     job->dc = nullptr;

@@ -89,7 +89,7 @@ int ExportNotes(const char* name, const char* file) {
   FindNoteSets();
   int set = FindSet(name);
   if (set < 0) return Fail(std::string("there is no note set \"") + name + "\" here");
-  if (file && IsOwnFile(file, CliDataFolder))
+  if (file && IsOwnFile(file))
     return Fail(std::string("could not write ") + file +
                 ": it is a file of a note set or of the data");
   std::string text;
