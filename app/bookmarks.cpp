@@ -13,6 +13,7 @@
 #include "platform/menu.h"
 #include "res/commands.h"
 #include "text/verse_records.h"
+#include "views/passage_history.h"
 #include "views/passage_window.h"
 
 int Bookmarks[BookmarkCount] = {};
@@ -52,7 +53,7 @@ void RefreshBookmarkMenuTexts() {
 // Go to bookmark ID - CmdFirstGoToBookmark + 1; the passage pane is not shown if it is hidden.
 void GoToBookmarkCommand(int id) {
   int i = id - CmdFirstGoToBookmark;
-  if (i >= 0 && i < BookmarkCount) SetCurrentVerse(Bookmarks[i]);
+  if (i >= 0 && i < BookmarkCount) JumpToVerse(Bookmarks[i]);
 }
 
 // Set bookmark ID - CmdFirstSetBookmark + 1 to the passage's target verse (the anchor of a
@@ -73,5 +74,5 @@ void TodaysProverbCommand(int) {
 }
 
 void GotoTodaysProverb() {
-  SetCurrentVerse(FindVerse(BookProverbs, plat::GetLocalDate().day, 1));
+  JumpToVerse(FindVerse(BookProverbs, plat::GetLocalDate().day, 1));
 }

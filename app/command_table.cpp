@@ -13,6 +13,7 @@
 #include "res/commands.h"
 #include "search/dialogs/search_dialogs.h"
 #include "views/passage_commands.h"
+#include "views/passage_history.h"
 #include "views/verse_list_window.h"
 
 namespace {
@@ -89,6 +90,12 @@ const CommandRow Rows[] = {
     {CmdNoteSearchSelection, SearchWithNoteSelectionCommand},
     {CmdThisMorning, TodaysReadingCommand},
     {CmdThisEvening, TodaysReadingCommand},
+    {CmdHistoryBack, StepPassageHistory},
+    {CmdHistoryForward, StepPassageHistory},
+    {CmdPassageFontLarger, PassageFontStepCommand},
+    {CmdPassageFontSmaller, PassageFontStepCommand},
+    {CmdPassageFontChosen, PassageFontStepCommand},
+    {CmdEditNoteForPassage, EditNoteForPassageCommand},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/dialog.h"
 #include "platform/local_date.h"
 #include "res/commands.h"
+#include "views/passage_history.h"
 #include "views/passage_window.h"
 
 namespace {
@@ -44,7 +45,7 @@ plat::Menu MakeDayMenu(int month, int day) {
 // note on it with that set's tab selected. While a note is edited only the passage
 // moves: the set and the note verse must stay under the editor.
 void JumpToReading(int v) {
-  SetCurrentVerse(v);
+  JumpToVerse(v);
   if (NoteEditing || NoteSetTable.devotionalSet < 0) return;
   SendCommand(CmdNoteForPassage);
   SendCommandIfClear(CmdViewNotes);

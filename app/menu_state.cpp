@@ -10,7 +10,7 @@
 namespace {
 
 // Items greyed at start-up: they need a search result, a selection, the note editor
-// or the passage window's focus, none of which exists yet.
+// the passage window's focus or a jump to go back to, none of which exists yet.
 constexpr int GreyedAtStart[] = {CmdPrintVerseList,
                                  CmdCut,
                                  CmdCopy,
@@ -23,7 +23,9 @@ constexpr int GreyedAtStart[] = {CmdPrintVerseList,
                                  CmdPreviousBook,
                                  CmdNextBook,
                                  CmdReadContext,
-                                 CmdNoteForVerseList};
+                                 CmdNoteForVerseList,
+                                 CmdHistoryBack,
+                                 CmdHistoryForward};
 
 }  // namespace
 

@@ -46,10 +46,13 @@ void VerseListFontCommand(int) {
   if (ChooseViewFont(VerseListFont)) RepaintVerseList();
 }
 
-// Options > Fonts > Passage Window: on OK the passage is laid out again from its
-// current verse.
+// Options > Fonts > Passage Window: the dialog starts from the chosen font, not from
+// the larger or smaller steps of it; on OK the passage shows the new font at the
+// size chosen and is laid out again from its current verse.
 void PassageFontCommand(int) {
-  if (ChooseViewFont(ReadWindowFont)) SetCurrentVerse(CurrentVerse);
+  if (!ChooseViewFont(ReadWindowFont)) return;
+  PassageFontStep = 0;
+  SetCurrentVerse(CurrentVerse);
 }
 
 // Options > Fonts > Notes Window: on OK both rich edits get the new font and the

@@ -92,6 +92,7 @@ const SettingKey OptionKeys[] = {
     Height("ReadWindowFontHeight", &ReadWindowFont.height, DefaultViewFont.height),
     Weight("ReadWindowFontWeight", &ReadWindowFont.weight, DefaultViewFont.weight),
     Text("ReadWindowFontName", ReadWindowFont.name, FontNameSize, DefaultViewFont.name),
+    Int("ReadWindowFontStep", &PassageFontStep, 0, MinPassageFontStep, MaxPassageFontStep),
     Height("VerseListFontHeight", &VerseListFont.height, DefaultViewFont.height),
     Weight("VerseListFontWeight", &VerseListFont.weight, DefaultViewFont.weight),
     Text("VerseListFontName", VerseListFont.name, FontNameSize, DefaultViewFont.name),

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -30,18 +31,37 @@ int AcceleratorKey(int qtKey) {
   return key == KeyOther || key == KeyShift || key == KeyControl || key == KeyAlt ? -1 : key;
 }
 
-// The table row for a key event aimed at the target's top-level window, or null.
-const Accelerator* Match(QObject* receiver, const QKeyEvent* e) {
-  QWidget* target = OuterOf(g_layer.accelTarget);
-  auto* widget = qobject_cast<QWidget*>(receiver);
-  if (!target || !widget || widget->window() != target) return nullptr;
-  int key = AcceleratorKey(e->key());
-  Qt::KeyboardModifiers m = e->modifiers();
-  int mods = ((m & Qt::ShiftModifier) ? ModShift : 0) |
-             ((m & Qt::ControlModifier) ? ModControl : 0) | ((m & Qt::AltModifier) ? ModAlt : 0);
+// The row of the table for a key with modifier bits, or null.
+const Accelerator* RowOf(int key, int mods) {
   for (const Accelerator& a : g_layer.accels) {
     if (a.key == key && a.modifiers == mods) return &a;
   }
+  return nullptr;
+}
+
+// True when the widget lies in the accelerator target's top-level window.
+bool InTargetWindow(QObject* receiver) {
+  QWidget* target = OuterOf(g_layer.accelTarget);
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  return target && widget && widget->window() == target;
+}
+
+// The table row for a key event aimed at the target's top-level window, or null. A
+// text field or editor that has the keyboard keeps its own editing keys (Ctrl+End
+// moves its caret rather than the passage); when it declines one, the key comes
+// back here through its parent and the table may take it then.
+const Accelerator* Match(QObject* receiver, const QKeyEvent* e) {
+  if (!InTargetWindow(receiver)) return nullptr;
+  if (TextFieldTakesKey(static_cast<QWidget*>(receiver), e)) return nullptr;
+  return RowOf(AcceleratorKey(e->key()), ModifiersOf(e->modifiers()));
+}
+
+// The row that the mouse's back or forward button stands for: that of the keyboard's
+// Back or Forward key. Null for any other button.
+const Accelerator* MatchButton(QObject* receiver, const QMouseEvent* e) {
+  if (!InTargetWindow(receiver)) return nullptr;
+  if (e->button() == Qt::BackButton) return RowOf(KeyBrowserBack, ModNone);
+  if (e->button() == Qt::ForwardButton) return RowOf(KeyBrowserForward, ModNone);
   return nullptr;
 }
 
@@ -62,6 +82,12 @@ class KeyFilter : public QObject {
   // ShortcutOverride is claimed so that menu mnemonics and widget shortcuts do
   // not take a key the table owns; the KeyPress that follows fires the command.
   bool eventFilter(QObject* receiver, QEvent* e) override {
+    // A quick second press of the back button arrives as a double click.
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+      const Accelerator* a = MatchButton(receiver, static_cast<QMouseEvent*>(e));
+      if (a) Fire(*a);
+      return a != nullptr;
+    }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
     const Accelerator* a = Match(receiver, static_cast<QKeyEvent*>(e));
     if (!a) return false;

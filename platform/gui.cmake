@@ -18,6 +18,7 @@ add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/controls.cpp
   ${quill_gui_dir}/dc.cpp
   ${quill_gui_dir}/dialog.cpp
+  ${quill_gui_dir}/field_keys.cpp
   ${quill_gui_dir}/font_faces.cpp
   ${quill_gui_dir}/help.cpp
   ${quill_gui_dir}/help_file.cpp

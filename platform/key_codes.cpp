@@ -13,16 +13,34 @@ struct KeyPair {
   int key;
 };
 
-// The named keys. Where two Qt keys give one code (Backtab, the keypad's Enter),
+// The named keys. Where two Qt keys give one code (Backtab, the keypad's Enter, "="),
 // the first row is the one the tests send.
 constexpr KeyPair KeyTable[] = {
-    {Qt::Key_Backspace, KeyBack},  {Qt::Key_Tab, KeyTab},       {Qt::Key_Backtab, KeyTab},
-    {Qt::Key_Return, KeyEnter},    {Qt::Key_Enter, KeyEnter},   {Qt::Key_Escape, KeyEscape},
-    {Qt::Key_Space, KeySpace},     {Qt::Key_PageUp, KeyPageUp}, {Qt::Key_PageDown, KeyPageDown},
-    {Qt::Key_End, KeyEnd},         {Qt::Key_Home, KeyHome},     {Qt::Key_Left, KeyLeft},
-    {Qt::Key_Up, KeyUp},           {Qt::Key_Right, KeyRight},   {Qt::Key_Down, KeyDown},
-    {Qt::Key_Insert, KeyInsert},   {Qt::Key_Delete, KeyDelete}, {Qt::Key_Shift, KeyShift},
-    {Qt::Key_Control, KeyControl}, {Qt::Key_Alt, KeyAlt},
+    {Qt::Key_Backspace, KeyBack},
+    {Qt::Key_Tab, KeyTab},
+    {Qt::Key_Backtab, KeyTab},
+    {Qt::Key_Return, KeyEnter},
+    {Qt::Key_Enter, KeyEnter},
+    {Qt::Key_Escape, KeyEscape},
+    {Qt::Key_Space, KeySpace},
+    {Qt::Key_PageUp, KeyPageUp},
+    {Qt::Key_PageDown, KeyPageDown},
+    {Qt::Key_End, KeyEnd},
+    {Qt::Key_Home, KeyHome},
+    {Qt::Key_Left, KeyLeft},
+    {Qt::Key_Up, KeyUp},
+    {Qt::Key_Right, KeyRight},
+    {Qt::Key_Down, KeyDown},
+    {Qt::Key_Insert, KeyInsert},
+    {Qt::Key_Delete, KeyDelete},
+    {Qt::Key_Shift, KeyShift},
+    {Qt::Key_Control, KeyControl},
+    {Qt::Key_Alt, KeyAlt},
+    {Qt::Key_Plus, KeyPlus},
+    {Qt::Key_Equal, KeyPlus},
+    {Qt::Key_Minus, KeyMinus},
+    {Qt::Key_Back, KeyBrowserBack},
+    {Qt::Key_Forward, KeyBrowserForward},
 };
 
 constexpr KeyPair ModifierTable[] = {

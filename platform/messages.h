@@ -60,6 +60,10 @@ enum Key : int {
   KeyA = 'A',
   KeyF1 = 112,  // F1..F12 are KeyF1 + 0..11
   KeyF12 = 123,
+  KeyBrowserBack = 166,     // the keyboard's Back key; the mouse's back button acts as it
+  KeyBrowserForward = 167,  // the Forward key and the mouse's forward button
+  KeyPlus = 187,            // the "=" and "+" key, and the keypad's "+"
+  KeyMinus = 189,           // the "-" key and the keypad's "-"
   KeyShift = 160,
   KeyControl = 161,
   KeyAlt = 162,

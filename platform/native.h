@@ -17,6 +17,7 @@ class QObject;
 class QWidget;
 class QString;
 class QEvent;
+class QKeyEvent;
 class QScrollBar;
 class QMenu;
 class QPainter;
@@ -86,6 +87,8 @@ bool TestModeOn();
 
 // The message-loop key filter decides about accelerators (application.cpp).
 void InstallKeyFilter();
+// True when a text field or editor keeps this key for itself (field_keys.cpp).
+bool TextFieldTakesKey(const QWidget* widget, const QKeyEvent* e);
 
 }  // namespace plat
 

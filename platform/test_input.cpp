@@ -65,7 +65,9 @@ void SendChar(Window w, char cp1252) {
 
 // Presses and releases a mouse button at (x, y) of a window's client area.
 void Click(Window w, int x, int y, Button b) {
-  Qt::MouseButton button = b == Button::Left ? Qt::LeftButton : Qt::RightButton;
+  const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::BackButton,
+                                     Qt::ForwardButton};
+  Qt::MouseButton button = buttons[static_cast<int>(b)];
   SendMouse(w, QEvent::MouseButtonPress, x, y, button, button);
   SendMouse(w, QEvent::MouseButtonRelease, x, y, button, Qt::NoButton);
 }

@@ -122,7 +122,7 @@ void PumpEvents();
 // accelerators see it first.
 void SendKey(Window w, int key, int modifiers = ModNone);
 void SendChar(Window w, char cp1252);
-enum class Button : int { Left, Right };
+enum class Button : int { Left, Right, Back, Forward };
 void Click(Window w, int x, int y, Button b = Button::Left);
 void DoubleClick(Window w, int x, int y);
 void MoveMouse(Window w, int x, int y, bool leftHeld);

@@ -5,13 +5,17 @@
 namespace {
 
 using plat::Accelerator;
+using plat::KeyBrowserBack;
+using plat::KeyBrowserForward;
 using plat::KeyDown;
 using plat::KeyEnd;
 using plat::KeyF1;
 using plat::KeyHome;
 using plat::KeyLeft;
+using plat::KeyMinus;
 using plat::KeyPageDown;
 using plat::KeyPageUp;
+using plat::KeyPlus;
 using plat::KeyRight;
 using plat::KeyUp;
 using plat::ModAlt;
@@ -78,6 +82,25 @@ const Accelerator Accels[] = {
     {'8', ModControl | ModAlt, CmdSetBookmark(8)},
     {'9', ModControl | ModAlt, CmdSetBookmark(9)},
     {'0', ModControl | ModAlt, CmdSetBookmark(10)},
+    // The usual keys of desktop programs, beside the keys above. Ctrl+0 is bookmark
+    // 10, so Ctrl+N brings the passage back to the chosen size; "+" is Ctrl+Shift+"="
+    // on some keyboards and a key of its own on others.
+    {'F', ModControl, CmdWordSearch},
+    {'F', ModControl | ModShift, CmdPhraseSearch},
+    {'P', ModControl, CmdPrintRange},
+    {'Q', ModControl, CmdExit},
+    {'L', ModControl, CmdGoToVerse},
+    {KeyPlus, ModControl, CmdPassageFontLarger},
+    {KeyPlus, ModControl | ModShift, CmdPassageFontLarger},
+    {KeyMinus, ModControl, CmdPassageFontSmaller},
+    {'N', ModControl, CmdPassageFontChosen},
+    // History: Alt+Left and Alt+Right step through the note sets, so Back and Forward
+    // take Alt+Shift with the arrows, the keyboard's Back and Forward keys and the
+    // mouse's back and forward buttons.
+    {KeyLeft, ModAlt | ModShift, CmdHistoryBack},
+    {KeyRight, ModAlt | ModShift, CmdHistoryForward},
+    {KeyBrowserBack, ModNone, CmdHistoryBack},
+    {KeyBrowserForward, ModNone, CmdHistoryForward},
 };
 
 }  // namespace

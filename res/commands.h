@@ -68,10 +68,16 @@ enum CommandId : int {
   CmdNoteSearchSelection = 190,
   CmdThisMorning = 191,
   CmdThisEvening = 192,
+  CmdHistoryBack = 193,        // Read menu: the place before the last jump
+  CmdHistoryForward = 194,     // and the place after it
+  CmdPassageFontLarger = 195,  // View menu: the passage text one step larger
+  CmdPassageFontSmaller = 196,
+  CmdPassageFontChosen = 197,   // back to the size chosen in the font dialog
+  CmdEditNoteForPassage = 198,  // passage context menu: edit the target verse's note
 
   // The fixed commands span this range; the ranges below sit inside or after it.
   CmdFirstFixed = 101,
-  CmdLastFixed = 192,
+  CmdLastFixed = 198,
 
   // Bookmarks 1 to 10: go to is first + n - 1, set is first + n - 1.
   CmdFirstGoToBookmark = 139,

@@ -15,10 +15,10 @@ const MenuItem FileMenu[] = {
     {CmdSaveVerseList, "Save Verse &List...", 0, {}},
     Separator,
     {CmdPageSetup, "Page Se&tup...", 0, {}},
-    {CmdPrintRange, "&Print Range...", 0, {}},
+    {CmdPrintRange, "&Print Range...\tCtrl+P", 0, {}},
     {CmdPrintVerseList, "Pr&int Verse List...", 0, {}},
     Separator,
-    {CmdExit, "E&xit\tAlt+F4", 0, {}},
+    {CmdExit, "E&xit\tAlt+F4, Ctrl+Q", 0, {}},
 };
 
 const MenuItem EditMenu[] = {
@@ -35,8 +35,8 @@ const MenuItem EditMenu[] = {
 };
 
 const MenuItem SearchMenu[] = {
-    {CmdWordSearch, "&Word(s)...\tAlt+W", 0, {}},
-    {CmdPhraseSearch, "&Phrase...\tAlt+P", 0, {}},
+    {CmdWordSearch, "&Word(s)...\tAlt+W, Ctrl+F", 0, {}},
+    {CmdPhraseSearch, "&Phrase...\tAlt+P, Ctrl+Shift+F", 0, {}},
     {CmdWordListSearch, "Word &List...\tAlt+L", 0, {}},
     Separator,
     {CmdSetRange, "Set &Range...", 0, {}},
@@ -118,8 +118,11 @@ const MenuItem ReadMenu[] = {
     {CmdReadContext, "Con&text\tF12", 0, {}},
     {CmdVerseForNote, "Verse for &Note\tF11", 0, {}},
     Separator,
-    {CmdGoToVerse, "&Go to Verse...\tAlt+G", 0, {}},
+    {CmdGoToVerse, "&Go to Verse...\tAlt+G, Ctrl+L", 0, {}},
     {0, "Go to &Book", 0, GoToBookMenu},
+    Separator,
+    {CmdHistoryBack, "B&ack\tAlt+Shift+Left", 0, {}},
+    {CmdHistoryForward, "&Forward\tAlt+Shift+Right", 0, {}},
     Separator,
     {CmdPreviousChapter, "Previous Chapte&r\tCtrl+PgUp", 0, {}},
     {CmdNextChapter, "Next &Chapter\tCtrl+PgDn", 0, {}},
@@ -204,6 +207,10 @@ const MenuItem ViewMenu[] = {
     {CmdViewPassage, "&Passage Window\tF3", 0, {}},
     {CmdViewNotes, "&Notes Window\tF4", 0, {}},
     {CmdViewToolbar, "&Toolbar", 0, {}},
+    Separator,
+    {CmdPassageFontLarger, "&Larger Passage Text\tCtrl++", 0, {}},
+    {CmdPassageFontSmaller, "&Smaller Passage Text\tCtrl+-", 0, {}},
+    {CmdPassageFontChosen, "Passage Text at Chosen Si&ze\tCtrl+N", 0, {}},
 };
 
 const MenuItem HelpMenu[] = {

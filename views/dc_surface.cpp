@@ -7,11 +7,11 @@
 #include "platform/window.h"
 #include "views/view_options.h"
 
-// Makes the fonts from ReadWindowFont: regular as stored, bold with weight 700 (both
-// italic when the chosen font is), italic with weight 400 and the italic flag (only
-// when asked for; measuring and hit testing use two fonts).
+// Makes the fonts from ReadWindowFont at the passage's height: regular as stored, bold with weight
+// 700 (both italic when the chosen font is), italic with weight 400 and the italic flag (only when
+// asked for; measuring and hit testing use two fonts).
 DcSurface::DcSurface(plat::Dc dc, bool withItalic) : runs_(dc) {
-  plat::FontSpec desc{-ReadWindowFont.height, ReadWindowFont.weight, ReadWindowFont.italic,
+  plat::FontSpec desc{-PassageFontHeight(), ReadWindowFont.weight, ReadWindowFont.italic,
                       ReadWindowFont.name};
   runs_.SetFont(0, plat::MakeFont(desc));
   desc.weight = 700;

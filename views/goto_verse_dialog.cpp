@@ -5,6 +5,7 @@
 
 #include "text/reference.h"
 #include "text/verse_records.h"
+#include "views/passage_history.h"
 #include "views/passage_window.h"
 #include "views/shell_links.h"
 
@@ -53,7 +54,7 @@ void OnGotoOk(plat::Window dialog) {
     return;
   }
   plat::EndDialog(dialog, ButtonOk);
-  SetCurrentVerse(first);
+  JumpToVerse(first);
 }
 
 }  // namespace

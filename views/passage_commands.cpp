@@ -6,6 +6,7 @@
 #include "res/commands.h"
 #include "text/verse_records.h"
 #include "views/goto_verse_dialog.h"
+#include "views/passage_history.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
 #include "views/shell_links.h"
@@ -16,7 +17,7 @@
 // nothing.
 void GoToBookCommand(int id) {
   int v = FindVerse(id - CmdBookBase, 1, 1);
-  if (v != NoVerse) SetCurrentVerse(v);
+  if (v != NoVerse) JumpToVerse(v);
 }
 
 // Go To Verse: the dialog, then the passage pane shown and focused.
@@ -65,6 +66,16 @@ void ItalicsCommand(int id) {
   CheckCommand(id, true);
   SetCurrentVerse(CurrentVerse);
   if (PassageLinks.repaintVerseList) PassageLinks.repaintVerseList();
+}
+
+// View > Larger, Smaller Passage Text and Passage Text at Chosen Size: one step
+// larger or smaller, within the steps' range, or back to the chosen height; the
+// passage is laid out again from its current verse.
+void PassageFontStepCommand(int id) {
+  if (id == CmdPassageFontLarger && PassageFontStep < MaxPassageFontStep) ++PassageFontStep;
+  if (id == CmdPassageFontSmaller && PassageFontStep > MinPassageFontStep) --PassageFontStep;
+  if (id == CmdPassageFontChosen) PassageFontStep = 0;
+  SetCurrentVerse(CurrentVerse);
 }
 
 // Copy for a passage or verse-list selection goes to that window, which writes the

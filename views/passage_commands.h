@@ -8,3 +8,4 @@ void ChapterStepCommand(int id);      // CmdPreviousChapter..CmdNextBook
 void ParagraphFormatCommand(int id);  // CmdParagraphFormat
 void ItalicsCommand(int id);          // CmdItalicsItalic..CmdItalicsNormal
 void CopyCommand(int id);             // CmdCopy, for a passage selection
+void PassageFontStepCommand(int id);  // CmdPassageFontLarger..CmdPassageFontChosen

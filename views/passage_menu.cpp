@@ -96,6 +96,8 @@ plat::Menu ContextMenu() {
   std::snprintf(text, sizeof text, "Go to Note for %s\tF10", reference);
   bool editing = PassageLinks.noteEditing && PassageLinks.noteEditing();
   plat::AppendItem(m, CmdNoteForPassage, text, editing ? plat::MenuGreyed : plat::MenuPlain);
+  std::snprintf(text, sizeof text, "Edit Note for %s", reference);
+  plat::AppendItem(m, CmdEditNoteForPassage, text, editing ? plat::MenuGreyed : plat::MenuPlain);
   plat::AppendSeparator(m);
   AppendSelectionItem(m, CmdWordSearch, "Word Search with Selected Text...");
   AppendSelectionItem(m, CmdPhraseSearch, "Phrase Search with Selected Text...");
@@ -128,8 +130,8 @@ bool PassedOn(int id) {
   return (id >= CmdFirstGoToBookmark && id <= CmdLastSetBookmark) ||
          (id >= CmdFirstBook && id <= CmdLastBook) || id == CmdGoToVerse ||
          (id >= CmdPreviousChapter && id <= CmdNextBook) || id == CmdCopyRange ||
-         id == CmdSaveRange || id == CmdNoteForPassage || id == CmdTodaysProverb ||
-         id == CmdPrintRange;
+         id == CmdSaveRange || id == CmdNoteForPassage || id == CmdEditNoteForPassage ||
+         id == CmdTodaysProverb || id == CmdPrintRange;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "res/commands.h"
 #include "res/window_ids.h"
 #include "search/search_state.h"
+#include "views/passage_history.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
 #include "views/shell_links.h"
@@ -35,7 +36,7 @@ void ReadReferenceLine() {
   if (current < 0) return;
   std::string line = plat::ListItem(box, current).substr(0, ReferenceLineSize - 1);
   int verse = ParseReferenceListLine(line.c_str());
-  if (verse != NoVerse) SetCurrentVerse(verse);
+  if (verse != NoVerse) JumpToVerse(verse);
 }
 
 // Commands from the pages: a double click in the Reference List reads its context;
@@ -55,7 +56,7 @@ plat::Result FilterProc(plat::Window w, plat::Message m, plat::Param first, plat
 // page: to the verse of the box's current line; nothing without one.
 void ReadContext() {
   if (ReferencePageShown()) return ReadReferenceLine();
-  if (VerseListCount > 0) SetCurrentVerse(VerseList[VerseListTargetEntry()]);
+  if (VerseListCount > 0) JumpToVerse(VerseList[VerseListTargetEntry()]);
 }
 
 // Puts the filter in front of the tab control's procedure.

@@ -30,3 +30,12 @@ extern int ParagraphFormat;  // 0 one verse per line, 1 paragraph format
 extern int Italics;          // an ItalicsMode
 extern int BindNotes;        // non-zero: moving the passage shows the verse's note
 extern ViewFont ReadWindowFont;
+// Steps of the passage text larger (above 0) or smaller than ReadWindowFont's height,
+// a tenth of it each: View > Larger and Smaller Passage Text, saved with the
+// settings. Printing and copying keep the chosen font.
+constexpr int MinPassageFontStep = -6;
+constexpr int MaxPassageFontStep = 20;
+extern int PassageFontStep;
+
+// passage_state.cpp: the height the passage draws its text in.
+int PassageFontHeight();

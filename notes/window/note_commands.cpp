@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "res/commands.h"
 #include "search/search_state.h"
+#include "views/passage_history.h"
 #include "views/passage_window.h"
 #include "views/shell_links.h"
 #include "views/view_options.h"
@@ -56,6 +57,18 @@ void NoteForPassageCommand(int) {
   ShowNote(PassageSelectionTarget());
 }
 
+// The passage's context menu "Edit Note for R": the note of the passage's target
+// verse in the current set, in the editor. When that note cannot be shown (its file
+// cannot be read, which ShowNote tells the user) the editor stays closed rather than
+// open on another verse; while a note is edited nothing happens.
+void EditNoteForPassageCommand(int) {
+  if (NoteEditing) return;
+  const int verse = PassageSelectionTarget();
+  ShowNotesPane();
+  ShowNote(verse);
+  if (NoteSetTable.noteVerse == verse) EditNoteCommand(CmdEditNote);
+}
+
 // The verse list's target verse; nothing while the list is empty.
 void NoteForVerseListCommand(int) {
   ShowNotesPane();
@@ -64,7 +77,7 @@ void NoteForVerseListCommand(int) {
 }
 
 void VerseForNoteCommand(int) {
-  SetCurrentVerse(NoteSetTable.noteVerse);
+  JumpToVerse(NoteSetTable.noteVerse);
   ShowPaneIfHidden(CmdViewPassage);
 }
 

@@ -6,6 +6,7 @@ void GoToNoteCommand(int id);                 // CmdGoToNote, the Go to Note dia
 void NoteStepCommand(int id);                 // CmdPreviousNote, CmdNextNote
 void NoteSetStepCommand(int id);              // CmdPreviousNoteSet, CmdNextNoteSet
 void NoteForPassageCommand(int id);           // CmdNoteForPassage
+void EditNoteForPassageCommand(int id);       // CmdEditNoteForPassage
 void NoteForVerseListCommand(int id);         // CmdNoteForVerseList
 void EditNoteCommand(int id);                 // CmdEditNote
 void SearchNotesCommand(int id);              // CmdSearchNotes, the Search Notes dialog

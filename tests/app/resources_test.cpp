@@ -53,7 +53,8 @@ bool ParseKeyHint(const std::string& hint, int* key, int* mods) {
   const std::map<std::string, int> named = {{"PgUp", plat::KeyPageUp}, {"PgDn", plat::KeyPageDown},
                                             {"Home", plat::KeyHome},   {"End", plat::KeyEnd},
                                             {"Up", plat::KeyUp},       {"Down", plat::KeyDown},
-                                            {"Left", plat::KeyLeft},   {"Right", plat::KeyRight}};
+                                            {"Left", plat::KeyLeft},   {"Right", plat::KeyRight},
+                                            {"+", plat::KeyPlus},      {"-", plat::KeyMinus}};
   if (named.count(rest)) {
     *key = named.at(rest);
   } else if (rest.size() > 1 && rest[0] == 'F') {
@@ -77,7 +78,8 @@ TEST(Resources, MenuHoldsEveryCommandOnce) {
   // or a context menu; the 66 books come on top.
   const std::set<int> withoutItem = {CmdFocusVerseList,        CmdFocusPassage,
                                      CmdContextMenuKey,        CmdWordSearchSelection,
-                                     CmdPhraseSearchSelection, CmdNoteSearchSelection};
+                                     CmdPhraseSearchSelection, CmdNoteSearchSelection,
+                                     CmdEditNoteForPassage};
   std::set<int> want;
   for (const CommandRow& r : CommandRows()) {
     if (withoutItem.count(r.id) == 0) want.insert(r.id);
@@ -88,8 +90,8 @@ TEST(Resources, MenuHoldsEveryCommandOnce) {
     if (id < CmdFirstBook) fixed.insert(id);
   }
   EXPECT_EQ(fixed, want);
-  EXPECT_EQ(fixed.size(), 77u);
-  EXPECT_EQ(items.at(CmdExit), "E&xit\tAlt+F4");
+  EXPECT_EQ(fixed.size(), 82u);
+  EXPECT_EQ(items.at(CmdExit), "E&xit\tAlt+F4, Ctrl+Q");
   EXPECT_EQ(items.at(CmdHelpPreface), "&Preface to the AV1611");
 }
 
@@ -110,26 +112,49 @@ TEST(Resources, GoToBookListsTheBooksInFourColumns) {
   }
 }
 
+// A hint lists the item's keys, separated by ", ": each is an accelerator of the
+// item, and each accelerator of an item is in its hint but for the second forms of
+// a key (Ctrl+Shift+"+") and the keyboard's Back and Forward keys.
 TEST(Resources, KeyHintsOfTheMenuAreTheAccelerators) {
-  std::map<int, std::pair<int, int>> accel;  // command -> key, modifiers
-  std::set<std::pair<int, int>> keys;
+  using Key = std::pair<int, int>;  // key, modifiers
+  std::map<int, std::set<Key>> accel;
+  std::set<Key> keys;
   for (const plat::Accelerator& a : AcceleratorResource()) {
     EXPECT_TRUE(keys.insert({a.key, a.modifiers}).second) << "key twice: " << a.command;
-    accel[a.command] = {a.key, a.modifiers};
+    accel[a.command].insert({a.key, a.modifiers});
   }
-  EXPECT_EQ(AcceleratorResource().size(), 53u);
+  EXPECT_EQ(AcceleratorResource().size(), 66u);
+  const std::set<Key> unshown = {{plat::KeyPlus, plat::ModControl | plat::ModShift},
+                                 {plat::KeyBrowserBack, plat::ModNone},
+                                 {plat::KeyBrowserForward, plat::ModNone}};
   for (const auto& [id, text] : MenuItems()) {
     const size_t tab = text.find('\t');
-    if (tab == std::string::npos || id == CmdExit) continue;  // Alt+F4 closes the window itself
-    int key = 0, mods = 0;
-    ASSERT_TRUE(ParseKeyHint(text.substr(tab + 1), &key, &mods)) << text;
-    ASSERT_EQ(accel.count(id), 1u) << "no accelerator for " << text;
-    EXPECT_EQ(accel[id], std::make_pair(key, mods)) << text;
+    if (tab == std::string::npos) continue;
+    std::set<Key> shown;
+    std::string hints = text.substr(tab + 1);
+    for (size_t at = 0; at != std::string::npos;) {
+      const size_t comma = hints.find(", ", at);
+      const std::string hint = hints.substr(at, comma == std::string::npos ? comma : comma - at);
+      at = comma == std::string::npos ? comma : comma + 2;
+      if (hint == "Alt+F4") continue;  // Alt+F4 closes the window itself
+      int key = 0, mods = 0;
+      ASSERT_TRUE(ParseKeyHint(hint, &key, &mods)) << text;
+      EXPECT_EQ(accel[id].count({key, mods}), 1u) << "no such accelerator: " << text;
+      shown.insert({key, mods});
+    }
+    for (const Key& k : accel[id]) {
+      EXPECT_TRUE(shown.count(k) || unshown.count(k)) << text << " lacks key " << k.first;
+    }
   }
   // Accelerators without a menu item.
-  EXPECT_EQ(accel[CmdContextMenuKey], std::make_pair(plat::KeyF1 + 9, int(plat::ModShift)));
-  EXPECT_EQ(accel[CmdFocusVerseList], std::make_pair(int('1'), int(plat::ModAlt)));
-  EXPECT_EQ(accel[CmdFocusPassage], std::make_pair(int('2'), int(plat::ModAlt)));
+  const std::pair<int, Key> hidden[] = {
+      {CmdContextMenuKey, {plat::KeyF1 + 9, plat::ModShift}},
+      {CmdFocusVerseList, {'1', plat::ModAlt}},
+      {CmdFocusPassage, {'2', plat::ModAlt}},
+      {CmdHistoryBack, {plat::KeyBrowserBack, plat::ModNone}},
+      {CmdHistoryForward, {plat::KeyBrowserForward, plat::ModNone}},
+  };
+  for (const auto& [id, key] : hidden) EXPECT_EQ(accel[id].count(key), 1u) << id;
 }
 
 TEST(Resources, ToolbarButtonsHaveMenuItemsAndImages) {
@@ -172,7 +197,7 @@ TEST(Resources, CommandTableIsSortedAndCoversEveryMenuItem) {
   };
   for (const auto& [id, text] : MenuItems()) EXPECT_TRUE(covered(id)) << text;
   for (int id : {CmdFocusVerseList, CmdFocusPassage, CmdContextMenuKey, CmdWordSearchSelection,
-                 CmdPhraseSearchSelection, CmdNoteSearchSelection}) {
+                 CmdPhraseSearchSelection, CmdNoteSearchSelection, CmdEditNoteForPassage}) {
     EXPECT_TRUE(covered(id)) << id;
   }
 }

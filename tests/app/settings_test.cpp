@@ -183,6 +183,7 @@ TEST_F(SettingsTest, EveryKeyComesBackAsItWasWritten) {
   EXPECT_EQ(plat::ItemState(MainMenu, CmdItalicsNormal) & plat::MenuChecked, plat::MenuChecked);
   EXPECT_EQ(KeyHighlightColor, 255u);
   EXPECT_EQ(ReadWindowFont.weight, 700);
+  EXPECT_EQ(PassageFontStep, -3);
   EXPECT_STREQ(NoteWindowFont.name, "DejaVu Sans Mono");
   EXPECT_EQ(BindNotes, 0);
   Close();
@@ -237,6 +238,9 @@ const RangeRow RangeRows[] = {
     {"OPTIONS", "VerseListFontWeight", "0", "400"},
     {"OPTIONS", "ReadWindowFontWeight", "5000", "400"},
     {"OPTIONS", "ReadWindowFontName", "No Such Face Anywhere", "Times New Roman"},
+    {"OPTIONS", "ReadWindowFontStep", "21", "0"},
+    {"OPTIONS", "ReadWindowFontStep", "-7", "0"},
+    {"OPTIONS", "ReadWindowFontStep", "20", "20"},
     {"OPTIONS", "NoteFontName", "", "Courier New"},
     {"OPTIONS", "VerseListFontName", "DejaVu Sans", "DejaVu Sans"},
 };
