@@ -1,9 +1,12 @@
 // The layer's plain-text pieces: cp1252 conversion, the help file reader and the
 // help jump macro.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/encoding.h"
 #include "platform/help_file.h"
+#include "support/hang_guard.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -80,6 +83,25 @@ TEST(HelpFile, RejectsMalformedFiles) {
     std::string error;
     EXPECT_FALSE(plat::ParseHelpText(text, file, error)) << text;
     EXPECT_FALSE(error.empty()) << text;
+  }
+}
+
+// Reading the file: a whole one is parsed; a FIFO (whose open waited for a writer
+// for ever, with the program's Help) and a missing file cannot be read.
+TEST(HelpFile, ReadsARegularFileAndRefusesAFifoAtOnce) {
+  testsupport::TempFolder folder;
+  testsupport::HangGuard guard(20);
+  testsupport::WriteFile(folder.file("ok.hlp"), "@topic A\n@title Alpha\nText.\n");
+  ASSERT_EQ(mkfifo(folder.file("pipe.hlp").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    bool read;
+  } rows[] = {{"ok.hlp", true}, {"pipe.hlp", false}, {"missing.hlp", false}};
+  for (const auto& r : rows) {
+    plat::HelpFile file;
+    std::string error;
+    EXPECT_EQ(plat::ReadHelpFile(folder.file(r.name), file, error), r.read) << r.name;
+    EXPECT_EQ(error.empty(), r.read) << r.name << ": " << error;
   }
 }
 
