@@ -104,10 +104,11 @@ FileHandle OpenFile(const char* name, FileAccess access, FileShare share, FileCr
     Failed(OpenError(name, errno));
     return NoFile;
   }
+  // Of the status flags the open set, only O_NONBLOCK is one that F_SETFL changes,
+  // so setting none clears it without asking for the others first.
   struct stat st;
-  int flags = fcntl(fd, F_GETFL);
   int refused = fstat(fd, &st) != 0 ? errno : !Openable(st) ? NotRegularFile : 0;
-  if (!refused && (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) refused = errno;
+  if (!refused && fcntl(fd, F_SETFL, 0) != 0) refused = errno;
   if (!refused && !LockForShare(fd, share)) refused = EWOULDBLOCK;
   if (!refused && create == FileCreate::CreateAlways && ftruncate(fd, 0) != 0) refused = errno;
   if (refused) {
