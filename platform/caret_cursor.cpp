@@ -34,11 +34,6 @@ void CaretShow() {
   if (g_layer.caret) g_layer.caret->show();
 }
 
-// Hides the caret; nothing without one.
-void CaretHide() {
-  if (g_layer.caret) g_layer.caret->hide();
-}
-
 // Destroys the caret; there is none afterwards.
 void CaretDestroy() {
   if (g_layer.caret) delete g_layer.caret.data();

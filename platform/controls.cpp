@@ -321,14 +321,6 @@ void SetTextLimit(Window edit, int maxBytes) {
   if (line) line->setMaxLength(std::max(0, maxBytes));
 }
 
-// Selects the whole text of an edit field or of a combo box's field.
-void SelectAllText(Window edit) {
-  QWidget* c = ClientOf(edit);
-  QLineEdit* line = qobject_cast<QLineEdit*>(c);
-  if (!line && ComboOf(edit)) line = ComboOf(edit)->lineEdit();
-  if (line) line->selectAll();
-}
-
 int ListAdd(Window list, std::string_view cp1252) {
   if (QComboBox* combo = ComboOf(list)) {
     combo->addItem(ToQt(cp1252));
@@ -415,30 +407,6 @@ int ListSelection(Window list) {
   return l ? l->currentRow() : -1;
 }
 
-// Scrolls a list box so that the item at an index is at the top; an index out of range is ignored.
-void ListSetTop(Window list, int index) {
-  QListWidget* l = ListOf(list);
-  if (l && index >= 0 && index < l->count()) {
-    l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
-  }
-}
-
-std::vector<int> ListSelectedItems(Window list) {
-  std::vector<int> rows;
-  QListWidget* l = ListOf(list);
-  if (!l) return rows;
-  for (int i = 0; i < l->count(); ++i) {
-    if (l->item(i)->isSelected()) rows.push_back(i);
-  }
-  return rows;
-}
-
-// Selects or deselects one item of an extended-selection list; an index out of range is ignored.
-void SetListItemSelected(Window list, int index, bool selected) {
-  QListWidget* l = ListOf(list);
-  if (l && index >= 0 && index < l->count()) l->item(index)->setSelected(selected);
-}
-
 // Sets the range of a progress bar; a max below min counts as min.
 void ProgressSetRange(Window bar, int min, int max) {
   if (auto* p = qobject_cast<QProgressBar*>(ClientOf(bar))) p->setRange(min, std::max(min, max));
@@ -447,12 +415,6 @@ void ProgressSetRange(Window bar, int min, int max) {
 // Moves a progress bar to a position within its range.
 void ProgressSetPosition(Window bar, int position) {
   if (auto* p = qobject_cast<QProgressBar*>(ClientOf(bar))) p->setValue(position);
-}
-
-// The position of a progress bar; 0 for any other window.
-int ProgressPosition(Window bar) {
-  auto* p = qobject_cast<QProgressBar*>(ClientOf(bar));
-  return p ? p->value() : 0;
 }
 
 // Titles for top-level windows, the visible text for controls.

@@ -51,7 +51,6 @@ void SetPicture(Window picture, const char* const* xpm);
 
 // Edit fields and combo edit fields: SetWindowText / WindowText give the text.
 void SetTextLimit(Window edit, int maxBytes);
-void SelectAllText(Window edit);
 
 // List boxes and combo boxes: items are cp1252 texts, indexes from 0.
 int ListAdd(Window list, std::string_view cp1252);  // index of the new item
@@ -64,13 +63,8 @@ int ListCount(Window list);
 std::string ListItem(Window list, int index);  // empty when out of range
 void ListSelect(Window list, int index);       // -1 clears; extended lists: only index
 int ListSelection(Window list);                // current item, -1 for none
-void ListSetTop(Window list, int index);
-// Extended selection: all selected indexes, ascending; SetListItemSelected adds.
-std::vector<int> ListSelectedItems(Window list);
-void SetListItemSelected(Window list, int index, bool selected);
 
 void ProgressSetRange(Window bar, int min, int max);
 void ProgressSetPosition(Window bar, int position);
-int ProgressPosition(Window bar);
 
 }  // namespace plat

@@ -417,24 +417,6 @@ void PutText(Dc dc, int x, int y, std::string_view cp1252) {
   dc->painter->drawStaticText(x, y, *shaped.prepared);
 }
 
-// Fills a rectangle with a colour; nothing on a context that cannot draw.
-void FillRect(Dc dc, const Rect& r, Colour c) {
-  if (!dc || !dc->painter || !dc->painter->isActive()) return;
-  dc->painter->fillRect(r.left, r.top, r.Width(), r.Height(), ToColor(c));
-}
-
-// Draws a one-pixel line between two points; nothing on a context that cannot draw.
-void DrawLine(Dc dc, int x1, int y1, int x2, int y2, Colour c) {
-  if (!dc || !dc->painter || !dc->painter->isActive()) return;
-  dc->painter->setPen(ToColor(c));
-  dc->painter->drawLine(x1, y1, x2, y2);
-}
-
-void DrawPicture(Dc dc, int x, int y, const char* const* xpm) {
-  if (!dc || !xpm || !dc->painter || !dc->painter->isActive()) return;
-  dc->painter->drawImage(x, y, ImageFromXpm(xpm));
-}
-
 // The device's drawable size in pixels and its resolution; zero for a context without a device.
 DeviceSize SizeOf(Dc dc) {
   QPaintDevice* device = dc ? DeviceOf(dc) : nullptr;

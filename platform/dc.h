@@ -72,10 +72,6 @@ Size TextExtent(Dc dc, std::string_view cp1252);
 // Draws cp1252 text with its cell's top-left corner at (x, y); in opaque mode the
 // cell is first filled with the background colour. Clipped to the device.
 void PutText(Dc dc, int x, int y, std::string_view cp1252);
-void FillRect(Dc dc, const Rect& r, Colour c);
-void DrawLine(Dc dc, int x1, int y1, int x2, int y2, Colour c);
-// Draws an XPM picture with its top-left corner at (x, y).
-void DrawPicture(Dc dc, int x, int y, const char* const* xpm);
 DeviceSize SizeOf(Dc dc);
 // The screen's vertical pixels per inch.
 int ScreenDpiY();

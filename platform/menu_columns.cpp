@@ -594,12 +594,6 @@ bool MenuShown() {
   return QApplication::activePopupWidget() != nullptr;
 }
 
-// The pop-up as it is painted now, frame and all.
-bool GrabShownMenuToPng(const std::string& path) {
-  QWidget* popup = QApplication::activePopupWidget();
-  return popup && popup->grab().save(QString::fromStdString(path), "PNG");
-}
-
 // Each close takes the topmost pop-up; the count bounds the loop should one refuse.
 void CloseMenus() {
   for (int i = 0; i < 16; ++i) {

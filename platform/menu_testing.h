@@ -31,8 +31,6 @@ std::vector<std::string> ShownColumnHeads();
 int ShownHighlight();
 // True while any pop-up is open.
 bool MenuShown();
-// Renders the topmost open pop-up into a PNG file; false when none is open.
-bool GrabShownMenuToPng(const std::string& path);
 // Closes every open pop-up.
 void CloseMenus();
 // Runs the fill of every pop-up not opened yet (FillPopupOnFirstOpen), as if each

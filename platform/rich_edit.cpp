@@ -185,11 +185,6 @@ void RichScrollToCaret(Window edit) {
   if (RichWidget* r = RichOf(edit)) r->ensureCursorVisible();
 }
 
-// Makes a rich edit read-only or editable.
-void RichSetReadOnly(Window edit, bool readOnly) {
-  if (RichWidget* r = RichOf(edit)) r->setReadOnly(readOnly);
-}
-
 // Shows a rich edit's text in a font; the font stays the caller's.
 void RichSetFont(Window edit, Font f) {
   if (RichWidget* r = RichOf(edit)) r->setFont(QtFontOf(f));

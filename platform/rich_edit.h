@@ -37,7 +37,6 @@ TextRange RichSelection(Window edit);
 // Selects [first, end); a position inside a CR LF pair moves to the pair's start.
 void RichSetSelection(Window edit, int first, int end);
 void RichScrollToCaret(Window edit);
-void RichSetReadOnly(Window edit, bool readOnly);
 void RichSetFont(Window edit, Font f);
 
 // Clipboard requests; each does nothing when it cannot apply.

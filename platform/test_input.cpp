@@ -79,16 +79,6 @@ void DoubleClick(Window w, int x, int y) {
   SendMouse(w, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
 }
 
-// Moves the mouse to (x, y) of a window's client area, the left button held or not.
-void MoveMouse(Window w, int x, int y, bool leftHeld) {
-  SendMouse(w, QEvent::MouseMove, x, y, Qt::NoButton, leftHeld ? Qt::LeftButton : Qt::NoButton);
-}
-
-bool GrabToPng(Window w, const std::string& path) {
-  QWidget* o = OuterOf(w);
-  return o && o->grab().save(QString::fromStdString(path), "PNG");
-}
-
 // Greyed items do nothing, as a click on them does nothing.
 bool ChooseMenuItem(Window w, int id) {
   Menu m = MenuOf(w);

@@ -156,11 +156,6 @@ void StartTestApplication() {
   QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
-// True once StartTestApplication ran.
-bool InTestMode() {
-  return g_layer.seams.testMode;
-}
-
 // Every part of the layer's state a test can script or record starts afresh here:
 // the seams, the in-memory clipboard, the hook of a live pop-up, and the core's test
 // switches: the filter of the memory blocks, the file-call filter and the test date.

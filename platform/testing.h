@@ -18,7 +18,6 @@ namespace plat::testing {
 // "offscreen" and turns test mode on: message boxes and common dialogs answer from
 // their scripts and never wait for a user, the clipboard lives in memory.
 void StartTestApplication();
-bool InTestMode();
 // Forgets every script, record and driver, restores real metrics and lifts the
 // core's test switches (allocation and file-call filters, the test date).
 void ResetSeams();
@@ -125,9 +124,6 @@ void SendChar(Window w, char cp1252);
 enum class Button : int { Left, Right, Back, Forward };
 void Click(Window w, int x, int y, Button b = Button::Left);
 void DoubleClick(Window w, int x, int y);
-void MoveMouse(Window w, int x, int y, bool leftHeld);
-// Renders a window (and its children) into a PNG file; false when it cannot.
-bool GrabToPng(Window w, const std::string& path);
 // Chooses a menu item of a window's menu bar as a click would: a greyed item does nothing.
 bool ChooseMenuItem(Window w, int id);
 

@@ -116,7 +116,6 @@ int ScrollPosition(Window w);
 void CaretCreate(Window w, int width, int height);
 void CaretMove(int x, int y);
 void CaretShow();
-void CaretHide();
 void CaretDestroy();
 
 void CaptureMouse(Window w);

@@ -53,18 +53,10 @@ void PushSearchHistory() {
   std::memcpy(SearchHistory[0], SearchText, SearchTextSize);
 }
 
-// True when verse v is a result of the last engine run: with PhraseMarking the
-// phrase engine decided (count not 0), otherwise the word-search mode decides, or
-// the single word's run when it stands for the counts.
-bool IsSearchResult(int v) {
-  if (PhraseMarking) return VerseHitCounts[v] != 0;
-  if (SingleWordRun != nullptr) return NextRunVerse(v) == v;
-  return WordModeMatches(VerseHitCounts[v]);
-}
-
 // Returns the first of the blocks of 16 verses v, v + 16, ... up to last that holds
-// a result (IsSearchResult), with bit k of *found set when verse block + k is one;
-// a value past last when there is none.
+// a result (with PhraseMarking a verse with hits, otherwise one that satisfies
+// BooleanType), with bit k of *found set when verse block + k is one; a value past
+// last when there is none.
 static int NextResultBlock(int v, int last, uint32_t* found) {
   return PhraseMarking ? NextNonZeroBlock(v, last, found) : NextModeBlock(v, last, found);
 }

@@ -15,6 +15,5 @@ void SetPhraseMarking(SearchEngine engine);
 void ClearResults();
 void GatherResults();
 bool RemoveResult(int position);
-bool IsSearchResult(int v);
 void FormatSearchSummary(char* out, size_t size);
 void FormatReferenceListEntry(int v, char* out);

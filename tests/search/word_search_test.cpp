@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "loaded_data.h"
+#include "search/hit_marks.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "search/word_index.h"
@@ -132,6 +133,42 @@ TEST(WordSearch, ModesOnKnownVerses) {
   EXPECT_TRUE(Search("faith zzyzx", BooleanAll).empty());
   EXPECT_EQ(Search("faith zzyzx", BooleanAny), Search("faith", BooleanAny));
   EXPECT_EQ(Search("LORD", BooleanAll), Search("lord", BooleanAll));
+}
+
+// The rule of each mode on one verse's count of search words (all of them, at least
+// one, exactly one; any other mode value counts as "only one"), and the block scans
+// of the counters that must agree with it: a lone count in a block of 16 is found by
+// the scan of a verse range and by the scan of whole blocks only when it passes.
+TEST(WordSearch, EachModeJudgesAVersesCountOfWords) {
+  const struct {
+    int mode, words;
+    int32_t count;
+    bool passes;
+  } rows[] = {
+      {BooleanAll, 3, 3, true},  {BooleanAll, 3, 2, false}, {BooleanAll, 3, 4, false},
+      {BooleanAll, 1, 1, true},  {BooleanAll, 1, 0, false}, {BooleanAny, 3, 0, false},
+      {BooleanAny, 3, 1, true},  {BooleanAny, 3, 3, true},  {BooleanAny, 1, 7, true},
+      {BooleanOne, 3, 1, true},  {BooleanOne, 3, 0, false}, {BooleanOne, 3, 2, false},
+      {BooleanOne, 3, 3, false}, {7, 3, 1, true},           {7, 3, 3, false},
+  };
+  constexpr int block = 100 * HitBlockVerses, last = block + HitBlockVerses - 1, v = block + 5;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << row.mode << ", " << row.words << " words, count " << row.count);
+    ResetSearchState();
+    ClearHitCounts();
+    BooleanType = row.mode;
+    SearchWordCount = row.words;
+    EXPECT_EQ(WordModeMatches(row.count), row.passes);
+    VerseHitCounts[v] = row.count;
+    MarkEveryHitBlock();
+    EXPECT_EQ(NextModeMatch(block, last), row.passes ? v : last + 1);
+    uint32_t bits = 0;
+    const int found = NextModeBlock(block, last, &bits);
+    EXPECT_EQ(found, row.passes ? block : last + 1);
+    EXPECT_EQ(bits, row.passes ? uint32_t(1) << (v - block) : 0u);
+    ClearHitCounts();
+  }
 }
 
 TEST(WordSearch, TextWithoutWordsOrOutsideTheRangeFindsNothing) {
