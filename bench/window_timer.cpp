@@ -178,8 +178,6 @@ std::vector<Subject> ReadSubjects(int argc, char** argv) {
   return subjects;
 }
 
-}  // namespace
-
 // Keeps one run's marks with the subject, each step in the order first seen.
 void KeepMarks(Subject* s, const Marks& marks) {
   for (const auto& [step, at] : marks.steps) {
@@ -205,6 +203,8 @@ void PrintSteps(const std::vector<Subject>& subjects) {
       std::printf("%8.1f  %s\n", Median(s.steps.at(step)), step.c_str());
   }
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const bool withSteps = argc > 1 && std::strcmp(argv[1], "--steps") == 0;

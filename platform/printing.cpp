@@ -148,14 +148,14 @@ void SetAbortProc(Dc printerDc, AbortProc proc) {
   if (printerDc) printerDc->abort = proc;
 }
 
+namespace {
+
 // A document printed to a file is written under the file's name followed by
 // ".temp" and renamed over the chosen file once it is whole, so that a print that
 // fails or stops midway leaves the user's old file as it was.
 std::string TemporaryOutput(Dc printerDc) {
   return printerDc->outputFile + ".temp";
 }
-
-namespace {
 
 // Qt's PDF writer reports no failed write (a full disk, a file size limit): it ends
 // the document as if all went well and leaves a file that is short or lacks what the
@@ -182,8 +182,6 @@ bool IsWholeDocument(FileHandle file) {
          ReadExact(file, head, sizeof head) && std::memcmp(head, "xref", sizeof head) == 0;
 }
 
-}  // namespace
-
 // Puts a finished temporary file on disk and in place of the chosen one; false,
 // with the temporary file removed and the old one kept, when it cannot or the file
 // is not a whole document.
@@ -197,8 +195,6 @@ bool PutOutputInPlace(Dc printerDc) {
   DeleteFileNamed(temp.c_str());
   return false;
 }
-
-namespace {
 
 // Qt writes a document printed to a file itself: it makes the temporary file as the
 // painter begins, writes each page out as the next one begins, and the last page

@@ -10,6 +10,7 @@
 #include "text/verse_records.h"
 #include "text/verse_text.h"
 #include "views/dc_surface.h"
+#include "views/passage_handlers.h"
 #include "views/passage_layout.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"

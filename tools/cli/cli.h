@@ -17,6 +17,18 @@ struct CliCommand {
 extern const CliCommand CliCommands[];
 extern const int CliCommandCount;
 
+// The commands of the table, one in each cmd_*.cpp (ref and text in ref_command.cpp
+// and text_command.cpp): each takes the arguments after its name.
+int RunRef(int argc, char** argv);
+int RunText(int argc, char** argv);
+int RunSearch(int argc, char** argv);
+int RunPhrase(int argc, char** argv);
+int RunRender(int argc, char** argv);
+int RunRefs(int argc, char** argv);
+int RunList(int argc, char** argv);
+int RunXrefs(int argc, char** argv);
+int RunNotes(int argc, char** argv);
+
 constexpr int ExitFailure = 1;  // the command ran and failed (e.g. no reference)
 constexpr int ExitUsage = 2;    // a bad argument
 constexpr int ExitNoData = 3;   // the data files could not be loaded

@@ -2,16 +2,6 @@
 // line of help.
 #include "tools/cli/cli.h"
 
-int RunRef(int argc, char** argv);
-int RunText(int argc, char** argv);
-int RunSearch(int argc, char** argv);
-int RunPhrase(int argc, char** argv);
-int RunRender(int argc, char** argv);
-int RunRefs(int argc, char** argv);
-int RunList(int argc, char** argv);
-int RunXrefs(int argc, char** argv);
-int RunNotes(int argc, char** argv);
-
 // The commands in the order the usage lists them.
 const CliCommand CliCommands[] = {
     {"ref", RunRef, "ref [--one] TEXT", "the first and last verse index of a reference"},
