@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fuzz_data.h"
+#include "fuzz_target.h"
 #include "text/data_files.h"
 #include "tools/cli/cli.h"
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "fuzz_data.h"
+#include "fuzz_target.h"
 #include "notes/cross_refs.h"
 #include "text/verse_records.h"
 

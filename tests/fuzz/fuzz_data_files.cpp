@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fuzz_data.h"
+#include "fuzz_target.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "text/data_files.h"

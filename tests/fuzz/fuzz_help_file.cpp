@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_target.h"
 #include "platform/help_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

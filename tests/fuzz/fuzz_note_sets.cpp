@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "fuzz_data.h"
+#include "fuzz_target.h"
 #include "notes/devotional.h"
 #include "notes/note_discovery.h"
 #include "notes/note_save.h"

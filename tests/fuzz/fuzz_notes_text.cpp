@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fuzz_data.h"
+#include "fuzz_target.h"
 #include "notes/note_discovery.h"
 #include "notes/note_save.h"
 #include "notes/note_sets.h"

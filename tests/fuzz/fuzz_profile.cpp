@@ -15,6 +15,7 @@
 #include <string>
 
 #include "fuzz_data.h"
+#include "fuzz_target.h"
 #include "platform/profile.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fuzz_data.h"
+#include "fuzz_target.h"
 #include "text/reference.h"
 #include "text/verse_records.h"
 

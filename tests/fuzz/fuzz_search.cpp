@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "fuzz_data.h"
+#include "fuzz_target.h"
 #include "search/key_words.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
