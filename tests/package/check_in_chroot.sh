@@ -64,9 +64,11 @@ in_root "$area/user" apt-get update -qq
 cp "$deb" "$area/user/root/"
 name=$(basename "$deb")
 for what in "./$name" xiphos bibletime; do
-  echo "== apt-get install $what"
-  (cd "$area/user/root" && in_root "$area/user" bash -c "cd /root && apt-get install --assume-no $what" 2> /dev/null |
-    grep -E 'newly installed|After this operation') || true
+  for how in "" --no-install-recommends; do
+    echo "== apt-get install $how $what"
+    (in_root "$area/user" bash -c "cd /root && apt-get install --assume-no $how $what" 2> /dev/null |
+      grep -E 'newly installed|After this operation') || true
+  done
 done
 
 step "apt-get install ./$name"
@@ -117,7 +119,7 @@ quit() {
   for _ in $(seq 100); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
 }
 start
-echo "passage: $("$A" text text Passage | head -c 60)"
+echo "passage: $("$A" text text Passage | tr '\n' ' ' | head -c 60)"
 "$A" menu 'Devotional>This Morning' > /dev/null && echo "the Devotional menu has This Morning"
 "$A" key alt+e
 "$A" wait text 'Note editor' 10 > /dev/null || { echo "no note editor"; exit 1; }
@@ -130,7 +132,7 @@ quit
 gui_session_stop
 SCRIPT
 as_reader bash /opt/check/as_user.sh
-ls -l "$area/user/home/reader/.local/share/quillmere/"
+in_root "$area/user" ls -l /home/reader/.local/share/quillmere/
 grep -q "Written in the chroot" "$area/user/home/reader/.local/share/quillmere/My Notes.nmd" ||
   fail "the note is not in ~/.local/share/quillmere/My Notes.nmd"
 
