@@ -15,9 +15,10 @@
 
 namespace {
 
-// True while the folder holds any note set file.
+// True while the folder holds any note-set name, of any kind: a folder or a FIFO
+// that does not load still keeps "My Notes" from being made beside it.
 bool HoldsNoteSet() {
-  return !plat::FindFiles("*.nmi").empty() || !plat::FindFiles("*.nmd").empty();
+  return !plat::FindNames("*.nmi").empty() || !plat::FindNames("*.nmd").empty();
 }
 
 // Reads a whole file of a set into bytes; false when it cannot be opened or read,

@@ -2,6 +2,7 @@
 #include "notes/note_discovery.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "notes/devotional.h"
 #include "notes/note_files.h"
@@ -10,15 +11,43 @@
 
 namespace {
 
-// The index files of the folder in byte order of their names. A set with an empty
-// name has the hidden file ".nmi", which a pattern does not match.
+// The index names of the folder in byte order, of any kind, so that a folder or a
+// FIFO of that name is told about. A set with an empty name has the hidden file
+// ".nmi", which a pattern does not match.
 std::vector<std::string> FindIndexFiles() {
-  std::vector<std::string> names = plat::FindFiles("*.nmi");
-  if (plat::FileExists(IndexExtension)) {
+  std::vector<std::string> names = plat::FindNames("*.nmi");
+  if (plat::NameKindError(IndexExtension) != ENOENT) {
     names.push_back(IndexExtension);
     std::sort(names.begin(), names.end());
   }
   return names;
+}
+
+// A ".nmi" or ".nmd" name of the folder, of any kind; empty when there is none. The
+// default set is made only in a folder without one: beside sets that did not load
+// it would stand for them, and a leftover notes file would be written over.
+std::string NoteSetFileOfFolder() {
+  for (const char* pattern : {"*.nmi", "*.nmd"}) {
+    std::vector<std::string> names = plat::FindNames(pattern);
+    if (!names.empty()) return names.front();
+  }
+  for (const char* hidden : {IndexExtension, NotesExtension})
+    if (plat::NameKindError(hidden) != ENOENT) return hidden;
+  return "";
+}
+
+// The temporary files that a save stopped midway left (a set's name followed by
+// ".nmd.temp" or ".nmi.temp"), removed when no save holds the folder: a running
+// save keeps the folder's lock while its temporaries exist, so one that is not held
+// leaves only leftovers. Taken without waiting; a busy folder keeps them.
+void RemoveStaleTemporaries() {
+  std::vector<std::string> stale = plat::FindFiles("*.nmd.temp");
+  for (const std::string& name : plat::FindFiles("*.nmi.temp")) stale.push_back(name);
+  if (stale.empty()) return;
+  plat::FileHandle lock = TryLockNoteFolder();
+  if (lock == plat::NoFile) return;
+  for (const std::string& name : stale) plat::DeleteFileNamed(name.c_str());
+  UnlockNoteFolder(lock);
 }
 
 // Reads name.dti into devotionalTable when it can be opened; entries the file does
@@ -56,22 +85,43 @@ void RewriteIndex(const NoteSetEntry& entry, const std::string& name) {
   UnlockNoteFolder(lock);
 }
 
+// With no set loaded: "My Notes" is made on disk in a folder without note-set files,
+// and otherwise held in memory alone, which the first save writes.
+void TakeDefaultSet(DiscoveryReport* report) {
+  std::string held = NoteSetFileOfFolder();
+  if (!held.empty()) {
+    HoldDefaultNoteSet();
+    report->defaultCreateFailed = true;
+    report->defaultFailure = std::string("\"") + DefaultSetName +
+                             "\" was not made, as this folder already holds note-set files (" +
+                             held + ")";
+    return;
+  }
+  NoteSetChange made = CreateDefaultNoteSet(&report->defaultFailure);
+  report->defaultCreated = made == NoteSetChange::Done;
+  report->defaultCreateFailed = !report->defaultCreated;
+}
+
 }  // namespace
 
-// Loads the sets of the working folder in name order, at most 31; a set whose notes
-// file holds no set is reported and skipped, an index file that cannot be opened
-// ends the walk. Without any set the default set is made.
+// Loads the sets of the working folder in name order, at most 31; a set that does
+// not load is reported and passed over, as are the sets after the 31st. Leftover
+// temporary files of a stopped save go first.
 DiscoveryReport DiscoverNoteSets() {
   DiscoveryReport report;
   ReleaseNoteSets();
+  RemoveStaleTemporaries();
   for (const std::string& file : FindIndexFiles()) {
-    if (NoteSetTable.setCount == MaxDiscoveredSets) break;
     std::string name = file.substr(0, file.rfind('.'));
+    if (NoteSetTable.setCount == MaxDiscoveredSets) {
+      report.setsBeyondLimit.push_back(name);
+      continue;
+    }
     NoteSetEntry& entry = NoteSetTable.entries[NoteSetTable.setCount];
-    SetLoad load = LoadNoteSet(name, &entry);
-    if (load == SetLoad::NoIndex) break;
-    if (load == SetLoad::Damaged) {
-      report.damagedSets.push_back(name);
+    SetRefusal refusal;
+    SetLoad load = LoadNoteSet(name, &entry, &refusal);
+    if (load == SetLoad::NoIndex || load == SetLoad::Damaged) {
+      report.refusedSets.push_back({name, refusal.file, refusal.reason});
       continue;
     }
     if (load == SetLoad::IndexRebuilt) RewriteIndex(entry, name);
@@ -82,12 +132,43 @@ DiscoveryReport DiscoverNoteSets() {
     }
     ++NoteSetTable.setCount;
   }
-  if (NoteSetTable.setCount == 0) {
-    NoteSetChange made = CreateDefaultNoteSet();
-    report.defaultCreated = made == NoteSetChange::Done;
-    report.defaultCreateFailed = !report.defaultCreated;
-  }
+  if (NoteSetTable.setCount == 0) TakeDefaultSet(&report);
   return report;
+}
+
+// Loads the one set; its index is rebuilt as discovery rebuilds it.
+NamedSetLoad LoadNamedNoteSet(const std::string& name, RefusedSet* refused) {
+  ReleaseNoteSets();
+  if (plat::NameKindError((name + IndexExtension).c_str()) == ENOENT)
+    return NamedSetLoad::NoSuchSet;
+  RemoveStaleTemporaries();
+  NoteSetEntry& entry = NoteSetTable.entries[0];
+  SetRefusal refusal;
+  SetLoad load = LoadNoteSet(name, &entry, &refusal);
+  if (load == SetLoad::NoIndex || load == SetLoad::Damaged) {
+    *refused = {name, refusal.file, refusal.reason};
+    return NamedSetLoad::Refused;
+  }
+  if (load == SetLoad::IndexRebuilt) RewriteIndex(entry, name);
+  NoteSetTable.setCount = 1;
+  return NamedSetLoad::Loaded;
+}
+
+std::string RefusalText(const RefusedSet& refused) {
+  return refused.file + ": " + refused.reason;
+}
+
+std::string RefusedSetMessage(const RefusedSet& refused) {
+  return "The note set \"" + refused.name + "\" was not loaded: " + RefusalText(refused) +
+         ". Its files were left as they are.";
+}
+
+std::string SetsBeyondLimitMessage(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "\"" : ", \"") + name + "\"";
+  return "Only " + std::to_string(MaxDiscoveredSets) +
+         " note sets are loaded at start-up; these were not: " + list +
+         ". Their files were left as they are.";
 }
 
 // Frees every entry's name and offsets and resets the counts and the devotional

@@ -92,27 +92,90 @@ plat::FileHandle OpenNotesFileToRead(const std::string& file, plat::FileHint hin
   return notes;
 }
 
-// Opens the index (its failure is NoIndex, which ends discovery), then the notes
-// file, whose NULs decide the offsets; an index that says otherwise is replaced in
-// memory by what the notes file holds.
-SetLoad LoadNoteSet(const std::string& name, NoteSetEntry* entry) {
+namespace {
+
+// "31102" as "31,102".
+std::string WithCommas(uint64_t n) {
+  std::string digits = std::to_string(n), grouped;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+// What keeps an open notes file from holding a set, in words, found by walking it
+// again a stretch at a time (only when a load has failed): the system's reason when
+// it cannot be read, or what its bytes lack. A walk that finds them whole means the
+// failed load met a read error, readError.
+std::string ShapeProblem(plat::FileHandle notes, int readError) {
+  int64_t size = plat::FileSize(notes);
+  if (size == 0) return "it is empty";
+  if (size > MaxNotesFileSize)
+    return "it is larger than a notes file can be (" + WithCommas(uint64_t(MaxNotesFileSize)) +
+           " bytes)";
+  std::vector<char> stretch(NotesStretchBytes);
+  uint64_t nuls = 0;
+  char last = 0;
+  if (!plat::SeekFile(notes, 0)) return plat::FileErrorText(plat::LastFileError());
+  for (int64_t from = 0; from < size;) {
+    size_t want = size_t(std::min<int64_t>(int64_t(stretch.size()), size - from));
+    if (!plat::ReadExact(notes, stretch.data(), want))
+      return plat::FileErrorText(plat::LastFileError());
+    nuls += uint64_t(std::count(stretch.begin(), stretch.begin() + ptrdiff_t(want), '\0'));
+    last = stretch[want - 1];
+    from += int64_t(want);
+  }
+  if (last != 0) return "its last note does not end with a zero byte";
+  if (nuls == uint64_t(VerseCount)) return plat::FileErrorText(readError);
+  return "it holds " + WithCommas(nuls) + " notes, not one for each of the " +
+         WithCommas(VerseCount) + " verses";
+}
+
+SetLoad Refuse(SetLoad load, SetRefusal* refusal, const std::string& file, std::string reason) {
+  if (refusal) *refusal = {file, std::move(reason)};
+  return load;
+}
+
+// Opens a file of a set to read it, after looking at its kind by name, so that a
+// FIFO is never opened and a folder is told as one. NoFile with *reason set when it
+// is no regular file or cannot be opened.
+plat::FileHandle OpenSetFile(const std::string& file, bool notes, std::string* reason) {
+  if (int kind = plat::NameKindError(file.c_str())) {
+    *reason = plat::FileErrorText(kind);
+    return plat::NoFile;
+  }
+  plat::FileHandle handle =
+      notes ? OpenNotesFileToRead(file, plat::FileHint::Sequential)
+            : plat::OpenFile(file.c_str(), plat::FileAccess::Read, plat::FileShare::Read,
+                             plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
+  if (handle == plat::NoFile) *reason = plat::FileErrorText(plat::LastFileError());
+  return handle;
+}
+
+}  // namespace
+
+// Opens the index (its failure is NoIndex), then the notes file, whose NULs decide
+// the offsets; an index that says otherwise is replaced in memory by what the notes
+// file holds.
+SetLoad LoadNoteSet(const std::string& name, NoteSetEntry* entry, SetRefusal* refusal) {
   std::string indexFile = name + IndexExtension;
-  plat::FileHandle index =
-      plat::OpenFile(indexFile.c_str(), plat::FileAccess::Read, plat::FileShare::Read,
-                     plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
-  if (index == plat::NoFile) return SetLoad::NoIndex;
+  std::string reason;
+  plat::FileHandle index = OpenSetFile(indexFile, false, &reason);
+  if (index == plat::NoFile) return Refuse(SetLoad::NoIndex, refusal, indexFile, reason);
   std::vector<uint32_t> stored;
   bool indexRead = ReadIndex(index, &stored);
   plat::CloseFile(index);
 
   std::string notesFile = name + NotesExtension;
-  plat::FileHandle notes = OpenNotesFileToRead(notesFile, plat::FileHint::Sequential);
-  if (notes == plat::NoFile) return SetLoad::Damaged;
+  plat::FileHandle notes = OpenSetFile(notesFile, true, &reason);
+  if (notes == plat::NoFile) return Refuse(SetLoad::Damaged, refusal, notesFile, reason);
   std::vector<uint32_t> offsets;
   bool held = OffsetsFromNotes(notes, &offsets);
+  if (!held) reason = ShapeProblem(notes, plat::LastFileError());
   plat::FileStamp stamp = plat::StampOf(notes);
   plat::CloseFile(notes);
-  if (!held) return SetLoad::Damaged;
+  if (!held) return Refuse(SetLoad::Damaged, refusal, notesFile, reason);
 
   entry->notesFile = notesFile;
   entry->offsets = std::move(offsets);
@@ -181,6 +244,11 @@ plat::FileHandle LockNoteFolder() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return plat::NoFile;
+}
+
+plat::FileHandle TryLockNoteFolder() {
+  return plat::OpenFile(".", plat::FileAccess::Read, plat::FileShare::None,
+                        plat::FileCreate::OpenExisting, plat::FileHint::None);
 }
 
 void UnlockNoteFolder(plat::FileHandle lock) {

@@ -34,11 +34,19 @@ plat::FileHandle OpenNotesFile(const std::string& file, plat::FileShare share, p
 plat::FileHandle OpenNotesFileToRead(const std::string& file, plat::FileHint hint);
 
 enum class SetLoad { Loaded, IndexRebuilt, NoIndex, Damaged };
+// Why a set was not loaded: the file that was refused and the reason in words, the
+// system's ("Permission denied", "not a regular file") or what its bytes lack.
+struct SetRefusal {
+  std::string file;
+  std::string reason;
+};
 // Loads the set called name into entry: its index, checked against its notes file.
 // IndexRebuilt: the index disagreed and entry holds the notes file's own offsets.
-// NoIndex: the index file cannot be opened. Damaged: the notes file is missing or
-// holds no set. entry is changed only on Loaded and IndexRebuilt.
-SetLoad LoadNoteSet(const std::string& name, NoteSetEntry* entry);
+// NoIndex: the index file is no regular file or cannot be opened. Damaged: the notes
+// file is missing, no regular file, cannot be read or holds no set. On those two
+// *refusal (when given) says which file and why. entry is changed only on Loaded and
+// IndexRebuilt.
+SetLoad LoadNoteSet(const std::string& name, NoteSetEntry* entry, SetRefusal* refusal = nullptr);
 
 // Writes a set's offsets as its index file, through a temporary file.
 bool WriteIndexFile(const std::string& indexFile, const std::vector<uint32_t>& offsets);
@@ -66,6 +74,8 @@ void AbandonReplacement(Replacement* r);
 // Takes the working folder's exclusive lock, waiting a short while for another
 // copy to release it. NoFile when it could not be had.
 plat::FileHandle LockNoteFolder();
+// Takes it only when it is free now; NoFile when another copy holds it.
+plat::FileHandle TryLockNoteFolder();
 void UnlockNoteFolder(plat::FileHandle lock);
 
 // The offsets of a set without notes: 0, 1, ..., 31101.

@@ -12,10 +12,7 @@ constexpr const char* LastSet =
     "Create a new note set before deleting this set.";
 constexpr const char* TableFull = "Error creating note files: you already have 40 note sets.";
 constexpr const char* ReadFailed = "Error reading note file";
-// printf formats, filled with a set's name or its notes file name.
-constexpr const char* DamagedSet =
-    "The note set \"%s\" was not loaded: its notes file is missing or does not hold one note "
-    "for every verse. Its files were left as they are.";
+// printf formats, filled with a notes file name.
 constexpr const char* NotesBusy =
     "There was an error opening the file \"%s\". Please make sure this file is not being used "
     "by any other program.";

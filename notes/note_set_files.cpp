@@ -38,20 +38,30 @@ bool WriteFlushed(plat::FileHandle file, const void* bytes, size_t size) {
   return file != plat::NoFile && plat::WriteExact(file, bytes, size) && plat::FlushFile(file);
 }
 
+// "file: reason" for the file call that just failed.
+std::string FailureOf(const std::string& file) {
+  return file + ": " + plat::FileErrorText(plat::LastFileError());
+}
+
 // Creates the notes file of an empty set and writes its 31,102 NULs, and only then
 // creates and writes the index, each file failing if it exists: a stop in between
 // leaves a notes file that the next start does not look at, or a whole one whose
 // index it rebuilds, never an empty pair that loads as a damaged set. An index that
 // cannot be created leaves the notes file on disk, empty; a failed write removes
-// the files made, since they are this call's own.
-bool MakeEmptySetFiles(const std::string& name, const EmptySet& empty, plat::FileStamp* stamp) {
+// the files made, since they are this call's own. *failure (when given) receives
+// the file that failed and the system's reason.
+bool MakeEmptySetFiles(const std::string& name, const EmptySet& empty, plat::FileStamp* stamp,
+                       std::string* failure) {
   std::string notesFile = name + NotesExtension;
   std::string indexFile = name + IndexExtension;
   plat::FileHandle lock = LockNoteFolder();
   plat::FileHandle notes = CreateNew(notesFile);
   bool notesWritten = WriteFlushed(notes, empty.nuls.data(), empty.nuls.size());
+  std::string failed = notesWritten ? "" : FailureOf(notesFile);
   plat::FileHandle index = notesWritten ? CreateNew(indexFile) : plat::NoFile;
   bool made = WriteFlushed(index, empty.offsets.data(), size_t(IndexFileSize));
+  if (notesWritten && !made) failed = FailureOf(indexFile);
+  if (failure) *failure = failed;
   if (made) *stamp = plat::StampOf(notes);
   plat::CloseFile(index);
   plat::CloseFile(notes);
@@ -106,12 +116,12 @@ bool IsSafeSetName(const char* name) {
 
 // Creates an empty set called name as the last set; the table changes only when
 // both files were made.
-NoteSetChange CreateNoteSet(const char* name) {
+NoteSetChange CreateNoteSet(const char* name, std::string* failure) {
   if (!IsSafeSetName(name)) return NoteSetChange::BadName;
   if (NoteSetTable.setCount >= MaxNoteSets) return NoteSetChange::TableFull;
   plat::FileStamp stamp;
   EmptySet empty;
-  if (!MakeEmptySet(&empty) || !MakeEmptySetFiles(name, empty, &stamp))
+  if (!MakeEmptySet(&empty) || !MakeEmptySetFiles(name, empty, &stamp, failure))
     return NoteSetChange::CreateFailed;
   FillEmptyEntry(NoteSetTable.setCount, name, stamp, std::move(empty.offsets));
   ++NoteSetTable.setCount;
@@ -123,17 +133,22 @@ NoteSetChange CreateNoteSet(const char* name) {
 bool MakeEmptyNoteSetFiles(const char* name) {
   plat::FileStamp stamp;
   EmptySet empty;
-  return MakeEmptySet(&empty) && MakeEmptySetFiles(name, empty, &stamp);
+  return MakeEmptySet(&empty) && MakeEmptySetFiles(name, empty, &stamp, nullptr);
 }
 
-NoteSetChange CreateDefaultNoteSet() {
+NoteSetChange CreateDefaultNoteSet(std::string* failure) {
   plat::FileStamp stamp;
   EmptySet empty;
-  bool made = MakeEmptySet(&empty) && MakeEmptySetFiles(DefaultSetName, empty, &stamp);
+  bool made = MakeEmptySet(&empty) && MakeEmptySetFiles(DefaultSetName, empty, &stamp, failure);
   FillEmptyEntry(0, DefaultSetName, made ? stamp : plat::FileStamp{},
                  made ? std::move(empty.offsets) : EmptySetOffsets());
   NoteSetTable.setCount = 1;
   return made ? NoteSetChange::Done : NoteSetChange::CreateFailed;
+}
+
+void HoldDefaultNoteSet() {
+  FillEmptyEntry(0, DefaultSetName, plat::FileStamp{}, EmptySetOffsets());
+  NoteSetTable.setCount = 1;
 }
 
 // The notes file and the devotional table first get their new names beside the

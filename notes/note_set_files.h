@@ -1,6 +1,7 @@
 #pragma once
 // Creating, renaming and deleting a note set's files and its table entry.
 // Each returns what happened; the caller shows the message and redoes the tabs.
+#include <string>
 
 enum class NoteSetChange {
   Done,
@@ -17,14 +18,18 @@ enum class NoteSetChange {
 bool IsSafeSetName(const char* name);
 
 // Creates the files of a new empty set and appends it as the last set; currentSet
-// does not change. CreateFailed when either file exists or cannot be made.
-NoteSetChange CreateNoteSet(const char* name);
+// does not change. CreateFailed when either file exists or cannot be made; *failure
+// (when given) then names the file and the system's reason ("X.nmd: File exists").
+NoteSetChange CreateNoteSet(const char* name, std::string* failure = nullptr);
 // Makes the files of an empty set on disk without touching the table, each only
 // where no file of its name is. False when they could not be made.
 bool MakeEmptyNoteSetFiles(const char* name);
 // Makes the default set "My Notes" in slot 0. The set is in the table even when its
-// files could not be made (CreateFailed).
-NoteSetChange CreateDefaultNoteSet();
+// files could not be made (CreateFailed, *failure as for CreateNoteSet).
+NoteSetChange CreateDefaultNoteSet(std::string* failure = nullptr);
+// Puts "My Notes" in slot 0 as the only set, without making its files: a save makes
+// them.
+void HoldDefaultNoteSet();
 // Renames the current set's files (notes, index, devotional table). A failure
 // after the notes file moved moves it back, so the pair stays together.
 NoteSetChange RenameCurrentNoteSet(const char* newName);

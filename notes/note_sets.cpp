@@ -59,6 +59,12 @@ plat::FileHandle OpenSetNotes(int set, plat::FileHint hint) {
   return notes;
 }
 
+bool SetHasNoFiles(int set) {
+  if (set < 0 || set >= NoteSetTable.setCount) return false;
+  const NoteSetEntry& entry = NoteSetTable.entries[set];
+  return !entry.stamp.present && !plat::FileExists(entry.notesFile.c_str());
+}
+
 // Reads the stored note of verse: from its offset up to the next note's offset, or
 // to the end of the file for the last verse, at most size - 1 bytes, and ends it
 // with a NUL. False when the file cannot be read there.

@@ -61,6 +61,10 @@ bool SetHasNote(int set, int verse);
 // first rebuilt from it. NoFile when it cannot be opened or no longer holds a set.
 plat::FileHandle OpenSetNotes(int set, plat::FileHint hint);
 
+// True when the set's files were never made (the default set held in memory, or one
+// a start could not make) and are still not there: every note of it is empty.
+bool SetHasNoFiles(int set);
+
 // Reads the note of verse into noteBuffer from the current set's open notes file.
 // False on a read error (noteBuffer then holds an empty note).
 bool ReadNote(int verse, plat::FileHandle notes);

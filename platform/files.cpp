@@ -291,12 +291,31 @@ std::vector<std::string> FindFiles(const char* pattern) {
   return names;
 }
 
+std::vector<std::string> FindNames(const char* pattern) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(".");
+  if (!dir) return names;
+  while (dirent* entry = readdir(dir))
+    if (fnmatch(pattern, entry->d_name, FNM_PERIOD) == 0) names.push_back(entry->d_name);
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 int LastFileError() {
   return lastError;
 }
 
 std::string FileErrorText(int error) {
   return error == NotRegularFile ? "not a regular file" : std::strerror(error);
+}
+
+// stat follows links: a link to a regular file is one.
+int NameKindError(const char* name) {
+  struct stat st;
+  if (stat(name, &st) != 0) return errno;
+  if (S_ISREG(st.st_mode)) return 0;
+  return S_ISDIR(st.st_mode) ? EISDIR : NotRegularFile;
 }
 
 namespace {

@@ -41,6 +41,13 @@ bool FlushFile(FileHandle file);
 bool FlushFolder();
 bool FileExists(const char* name);
 std::vector<std::string> FindFiles(const char* pattern);
+// The same for entries of any kind (folders, FIFOs, links that lead nowhere), so a
+// caller can tell the user about a name it will not read.
+std::vector<std::string> FindNames(const char* pattern);
+// Why name is no regular file to read, looked at without opening it (a FIFO would
+// block the open): 0 for a regular file, else ENOENT, EISDIR, NotRegularFile or the
+// system's reason the name cannot be looked at.
+int NameKindError(const char* name);
 
 // Why the last failed file call of this thread failed: an errno value, or
 // NotRegularFile for a name that is a FIFO, a device or a socket.

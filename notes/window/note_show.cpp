@@ -28,13 +28,24 @@ void RestoreBufferFromView() {
   std::memcpy(NoteSetTable.noteBuffer, shown.c_str(), shown.size() + 1);
 }
 
+// Reads the verse's note of the current set into noteBuffer; false when its notes
+// file cannot be opened or read.
+bool ReadStoredNote(int verse) {
+  const plat::FileHandle notes = OpenSetNotes(NoteSetTable.currentSet, plat::FileHint::Random);
+  if (notes == plat::NoFile) return false;
+  const bool read = ReadNote(verse, notes);
+  plat::CloseFile(notes);
+  return read;
+}
+
 }  // namespace
 
 // Opens the current set's notes file for this one read, reads the verse's note into
 // noteBuffer and makes the verse noteVerse; an empty note is shown as "No note for
 // Ge 1:1." in the view. The note's status part names the verse, and the caret
 // goes to the start. When the file cannot be opened or read, "Error reading note file" is
-// shown and the note verse, the view and noteBuffer stay as they were. Does nothing
+// shown and the note verse, the view and noteBuffer stay as they were; a set whose
+// files were never made has no notes to read. Does nothing
 // for a verse outside the text or while no set is current. While a note is edited
 // only the note verse itself is shown again (copying and printing with notes use
 // noteBuffer as work space and then show it): the editor's verse must not change
@@ -42,11 +53,9 @@ void RestoreBufferFromView() {
 void ShowNote(int verse) {
   if (verse < FirstVerse || verse > LastVerse || NoteSetTable.currentSet < 0) return;
   if (NoteEditing && verse != NoteSetTable.noteVerse) return;
-  const plat::FileHandle notes = OpenSetNotes(NoteSetTable.currentSet, plat::FileHint::Random);
-  if (notes == plat::NoFile) return ReportReadError();
-  const bool read = ReadNote(verse, notes);
-  plat::CloseFile(notes);
-  if (!read) {
+  if (SetHasNoFiles(NoteSetTable.currentSet)) {
+    NoteSetTable.noteBuffer[0] = '\0';
+  } else if (!ReadStoredNote(verse)) {
     RestoreBufferFromView();
     return ReportReadError();
   }

@@ -1,7 +1,6 @@
 // Start-up and shutdown of the notes pane.
 #include "notes/window/notes_startup.h"
 
-#include <cstdio>
 #include <string>
 
 #include "notes/note_discovery.h"
@@ -16,16 +15,21 @@
 
 namespace {
 
-// Each set left unloaded is named; the default set's failure has its own message.
+// Each set left unloaded is named with the file and the reason; the sets past the
+// limit share one message; the default set's failure has its own.
 void ReportDiscovery(const DiscoveryReport& report) {
-  for (const std::string& name : report.damagedSets) {
-    char text[512];
-    std::snprintf(text, sizeof text, note_messages::DamagedSet, name.c_str());
-    plat::ShowMessage(ShellLinks.mainWindow, text, "Error", plat::MessageIcon::Stop);
+  for (const RefusedSet& refused : report.refusedSets) {
+    plat::ShowMessage(ShellLinks.mainWindow, RefusedSetMessage(refused), "Error",
+                      plat::MessageIcon::Stop);
+  }
+  if (!report.setsBeyondLimit.empty()) {
+    plat::ShowMessage(ShellLinks.mainWindow, SetsBeyondLimitMessage(report.setsBeyondLimit),
+                      "Error", plat::MessageIcon::Stop);
   }
   if (report.defaultCreateFailed) {
-    plat::ShowMessage(ShellLinks.mainWindow, note_messages::CreateFailed, nullptr,
-                      plat::MessageIcon::Stop);
+    std::string text = note_messages::CreateFailed;
+    if (!report.defaultFailure.empty()) text += ": " + report.defaultFailure;
+    plat::ShowMessage(ShellLinks.mainWindow, text, nullptr, plat::MessageIcon::Stop);
   }
 }
 

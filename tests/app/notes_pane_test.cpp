@@ -4,6 +4,7 @@
 #include "notes/window/notes_pane.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -379,6 +380,39 @@ TEST_F(NotesTest, AnUnreadableNotesFileIsReportedAndTheViewKeepsItsNote) {
   EXPECT_EQ(ShownMessages().back().caption, "Error");
   EXPECT_EQ(NoteSetTable.noteVerse, 0);
   EXPECT_EQ(ViewText(), "first");
+}
+
+// A set that does not load is named at start-up with its file and the reason, and
+// the sets after it load; with none loaded, "My Notes" is not made beside them.
+TEST_F(NotesTest, StartUpNamesTheFileAndTheReasonOfASetThatDoesNotLoad) {
+  ASSERT_EQ(mkfifo("A pipe.nmi", 0644), 0);
+  MakeSetFiles("Study", {{0, "kept"}});
+  Start();
+  ASSERT_EQ(ShownMessages().size(), 1u);
+  EXPECT_EQ(ShownMessages()[0].text,
+            "The note set \"A pipe\" was not loaded: A pipe.nmi: not a regular file. Its files "
+            "were left as they are.");
+  EXPECT_EQ(ShownMessages()[0].caption, "Error");
+  EXPECT_EQ(ShownMessages()[0].icon, plat::MessageIcon::Stop);
+  ASSERT_EQ(plat::TabCount(NotesTabs), 1);
+  EXPECT_EQ(plat::TabText(NotesTabs, 0), "\xBB Study");  // the note mark of Genesis 1:1
+  EXPECT_EQ(ViewText(), "kept");
+}
+
+TEST_F(NotesTest, WithNoSetLoadedMyNotesIsNotMadeBesideTheOthers) {
+  ASSERT_EQ(mkdir("Study.nmi", 0755), 0);
+  Start();
+  ASSERT_EQ(ShownMessages().size(), 2u);
+  EXPECT_EQ(ShownMessages()[0].text,
+            "The note set \"Study\" was not loaded: Study.nmi: Is a directory. Its files were left "
+            "as they are.");
+  EXPECT_EQ(ShownMessages()[1].text,
+            "Error creating note files: \"My Notes\" was not made, as this folder already holds "
+            "note-set files (Study.nmi)");
+  EXPECT_EQ(plat::TabText(NotesTabs, 0), "My Notes");
+  EXPECT_EQ(ViewText(), "No note for Ge 1:1.");
+  EXPECT_FALSE(plat::FileExists("My Notes.nmd"));
+  EXPECT_FALSE(plat::FileExists("My Notes.nmi"));
 }
 
 }  // namespace

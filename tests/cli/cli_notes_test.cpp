@@ -154,7 +154,8 @@ TEST_F(CliNotes, SetsThatAreNotThereAndBadArguments) {
       {"notes import Study missing.txt", 1,
        "quillmere-cli: could not read missing.txt: No such file or directory\n"},
       {"notes import ../Outside ok.txt", 1,
-       "quillmere-cli: Error creating note files: \"../Outside\"\n"},
+       "quillmere-cli: Error creating note files: \"../Outside\": a set's name holds no \"/\" "
+       "and at most 98 characters\n"},
       {"notes", 2,
        "usage: quillmere-cli [--data DIR] [--cp1252] notes export SET [FILE] | notes import SET "
        "FILE\n"},
@@ -288,18 +289,76 @@ TEST_F(CliNotes, HostileFilesOfOneSetLeaveTheOthersWorking) {
 // writes over neither of them and leaves no other file of it.
 TEST_F(CliNotes, AnImportMakesNoSetOverTheFilesOfOneLeftBehind) {
   WriteFile("ok.txt", "Quillmere notes 1\n## Ge 1:1\n| x\n");
-  for (const char* left : {"Orphan.nmd", "Lone.nmi"}) {
+  const struct {
+    const char* left;
+    const char* err;
+  } rows[] = {
+      {"Orphan.nmd", "Error creating note files: \"Orphan\": Orphan.nmd: File exists"},
+      {"Lone.nmi", "the note set \"Lone\" cannot be used: Lone.nmd: No such file or directory"},
+  };
+  for (const auto& [left, err] : rows) {
     std::string set(left, std::strchr(left, '.'));
     WriteFile(left, "left behind");
     Outcome got = Cli("notes import " + set + " ok.txt");
     EXPECT_EQ(got.code, 1) << left;
-    EXPECT_NE(got.err.find("quillmere-cli: Error creating note files: \"" + set + "\"\n"),
-              std::string::npos)
-        << got.err;
+    EXPECT_EQ(got.err, std::string("quillmere-cli: ") + err + "\n");
     EXPECT_EQ(ReadFile(left), "left behind");
     std::remove(left);
     for (const std::string& file : FolderFiles()) EXPECT_FALSE(file.starts_with(set)) << file;
   }
+}
+
+// A set that does not load is refused with its file and the system's reason, by an
+// export and an import alike, and nothing changes; they used to say there was no
+// such set, or that its files could not be made. An index that cannot be opened and
+// sorts first used to leave no set at all and make "My Notes" beside the others.
+TEST_F(CliNotes, ASetThatDoesNotLoadIsRefusedWithItsFileAndReason) {
+  const std::string index = IndexBytes(NotesBytes({}));
+  WriteFile("ok.txt", "Quillmere notes 1\n## Ge 1:1\n| x\n");
+  ASSERT_EQ(symlink("A loop.nmi", "A loop.nmi"), 0);
+  ASSERT_EQ(mkdir("Folder.nmi", 0755), 0);
+  ASSERT_EQ(mkfifo("Pipe.nmi", 0644), 0);
+  WriteFile("Short.nmi", index);
+  WriteFile("Short.nmd", std::string(31101, '\0'));
+  WriteFile("Missing.nmi", index);
+  WriteNoteSet("Good", {{0, "kept"}});
+  const std::vector<std::string> files = FolderFiles();
+  const struct {
+    std::string set;
+    std::string refusal;
+  } rows[] = {
+      {"A loop", "A loop.nmi: Too many levels of symbolic links"},
+      {"Folder", "Folder.nmi: Is a directory"},
+      {"Pipe", "Pipe.nmi: not a regular file"},
+      {"Short", "Short.nmd: it holds 31,101 notes, not one for each of the 31,102 verses"},
+      {"Missing", "Missing.nmd: No such file or directory"},
+  };
+  for (const auto& r : rows) {
+    const std::string err =
+        "quillmere-cli: the note set \"" + r.set + "\" cannot be used: " + r.refusal + "\n";
+    for (const std::string& args :
+         {"notes export '" + r.set + "'", "notes import '" + r.set + "' ok.txt"}) {
+      Outcome got = Cli(args);
+      EXPECT_EQ(got.code, 1) << args;
+      EXPECT_EQ(got.err, err) << args;
+      EXPECT_EQ(got.out, "") << args;
+    }
+  }
+  EXPECT_EQ(FolderFiles(), files);
+  Outcome good = Cli("notes export Good");
+  EXPECT_EQ(good.code, 0) << good.err;
+  EXPECT_EQ(good.out, "Quillmere notes 1\n\n## Genesis 1:1\n| kept\n\n");
+  EXPECT_EQ(FolderFiles(), files);
+}
+
+// The companion reads the one set it is given, so a set past the 31 that a start of
+// the program loads is there for it.
+TEST_F(CliNotes, ASetPastTheStartUpLimitIsExported) {
+  for (int i = 1; i <= 35; ++i) WriteNoteSet("Set " + std::to_string(100 + i), {});
+  WriteNoteSet("Set 140", {{1, "late"}});
+  Outcome got = Cli("notes export 'Set 140'");
+  EXPECT_EQ(got.code, 0) << got.err;
+  EXPECT_EQ(got.out, "Quillmere notes 1\n\n## Genesis 1:2\n| late\n\n");
 }
 
 }  // namespace

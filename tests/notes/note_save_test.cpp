@@ -241,7 +241,7 @@ TEST_F(NoteSaveTest, StartsAndReadsWhileAnotherCopyKeepsSavingWaitForItsSave) {
   ASSERT_GT(other, 0);
   DiscoveryReport report = DiscoverNoteSets();
   waitpid(other, nullptr, 0);
-  EXPECT_TRUE(report.damagedSets.empty());
+  EXPECT_TRUE(report.refusedSets.empty());
   EXPECT_FALSE(report.defaultCreated);
   ASSERT_EQ(NoteSetTable.setCount, 1);
   EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"Study.nmd", "Study.nmi"}));

@@ -74,23 +74,60 @@ TEST_F(NoteSetsTest, OneSetIsFoundWithItsNotes) {
   EXPECT_FALSE(plat::FileExists("My Notes.nmi"));
 }
 
-TEST_F(NoteSetsTest, ThirtyOneOfThirtyTwoSetsAreTakenInByteOrder) {
-  for (int i = 32; i >= 1; --i) WriteNoteSet("Set " + std::string(std::to_string(100 + i)), {});
+// Forty sets: the first 31 in byte order load, and the rest are reported by name.
+TEST_F(NoteSetsTest, ThirtyOneSetsAreTakenInByteOrderAndTheRestReported) {
+  for (int i = 40; i >= 1; --i) WriteNoteSet("Set " + std::string(std::to_string(100 + i)), {});
   WriteNoteSet("apple", {});  // lower case sorts after every capital
-  DiscoverNoteSets();
+  DiscoveryReport report = DiscoverNoteSets();
   ASSERT_EQ(NoteSetTable.setCount, MaxDiscoveredSets);
   EXPECT_EQ(SetName(0), "Set 101");
   EXPECT_EQ(SetName(30), "Set 131");
+  std::vector<std::string> beyond;
+  for (int i = 32; i <= 40; ++i) beyond.push_back("Set " + std::to_string(100 + i));
+  beyond.push_back("apple");
+  EXPECT_EQ(report.setsBeyondLimit, beyond);
+  EXPECT_EQ(SetsBeyondLimitMessage({"Set 132", "apple"}),
+            "Only 31 note sets are loaded at start-up; these were not: \"Set 132\", \"apple\". "
+            "Their files were left as they are.");
 }
 
-TEST_F(NoteSetsTest, ALeftoverNotesFileKeepsTheDefaultSetFromBeingMade) {
-  WriteFile("My Notes.nmd", "left over");
+// A leftover notes file, or sets that do not load, keep "My Notes" from being made
+// on disk: it stands in the table alone and the user is told why.
+TEST_F(NoteSetsTest, NoDefaultSetIsMadeBesideFilesOfNoteSets) {
+  const struct {
+    const char* file;
+    std::string bytes;
+  } rows[] = {
+      {"My Notes.nmd", "left over"},
+      {"Other.nmd", NotesBytes({{3, "kept"}})},
+      {"Damaged.nmi", "short"},  // its notes file is missing
+      {".nmd", "hidden"},
+  };
+  for (const auto& r : rows) {
+    WriteFile(r.file, r.bytes);
+    DiscoveryReport report = DiscoverNoteSets();
+    EXPECT_TRUE(report.defaultCreateFailed) << r.file;
+    EXPECT_FALSE(report.defaultCreated) << r.file;
+    EXPECT_EQ(report.defaultFailure,
+              std::string("\"My Notes\" was not made, as this folder already holds note-set "
+                          "files (") +
+                  r.file + ")");
+    EXPECT_EQ(Names(), "My Notes");
+    EXPECT_EQ(FolderFiles(), (std::vector<std::string>{r.file})) << r.file;
+    EXPECT_EQ(ReadFile(r.file), r.bytes);
+    EXPECT_FALSE(HasNote(5));
+    std::remove(r.file);
+  }
+}
+
+TEST_F(NoteSetsTest, AFolderThatCannotBeWrittenNamesTheFileOfTheDefaultSet) {
+  plat::testing::SetFileCallFilter(
+      [](plat::testing::FileCall call) { return call != plat::testing::FileCall::Write; });
   DiscoveryReport report = DiscoverNoteSets();
+  plat::testing::SetFileCallFilter(nullptr);
   EXPECT_TRUE(report.defaultCreateFailed);
+  EXPECT_EQ(report.defaultFailure, "My Notes.nmd: Input/output error");
   EXPECT_EQ(Names(), "My Notes");
-  EXPECT_EQ(ReadFile("My Notes.nmd"), "left over");
-  EXPECT_FALSE(plat::FileExists("My Notes.nmi"));
-  EXPECT_FALSE(HasNote(5));
 }
 
 TEST_F(NoteSetsTest, AnIndexThatDisagreesIsRebuiltFromTheNotes) {
@@ -102,28 +139,82 @@ TEST_F(NoteSetsTest, AnIndexThatDisagreesIsRebuiltFromTheNotes) {
   EXPECT_EQ(ReadFile("Study.nmi"), IndexBytes(ReadFile("Study.nmd")));
 }
 
-TEST_F(NoteSetsTest, ANotesFileWithoutOneNotePerVerseIsReportedAndLeftAlone) {
-  WriteNoteSet("Good", {});
-  std::string shortNotes(VerseCount - 1, '\0');
+// Every set that does not load is reported with the file refused and the reason,
+// and discovery goes on past it: an index that could not be opened used to end the
+// walk, and a folder or a FIFO of an index name was passed over without a word.
+TEST_F(NoteSetsTest, SetsThatDoNotLoadAreReportedByFileAndReasonAndPassedOver) {
+  const std::string index = IndexBytes(NotesBytes({}));
+  const std::string shortNotes(VerseCount - 1, '\0');
+  const std::string unended = NotesBytes({}) + "x";
+  const struct {
+    std::string name;
+    std::string file;
+    std::string reason;
+  } rows[] = {
+      {"A loop", "A loop.nmi", "Too many levels of symbolic links"},
+      {"Dangling", "Dangling.nmi", "No such file or directory"},
+      {"Empty", "Empty.nmd", "it is empty"},
+      {"Folder", "Folder.nmi", "Is a directory"},
+      {"Missing", "Missing.nmd", "No such file or directory"},
+      {"Notes folder", "Notes folder.nmd", "Is a directory"},
+      {"Notes pipe", "Notes pipe.nmd", "not a regular file"},
+      {"Pipe", "Pipe.nmi", "not a regular file"},
+      {"Short", "Short.nmd", "it holds 31,101 notes, not one for each of the 31,102 verses"},
+      {"Unended", "Unended.nmd", "its last note does not end with a zero byte"},
+      {"Zeroed", "Zeroed.nmd", "it holds 35,198 notes, not one for each of the 31,102 verses"},
+  };
+  ASSERT_EQ(symlink("A loop.nmi", "A loop.nmi"), 0);
+  ASSERT_EQ(symlink("nowhere", "Dangling.nmi"), 0);
+  ASSERT_EQ(mkdir("Folder.nmi", 0755), 0);
+  ASSERT_EQ(mkfifo("Pipe.nmi", 0644), 0);
+  for (const char* name : {"Empty", "Missing", "Notes folder", "Notes pipe", "Short", "Unended"})
+    WriteFile(std::string(name) + ".nmi", index);
+  WriteFile("Empty.nmd", "");
+  ASSERT_EQ(mkdir("Notes folder.nmd", 0755), 0);
+  ASSERT_EQ(mkfifo("Notes pipe.nmd", 0644), 0);
   WriteFile("Short.nmd", shortNotes);
-  WriteFile("Short.nmi", IndexBytes(std::string(VerseCount, '\0')));
-  std::string unended = NotesBytes({}) + "x";
   WriteFile("Unended.nmd", unended);
-  WriteFile("Unended.nmi", IndexBytes(std::string(VerseCount, '\0')));
-  WriteFile("Missing.nmi", IndexBytes(std::string(VerseCount, '\0')));
   // A block of zeros inside a note, as a damaged disk leaves it: every NUL where the
   // index says a note ends is still there, and the extra ones make it no set.
   std::string zeroed = NotesBytes({{5, std::string(20000, 'a')}});
   WriteFile("Zeroed.nmi", IndexBytes(zeroed));
   zeroed.replace(5 + 8000, 4096, 4096, '\0');
   WriteFile("Zeroed.nmd", zeroed);
+  WriteNoteSet("B good", {{1, "one"}});
+  WriteNoteSet("Z good", {});
+  const std::vector<std::string> files = FolderFiles();
+
   DiscoveryReport report = DiscoverNoteSets();
-  EXPECT_EQ(Names(), "Good");
-  EXPECT_EQ(report.damagedSets,
-            (std::vector<std::string>{"Missing", "Short", "Unended", "Zeroed"}));
+  EXPECT_EQ(Names(), "B good|Z good");
+  EXPECT_FALSE(report.defaultCreated);
+  EXPECT_FALSE(report.defaultCreateFailed);
+  ASSERT_EQ(report.refusedSets.size(), std::size(rows));
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    EXPECT_EQ(report.refusedSets[i].name, rows[i].name);
+    EXPECT_EQ(RefusalText(report.refusedSets[i]), rows[i].file + ": " + rows[i].reason);
+  }
+  EXPECT_EQ(FolderFiles(), files);
   EXPECT_EQ(ReadFile("Short.nmd"), shortNotes);
   EXPECT_EQ(ReadFile("Unended.nmd"), unended);
   EXPECT_EQ(ReadFile("Zeroed.nmd"), zeroed);
+  EXPECT_EQ(RefusedSetMessage(report.refusedSets[3]),
+            "The note set \"Folder\" was not loaded: Folder.nmi: Is a directory. Its files were "
+            "left as they are.");
+}
+
+// A save stopped midway leaves its temporary files; the next start removes them,
+// unless a save holds the folder now, and never touches another ".temp" file.
+TEST_F(NoteSetsTest, DiscoveryRemovesTheTemporariesOfAStoppedSave) {
+  WriteNoteSet("Study", {});
+  for (const char* file : {"Study.nmd.temp", "Study.nmi.temp", "notes.txt.temp"})
+    WriteFile(file, "partly written");
+  plat::FileHandle lock = LockNoteFolder();
+  DiscoverNoteSets();
+  UnlockNoteFolder(lock);
+  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"Study.nmd", "Study.nmd.temp", "Study.nmi",
+                                                     "Study.nmi.temp", "notes.txt.temp"}));
+  DiscoverNoteSets();
+  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"Study.nmd", "Study.nmi", "notes.txt.temp"}));
 }
 
 // Files of a set that no read may wait on or take whole: a FIFO as the notes file or
@@ -136,12 +227,15 @@ TEST_F(NoteSetsTest, HostileFilesOfASetAreRefusedWithoutWaitingOrReading) {
   const struct {
     const char* what;
     void (*make)();
-    bool loads;  // the hostile set loads (without its devotional table)
+    const char* refusal;  // null: the set loads (without its devotional table)
   } rows[] = {
-      {"a FIFO as the notes file", [] { std::remove("A.nmd"), mkfifo("A.nmd", 0600); }, false},
-      {"a FIFO as the devotional table", [] { mkfifo("A.dti", 0600); }, true},
-      {"a sparse 64 GB notes file", [] { truncate("A.nmd", int64_t(64) << 30); }, false},
-      {"one byte over the largest set", [] { truncate("A.nmd", MaxNotesFileSize + 1); }, false},
+      {"a FIFO as the notes file", [] { std::remove("A.nmd"), mkfifo("A.nmd", 0600); },
+       "A.nmd: not a regular file"},
+      {"a FIFO as the devotional table", [] { mkfifo("A.dti", 0600); }, nullptr},
+      {"a sparse 64 GB notes file", [] { truncate("A.nmd", int64_t(64) << 30); },
+       "A.nmd: it is larger than a notes file can be (2,038,238,468 bytes)"},
+      {"one byte over the largest set", [] { truncate("A.nmd", MaxNotesFileSize + 1); },
+       "A.nmd: it is larger than a notes file can be (2,038,238,468 bytes)"},
   };
   for (const auto& r : rows) {
     for (const std::string& file : FolderFiles()) std::remove(file.c_str());
@@ -149,10 +243,11 @@ TEST_F(NoteSetsTest, HostileFilesOfASetAreRefusedWithoutWaitingOrReading) {
     WriteNoteSet("B", {{0, "b"}});
     r.make();
     DiscoveryReport report = DiscoverNoteSets();
-    EXPECT_EQ(Names(), r.loads ? "A|B" : "B") << r.what;
-    EXPECT_EQ(report.damagedSets,
-              r.loads ? std::vector<std::string>{} : std::vector<std::string>{"A"})
-        << r.what;
+    EXPECT_EQ(Names(), r.refusal ? "B" : "A|B") << r.what;
+    ASSERT_EQ(report.refusedSets.size(), r.refusal ? 1u : 0u) << r.what;
+    if (r.refusal) {
+      EXPECT_EQ(RefusalText(report.refusedSets[0]), r.refusal);
+    }
     EXPECT_EQ(NoteSetTable.devotionalSet, -1) << r.what;
     EXPECT_EQ(ShownNote(NoteSetTable.setCount - 1, 0), "b") << r.what;
   }

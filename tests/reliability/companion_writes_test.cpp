@@ -63,21 +63,9 @@ std::vector<std::string> EarlierFailures() {
   return told;
 }
 
-// The companion finds the sets as the program's start does: an index that cannot be
-// opened ends the search, and with no set found the empty default set is made.
-// That set, holding no note beside the sets of the folder, is left out.
-std::string WithoutADefaultSetMadeMeanwhile(const std::string& state) {
-  if (state.find("\nMy Notes 0") != std::string::npos) return state;
-  std::string kept;
-  for (size_t at = 0; at < state.size();) {
-    size_t end = state.find('\n', at);
-    end = end == std::string::npos ? state.size() : end + 1;
-    std::string line = state.substr(at, end - at);
-    if (line != "My Notes.nmd\n" && line != "My Notes.nmi\n" && line != "My Notes loads\n")
-      kept += line;
-    at = end;
-  }
-  return kept;
+// A file of set Beta that the failed call left unread, refused with the reason.
+std::string Unusable(const std::string& file) {
+  return "the note set \"Beta\" cannot be used: " + file + ": Input/output error";
 }
 
 WritingAction CompanionRow(std::string name, std::function<std::string()> act,
@@ -90,12 +78,8 @@ WritingAction CompanionRow(std::string name, std::function<std::string()> act,
     testsupport::WriteFile("export.txt", "the user's old export");
   };
   action.act = std::move(act);
-  action.readBack = [] {
-    return WithoutADefaultSetMadeMeanwhile(FolderState("")) + ReadFile("export.txt");
-  };
-  action.readBackAfterKill = [] {
-    return WithoutADefaultSetMadeMeanwhile(LoadedSets()) + ReadFile("export.txt");
-  };
+  action.readBack = [] { return FolderState("") + ReadFile("export.txt"); };
+  action.readBackAfterKill = [] { return LoadedSets() + ReadFile("export.txt"); };
   action.restart = StartAgain;
   action.failureMessages = EarlierFailures();
   for (const std::string& failure : failures) action.failureMessages.push_back(Told(failure));
@@ -111,15 +95,15 @@ std::vector<WritingAction> CompanionActions() {
   char busy[256];
   std::snprintf(busy, sizeof busy, note_messages::NotesBusy, "Beta.nmd");
   return {
-      CompanionRow("notes import",
-                   [] {
-                     return Companion({"notes", "import", "Beta", "import.txt"});
-                   },
-                   {"could not read import.txt: Input/output error",
-                    note_messages::SaveCreateFailed, note_messages::SaveWriteFailed,
-                    note_messages::SaveReplaceFailed, note_messages::SaveSetDamaged, busy,
-                    std::string(note_messages::CreateFailed) + ": \"Beta\""},
-                   {"not enough memory to read import.txt", note_messages::SaveMemoryFailed}),
+      CompanionRow(
+          "notes import",
+          [] {
+            return Companion({"notes", "import", "Beta", "import.txt"});
+          },
+          {"could not read import.txt: Input/output error", note_messages::SaveCreateFailed,
+           note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
+           note_messages::SaveSetDamaged, busy, Unusable("Beta.nmi"), Unusable("Beta.nmd")},
+          {"not enough memory to read import.txt", note_messages::SaveMemoryFailed}),
       CompanionRow(
           "notes import making a set",
           [] {
@@ -134,7 +118,7 @@ std::vector<WritingAction> CompanionActions() {
                      return Companion({"notes", "export", "Beta", "export.txt"});
                    },
                    {"could not write export.txt: Input/output error", note_messages::ReadFailed,
-                    "there is no note set \"Beta\" here"},
+                    Unusable("Beta.nmi"), Unusable("Beta.nmd")},
                    {}),
   };
 }

@@ -49,7 +49,7 @@ pid_t StartCopy(int copy) {
   for (int nth = 0; nth < SavesEach; ++nth) {
     if (nth % 100 == 0) {
       DiscoveryReport report = DiscoverNoteSets();
-      if (NoteSetTable.setCount != 1 || !report.damagedSets.empty()) {
+      if (NoteSetTable.setCount != 1 || !report.refusedSets.empty()) {
         ++failed;
         std::fprintf(stderr, "copy %d, start before save %d: %d sets\n", copy, nth,
                      NoteSetTable.setCount);
@@ -82,7 +82,7 @@ TEST_F(TwoCopiesTest, AThousandSavesEachAreAllKept) {
   }
   DiscoveryReport report = DiscoverNoteSets();
   ASSERT_EQ(NoteSetTable.setCount, 1);
-  EXPECT_TRUE(report.damagedSets.empty());
+  EXPECT_TRUE(report.refusedSets.empty());
   for (int copy = 0; copy < 2; ++copy)
     for (int nth = 0; nth < SavesEach; nth += 2)
       ASSERT_EQ(LoadedNote("Shared", VerseOf(copy, nth)), TextOf(copy, nth));

@@ -1,5 +1,6 @@
 // notes export and notes import: a note set of the current folder to and from the
 // notes text format.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,6 +10,7 @@
 #include "notes/note_files.h"
 #include "notes/note_messages.h"
 #include "notes/note_save.h"
+#include "notes/note_set_files.h"
 #include "notes/note_sets.h"
 #include "notes/note_text.h"
 #include "notes/own_files.h"
@@ -23,18 +25,30 @@ int Fail(const std::string& message) {
   return ExitFailure;
 }
 
-// The sets of the current folder, found as the program finds them; none are made
-// when there is none.
-void FindNoteSets() {
-  ReleaseNoteSets();
-  if (!plat::FindFiles("*.nmi").empty()) DiscoverNoteSets();
+// Loads the set called name as the only set of the table. Set: it is there and
+// loaded (slot 0). NoSet: the folder has no index of that name. Refused: the set
+// does not load, which has been told, naming the file and the reason.
+enum class Found { Set, NoSet, Refused };
+Found FindSet(const char* name) {
+  RefusedSet refused;
+  NamedSetLoad load = LoadNamedNoteSet(name, &refused);
+  if (load == NamedSetLoad::Loaded) return Found::Set;
+  if (load == NamedSetLoad::NoSuchSet) return Found::NoSet;
+  Fail("the note set \"" + refused.name + "\" cannot be used: " + RefusalText(refused));
+  return Found::Refused;
 }
 
-int FindSet(const char* name) {
-  for (int set = 0; set < NoteSetTable.setCount; ++set) {
-    if (SetName(set) == name) return set;
+// Why a new set called name could not be made, when it is known: its name, or a
+// file of it already there.
+std::string CreateFailure(const char* name) {
+  std::string why;
+  if (!IsSafeSetName(name)) why = ": a set's name holds no \"/\" and at most 98 characters";
+  for (const char* extension : {NotesExtension, IndexExtension}) {
+    std::string file = name + std::string(extension);
+    if (why.empty() && plat::NameKindError(file.c_str()) != ENOENT)
+      why = ": " + file + ": File exists";
   }
-  return -1;
+  return std::string(note_messages::CreateFailed) + ": \"" + name + "\"" + why;
 }
 
 // The reason of the last failed file call, after a colon.
@@ -86,12 +100,13 @@ bool WriteText(const char* name, const std::string& text) {
 // when FILE is one of the data's or the note sets' files (an export over Set.nmd
 // would put the text in place of the notes), a FIFO or a device.
 int ExportNotes(const char* name, const char* file) {
-  FindNoteSets();
-  int set = FindSet(name);
-  if (set < 0) return Fail(std::string("there is no note set \"") + name + "\" here");
+  Found found = FindSet(name);
+  if (found == Found::Refused) return ExitFailure;
+  if (found == Found::NoSet) return Fail(std::string("there is no note set \"") + name + "\" here");
   if (file && IsOwnFile(file))
     return Fail(std::string("could not write ") + file +
                 ": it is a file of a note set or of the data");
+  const int set = 0;
   std::string text;
   if (!ExportNotesText(set, &text)) return Fail(note_messages::ReadFailed);
   if (!WriteText(file, text)) return Fail(std::string("could not write ") + file + Reason());
@@ -116,16 +131,15 @@ int ImportNotes(const char* name, const char* file) {
     std::fprintf(stderr, "quillmere-cli: %s:%d: %s\n", file, error.line, error.message.c_str());
     return ExitFailure;
   }
-  FindNoteSets();
-  int set = FindSet(name);
-  if (set >= 0) {
-    NoteSaveResult saved = ReplaceNotes(set, notes);
-    return saved == NoteSaveResult::Saved ? 0 : Fail(NoteSaveMessage(saved, set));
+  Found found = FindSet(name);
+  if (found == Found::Refused) return ExitFailure;
+  if (found == Found::Set) {
+    NoteSaveResult saved = ReplaceNotes(0, notes);
+    return saved == NoteSaveResult::Saved ? 0 : Fail(NoteSaveMessage(saved, 0));
   }
   NoteSaveResult made = CreateSetWithNotes(name, notes);
   if (made == NoteSaveResult::Saved) return 0;
-  if (made == NoteSaveResult::CreateFailed)
-    return Fail(std::string(note_messages::CreateFailed) + ": \"" + name + "\"");
+  if (made == NoteSaveResult::CreateFailed) return Fail(CreateFailure(name));
   return Fail(NoteSaveMessageFor(made, name + std::string(NotesExtension)));
 }
 
