@@ -91,19 +91,27 @@ void OnMainSize(plat::SizeType type, int width, int height) {
 
 // Sets the five status parts from the status bar's width and writes the search range
 // into its part ("Ge 1:1 - Re 22:21"); before the verse records are loaded that part
-// stays empty.
+// stays empty. The parts of the references keep room for the widest one ("Psa
+// 119:176") and the range's part for the range, in the bar's font: with a large
+// desktop font the fractions alone would cut them.
 void UpdateStatusParts() {
   if (StatusBarWnd == nullptr) return;
+  char range[64] = "";
+  // A damaged setting must not index outside the verse records.
+  if (VerseRecords != nullptr) {
+    FormatRangeReference(std::clamp(StartVerse, FirstVerse, LastVerse),
+                         std::clamp(EndVerse, FirstVerse, LastVerse), range, sizeof range);
+  }
+  const int width = plat::ClientSize(StatusBarWnd).width;
+  const int reference = plat::StatusTextWidth(StatusBarWnd, "Psa 119:176");
+  const int need[StatusPartCount] = {0, reference, reference, reference,
+                                     range[0] ? plat::StatusTextWidth(StatusBarWnd, range) : 0};
   int edges[StatusPartCount];
-  ComputeStatusEdges(plat::ClientSize(StatusBarWnd).width, edges);
+  ComputeStatusEdges(width, edges);
+  FitStatusEdges(width, need, edges);
   edges[StatusPartRange] = -1;
   plat::SetStatusParts(StatusBarWnd, edges);
-  if (VerseRecords == nullptr) return;
-  char range[64];
-  // A damaged setting must not index outside the verse records.
-  FormatRangeReference(std::clamp(StartVerse, FirstVerse, LastVerse),
-                       std::clamp(EndVerse, FirstVerse, LastVerse), range, sizeof range);
-  plat::SetStatusText(StatusBarWnd, StatusPartRange, range);
+  if (VerseRecords != nullptr) plat::SetStatusText(StatusBarWnd, StatusPartRange, range);
 }
 
 // Writes one part of the status bar; nothing before the status bar exists.

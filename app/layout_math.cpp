@@ -1,6 +1,8 @@
 // The arithmetic of the main window's layout and of dialog centring.
 #include "app/layout_math.h"
 
+#include <algorithm>
+
 namespace {
 
 // Both layout fractions are single-precision constants: the products are made in
@@ -56,6 +58,19 @@ void ComputeStatusEdges(int w, int edges[StatusPartRange]) {
   edges[StatusPartEntry] = static_cast<int>(d * 0.45 - 1);
   edges[StatusPartNote] = static_cast<int>(d * 0.55);
   edges[StatusPartPassage] = static_cast<int>(d * 0.4 * 0.43 + d * 0.6);
+}
+
+// From the range's part leftwards, each part's left edge moves left until the part
+// is need pixels wide, and stays where it is when the part is wide enough; no edge
+// goes below 0, so when the texts need more than w the parts on the left shrink to
+// nothing first. With room enough for every text the edges are unchanged, which
+// they are at the default size and font.
+void FitStatusEdges(int w, const int need[StatusPartCount], int edges[StatusPartRange]) {
+  int right = w;
+  for (int part = StatusPartRange; part > StatusPartSummary; --part) {
+    edges[part - 1] = std::max(0, std::min(edges[part - 1], right - need[part]));
+    right = edges[part - 1];
+  }
 }
 
 // Centres horizontally on the reference rectangle and vertically within its upper

@@ -25,6 +25,10 @@ LayoutResult ComputeLayout(const LayoutInput& in);
 // Right edges of the status parts before the range's for a status bar of client
 // width w.
 void ComputeStatusEdges(int w, int edges[StatusPartRange]);
+// Moves those edges left where the parts after the summary need more room for their
+// texts than the fractions give them (need[part], in pixels); the summary keeps what
+// is left.
+void FitStatusEdges(int w, const int need[StatusPartCount], int edges[StatusPartRange]);
 
 struct DialogPlace {
   int x, y;

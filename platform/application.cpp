@@ -150,6 +150,18 @@ void StopApplication() {
   g_layer.app.reset();
 }
 
+// True when the user's desktop named an application font (its settings give a size or
+// face of their own), which then goes into `font`, so that dialogs follow it as the
+// menus do. False when the font is the one Qt gives every program without such
+// settings, "Sans Serif" at 9 points: dialogs keep their templates' fonts then.
+bool UsersApplicationFont(QFont* font) {
+  if (!qApp) return false;
+  const QFont app = QApplication::font();
+  if (app.family() == QLatin1String("Sans Serif") && app.pointSize() == 9) return false;
+  *font = app;
+  return true;
+}
+
 void SetAccelerators(Window target, std::span<const Accelerator> table) {
   g_layer.accels.assign(table.begin(), table.end());
   g_layer.accelTarget = table.empty() ? nullptr : target;

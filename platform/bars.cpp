@@ -267,6 +267,14 @@ std::string StatusText(Window bar, int part) {
   return FromQt(s->texts[part]);
 }
 
+// The text's advance in the bar's font with the part's sunken frame and its label's
+// margins: 7 pixels, as Cell and PlaceLabels place them.
+int StatusTextWidth(Window bar, std::string_view cp1252) {
+  StatusWidget* s = StatusOf(bar);
+  if (!s) return 0;
+  return s->fontMetrics().horizontalAdvance(ToQt(cp1252)) + 7;
+}
+
 // Toolbars go to the top, status bars to the bottom, across the parent's width.
 void AutoPlaceBar(Window bar) {
   QWidget* c = ClientOf(bar);

@@ -39,6 +39,9 @@ void SetStatusParts(Window bar, std::span<const int> rightEdges);
 std::span<const int> StatusParts(Window bar);
 void SetStatusText(Window bar, int part, std::string_view cp1252);
 std::string StatusText(Window bar, int part);
+// The width a part needs to show this text whole in the bar's font; 0 for a window
+// that is no status bar.
+int StatusTextWidth(Window bar, std::string_view cp1252);
 
 // Toolbars and status bars place themselves along their parent's edge when they
 // receive a Size message (the parent passes its own on) or when this is called.

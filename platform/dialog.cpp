@@ -30,8 +30,12 @@ struct BaseUnits {
   int y = 13;
 };
 
+// The template's face and size, or the user's application font when the desktop
+// names one: the dialog's text and its units then grow with the menus' text.
 QFont TemplateFont(const DialogTemplate& t) {
-  QFont f(QString::fromLatin1(t.fontFace ? t.fontFace : "MS Serif"));
+  QFont f;
+  if (UsersApplicationFont(&f)) return f;
+  f = QFont(QString::fromLatin1(t.fontFace ? t.fontFace : "MS Serif"));
   f.setPointSize(t.fontPoints > 0 ? t.fontPoints : 10);
   return f;
 }

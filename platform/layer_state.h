@@ -108,6 +108,7 @@ struct Seams {
   bool clipboardFails = false;
   int popupChoice = 0;
   std::vector<testing::PopupRow> popupRows;
+  bool applicationFont = false;  // UseApplicationFont set one
 };
 
 struct LayerState {

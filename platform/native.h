@@ -87,6 +87,8 @@ bool TestModeOn();
 
 // The message-loop key filter decides about accelerators (application.cpp).
 void InstallKeyFilter();
+// The font the user's desktop gives the application, when it names one (application.cpp).
+bool UsersApplicationFont(QFont* font);
 // True when a text field or editor keeps this key for itself (field_keys.cpp).
 bool TextFieldTakesKey(const QWidget* widget, const QKeyEvent* e);
 

@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QFont>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -163,6 +164,7 @@ void StartTestApplication() {
 // and clears it when it goes. Windows, menus and the application itself are left as
 // they are.
 void ResetSeams() {
+  if (g_layer.seams.applicationFont) UseApplicationFont(std::nullopt);
   bool mode = g_layer.seams.testMode;
   g_layer.seams = Seams{};
   g_layer.seams.testMode = mode;
@@ -188,6 +190,14 @@ const std::vector<DrawnText>& RecordedTexts() {
 // Forgets the recorded texts.
 void ClearRecording() {
   g_layer.seams.texts.clear();
+}
+
+// Qt's own choice when no desktop names a font is "Sans Serif" at 9 points.
+void UseApplicationFont(std::optional<std::pair<std::string, int>> faceAndPoints) {
+  if (!qApp) return;
+  g_layer.seams.applicationFont = faceAndPoints.has_value();
+  const auto [face, points] = faceAndPoints.value_or(std::pair<std::string, int>{"Sans Serif", 9});
+  QApplication::setFont(QFont(QString::fromStdString(face), points));
 }
 
 void UseFixedMetrics(int charWidth, int height, int descent) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dc.h"
@@ -40,6 +41,10 @@ void ClearRecording();
 // --- Fixed metrics: every font measures charWidth per byte, cell height `height`
 // (ascent = height - descent), whatever its face or size; 0 restores real fonts.
 void UseFixedMetrics(int charWidth, int height, int descent = 0);
+
+// --- The application font, as a desktop's settings would give it (face, points);
+// nullopt gives back the font Qt chooses without such settings, as ResetSeams does.
+void UseApplicationFont(std::optional<std::pair<std::string, int>> faceAndPoints);
 
 // --- Message boxes: answers are taken in order; with none left the box answers
 // its first button (Ok, Yes or Retry). Every box is recorded.

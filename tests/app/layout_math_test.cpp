@@ -80,6 +80,32 @@ TEST(LayoutMath, StatusEdgesTruncateTowardZero) {
   }
 }
 
+// Parts that need more room than the fractions give take it from the parts on their
+// left; the summary keeps the rest, never less than nothing.
+TEST(LayoutMath, StatusPartsMakeRoomForTheirTexts) {
+  struct Row {
+    int w;
+    int need[StatusPartCount];
+    int e0, e1, e2, e3;
+  };
+  const Row rows[] = {
+      {640, {0, 60, 60, 60, 120}, 145, 287, 352, 494},     // room enough: as the fractions
+      {640, {0, 60, 60, 60, 200}, 145, 287, 352, 440},     // the range's part grows leftwards
+      {640, {0, 100, 100, 100, 200}, 140, 240, 340, 440},  // every part pushes the next
+      {640, {0, 300, 300, 300, 300}, 0, 0, 40, 340},       // more than the width
+      {800, {0, 95, 95, 95, 195}, 181, 345, 440, 605},     // a 16 point font at 800 pixels
+  };
+  for (const Row& r : rows) {
+    int e[StatusPartRange];
+    ComputeStatusEdges(r.w, e);
+    FitStatusEdges(r.w, r.need, e);
+    EXPECT_EQ(e[0], r.e0) << r.w << " " << r.need[4];
+    EXPECT_EQ(e[1], r.e1) << r.w << " " << r.need[4];
+    EXPECT_EQ(e[2], r.e2) << r.w << " " << r.need[4];
+    EXPECT_EQ(e[3], r.e3) << r.w << " " << r.need[4];
+  }
+}
+
 TEST(LayoutMath, DialogsCentreAndStayOnTheScreen) {
   struct Row {
     int w, h, left, top, width, height, x, y;

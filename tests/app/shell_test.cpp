@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -155,6 +156,44 @@ TEST_F(ShellTest, EveryChildWindowCarriesItsIdUnderItsParent) {
   for (const auto& [id, text] : buttons) {
     EXPECT_EQ(plat::WindowText(plat::ChildById(NoteEditorWnd, id)), text) << id;
   }
+}
+
+// A 16 point desktop font: the status parts keep room for their texts and the
+// dialogs grow with the font; without it the parts are the fractions' at 800 pixels.
+TEST_F(ShellTest, StatusPartsAndDialogsFollowTheDesktopFont) {
+  auto partsFit = [] {
+    const std::span<const int> edges = plat::StatusParts(StatusBarWnd);
+    const int width = plat::ClientSize(StatusBarWnd).width;
+    const int reference = plat::StatusTextWidth(StatusBarWnd, "Psa 119:176");
+    bool fit = width - edges[3] >= plat::StatusTextWidth(StatusBarWnd, "Ge 1:1 - Re 22:21");
+    for (int part = 1; part <= 3; ++part) fit = fit && edges[part] - edges[part - 1] >= reference;
+    return fit;
+  };
+  auto goToVerseSize = [] {
+    plat::Size size{};
+    plat::testing::DriveNextDialog([&size](plat::Window d) { size = plat::ClientSize(d); });
+    SendCommand(CmdGoToVerse);
+    return size;
+  };
+  ASSERT_NE(StartWithData(), nullptr);
+  ResizeClient(800, 600);
+  const plat::Size small = goToVerseSize();
+  int fractions[StatusPartRange];
+  ComputeStatusEdges(plat::ClientSize(StatusBarWnd).width, fractions);
+  const std::span<const int> edges = plat::StatusParts(StatusBarWnd);
+  EXPECT_TRUE(std::equal(fractions, fractions + StatusPartRange, edges.begin()));
+  EXPECT_TRUE(partsFit());
+  plat::SendTo(MainWindow, plat::Message::Close);
+  plat::testing::PumpEvents();
+
+  plat::testing::UseApplicationFont(std::make_pair("DejaVu Sans", 16));
+  ASSERT_NE(StartWithData(), nullptr);
+  ResizeClient(800, 600);
+  EXPECT_EQ(plat::StatusText(StatusBarWnd, StatusPartRange), "Ge 1:1 - Re 22:21");
+  EXPECT_TRUE(partsFit());
+  const plat::Size large = goToVerseSize();
+  EXPECT_GT(large.width, small.width * 3 / 2);
+  EXPECT_GT(large.height, small.height * 3 / 2);
 }
 
 TEST_F(ShellTest, MaxedOpensTheWindowMaximized) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialog.h"
+#include "platform/testing.h"
 
 namespace {
 
@@ -40,6 +41,23 @@ TEST(GuiDialogUnits, AFontMeasuredAheadGivesTheSameUnits) {
     EXPECT_EQ(measuredAhead.bottom, measuredHere.bottom);
     EXPECT_GT(measuredAhead.right, 227);  // some pixels per unit: the font was measured
   }
+}
+
+// With an application font from the desktop, every template measures in it: dialog
+// text as large as the menus'. Without one the templates keep their own fonts.
+TEST(GuiDialogUnits, AnApplicationFontFromTheDesktopGivesTheUnits) {
+  const plat::Rect units{0, 0, 200, 100};
+  const plat::DialogTemplate serif = Template("MS Serif", 10);
+  const plat::DialogTemplate sans = Template("MS Sans Serif", 8);
+  const plat::Rect before = plat::DialogUnitsToPixels(serif, units);
+  EXPECT_NE(before.right, plat::DialogUnitsToPixels(sans, units).right);
+  plat::testing::UseApplicationFont(std::make_pair("DejaVu Sans", 16));
+  const plat::Rect large = plat::DialogUnitsToPixels(serif, units);
+  EXPECT_GT(large.right, before.right * 3 / 2);
+  EXPECT_GT(large.bottom, before.bottom * 3 / 2);
+  EXPECT_EQ(plat::DialogUnitsToPixels(sans, units).right, large.right);
+  plat::testing::UseApplicationFont(std::nullopt);
+  EXPECT_EQ(plat::DialogUnitsToPixels(serif, units).right, before.right);
 }
 
 }  // namespace
