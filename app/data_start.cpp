@@ -14,7 +14,7 @@ std::string DataNotFoundText;
 
 bool EnterDataPlaces() {
   DataPlaces places = FindDataPlaces(OwnExecutable());
-  if (!places.found && !places.currentFolder) DataNotFoundText = LookedInText(places);
+  if (!places.found) DataNotFoundText = LookedInText(places);
   if (places.currentFolder || !places.found) return true;
   if (places.notes.empty() || !MakeFolderPath(places.notes) || chdir(places.notes.c_str()) != 0) {
     std::fprintf(stderr, "quillmere: cannot use the data folder %s: %s\n",

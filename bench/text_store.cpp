@@ -1,12 +1,15 @@
-// Start-up loading of the data files (page cache warm) and its checks, FindVerse
-// over the whole text, and parsing a typical range.
+// Start-up loading of the data files (page cache warm) and its checks, finding
+// where they are, FindVerse over the whole text, and parsing a typical range.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <string>
 
 #include "bench_data.h"
 #include "text/data_checks.h"
 #include "text/data_files.h"
+#include "text/data_places.h"
 #include "text/reference.h"
 #include "text/verse_records.h"
 #include "text/word_files.h"
@@ -87,6 +90,19 @@ void BM_ParseReferenceRange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseReferenceRange)->Unit(benchmark::kMicrosecond);
+
+// Where a start finds its data: in the data folder (the current-folder rule, the
+// companion's usual case), and from a folder without data files, which walks the
+// installed folders and the environment.
+void BM_FindDataPlaces(benchmark::State& state) {
+  char here[4096];
+  if (getcwd(here, sizeof here) == nullptr) return state.SkipWithError("no current folder");
+  if (state.range(0) == 1 && chdir("/") != 0) return state.SkipWithError("cannot enter /");
+  std::string executable = OwnExecutable();
+  for (auto _ : state) benchmark::DoNotOptimize(FindDataPlaces(executable));
+  if (chdir(here) != 0) state.SkipWithError("cannot come back");
+}
+BENCHMARK(BM_FindDataPlaces)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -80,12 +80,12 @@ bool HoldsAnyDataFile(const std::string& folder) {
 
 DataPlaces FindDataPlaces(const std::string& executable) {
   DataPlaces places;
-  places.lookedIn.push_back(CurrentFolderName());
+  // The usual start, in a data folder, costs one look at one file.
   if (HoldsAnyDataFile("")) {
-    places.currentFolder = true;
-    places.found = HoldsDataFiles("");
+    places.currentFolder = places.found = true;
     return places;
   }
+  places.lookedIn.push_back(CurrentFolderName());
   places.notes = UserDataFolder();
   for (const std::string& folder : InstalledDataFolders(executable)) {
     places.lookedIn.push_back(folder);

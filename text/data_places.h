@@ -11,8 +11,9 @@ struct DataPlaces {
   std::string data;                   // where the five data files and the help file are read
   std::string notes;                  // where the note sets live
   std::string shipped;                // the installed folder, for the shipped note sets ("" none)
-  std::vector<std::string> lookedIn;  // every folder looked in for the data, in order
-  bool found = false;                 // one of them holds the five data files
+  std::vector<std::string> lookedIn;  // every folder looked in, in order (none when
+                                      // the current folder is used)
+  bool found = false;                 // the current folder is used, or another holds the five files
 };
 
 // Where the program looks for what it ships, below a data folder of the system.
@@ -36,7 +37,8 @@ std::vector<std::string> InstalledDataFolders(const std::string& executable);
 // the first installed folder that holds the five files, or in the user's folder
 // when it holds them itself. executable is the program's own path ("" when not
 // known). found is false when no folder holds the data; the data folder is then
-// the current one, so the load names the file that is missing.
+// the current one, so the load names the file that is missing. In a current
+// folder with data files their load tells what is missing or damaged.
 DataPlaces FindDataPlaces(const std::string& executable);
 
 // The running program's own path, read from the system; "" when it cannot be.

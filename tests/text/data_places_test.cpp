@@ -90,8 +90,7 @@ TEST_F(DataPlacesTest, ACurrentFolderWithAnyDataFileIsUsedAsItIs) {
   FillData(root.file("sys1/quillmere"));
   testsupport::WriteFile(root.file("work/_avtext.dat"), "");
   DataPlaces places = Find();
-  EXPECT_TRUE(places.currentFolder);
-  EXPECT_FALSE(places.found) << "four files are missing";
+  EXPECT_TRUE(places.currentFolder) << "four files are missing, and the load will say so";
   EXPECT_EQ(places.data, "");
   EXPECT_EQ(places.notes, "");
 }

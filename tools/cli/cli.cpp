@@ -59,7 +59,7 @@ bool LoadCliData() {
   if (CliDataFolder != nullptr) return LoadDataIn(CliDataFolder);
   DataPlaces places = FindDataPlaces(OwnExecutable());
   if (!LoadDataIn(places.data.c_str())) {
-    if (!places.found && !places.currentFolder) PrintLines(LookedInText(places));
+    if (!places.found) PrintLines(LookedInText(places));
     return false;
   }
   return true;
