@@ -22,6 +22,8 @@ CommandFunction FindCommand(int id) {
   return (row != rows.end() && row->id == id) ? row->run : nullptr;
 }
 
+}  // namespace
+
 // Tells the user, once a run, of damage in a data file that a read met since
 // start-up (a verse text without its zero byte, a word's run naming no verse):
 // those reads gave an empty text or no hits instead of leaving the file.
@@ -33,7 +35,11 @@ void TellDataDamage() {
   plat::ShowMessage(MainWindow, text, "Error", plat::MessageIcon::Stop, plat::MessageButtons::Ok);
 }
 
-}  // namespace
+// Posted, not sent: the box then opens after the paint that met the damage.
+void PostDataDamageNotice() {
+  if (UseFaultFile == nullptr || DataDamageTold || MainWindow == nullptr) return;
+  plat::PostTo(MainWindow, DataDamageMessage);
+}
 
 // Carries out a command: devotional entries (CmdFirstDayItem and above), the books,
 // the bookmarks, then the fixed commands of the table. IDs that no function

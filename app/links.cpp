@@ -57,6 +57,7 @@ void LinkShell() {
   ShellLinks.sendCommandIfClear = SendCommandIfClear;
   ShellLinks.centerDialog = CenterOnMainWindow;
   ShellLinks.helpTopic = HelpTopic;
+  ShellLinks.dataDamageMet = PostDataDamageNotice;
 }
 
 void LinkPassage() {

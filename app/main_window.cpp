@@ -91,6 +91,9 @@ plat::Result MainWindowProc(plat::Window w, plat::Message m, plat::Param first,
       OnMainCommand(plat::LowWord(first), reinterpret_cast<plat::Window>(second),
                     plat::HighWord(first));
       return 0;
+    case DataDamageMessage:
+      TellDataDamage();
+      return 0;
     default:
       return plat::DefaultProc(w, m, first, second);
   }

@@ -40,6 +40,13 @@ plat::Result AboutProc(plat::Window dialog, plat::Message m, plat::Param first, 
 
 // dispatch.cpp
 void OnMainCommand(int id, plat::Window control, int code);
+// Tells the user, once a run, of damage in a data file that a read met since
+// start-up; nothing when there is none or it was told.
+void TellDataDamage();
+// Asks for TellDataDamage after the message being handled (a paint, which must not
+// open a message box inside it), by posting DataDamageMessage to the main window.
+void PostDataDamageNotice();
+constexpr plat::Message DataDamageMessage = plat::Message::User;
 bool SendCommandIfClear(int id);
 void SendCommand(int id);
 

@@ -50,7 +50,8 @@ void ShowPosition() {
 // Paints the window from CurrentVerse: the passage's status part and the scroll box show the
 // position, the walk draws opaque in the window colours (the selection swapped),
 // and LastVisibleVerse and PassageLineHeight come from the walk. The context's
-// font, colours and background mode are restored before it is released.
+// font, colours and background mode are restored before it is released. A damaged
+// verse that the walk met is passed on to the shell, which tells the user.
 void PaintPassage(plat::Window w) {
   if (!TextLoaded()) return plat::EndPaint(w, plat::BeginPaint(w));
   ShowPosition();
@@ -76,6 +77,7 @@ void PaintPassage(plat::Window w) {
   plat::SetAccessibleText(w, shown.text, "Passage");
   plat::SetAccessibleSelection(w, shown.selStart, shown.selEnd);
   if (PassageLinks.refreshNoteSetTabs) PassageLinks.refreshNoteSetTabs();
+  NoticeDataDamage();
 }
 
 // Lays out the page that starts at CurrentVerse with the regular and bold fonts and

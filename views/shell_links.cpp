@@ -2,6 +2,7 @@
 #include "views/shell_links.h"
 
 #include "platform/window.h"
+#include "text/data_files.h"
 
 ShellLinkTable ShellLinks;
 
@@ -33,6 +34,10 @@ void ShowPaneIfHidden(int viewCommand) {
 
 void CenterDialog(plat::Window dialog) {
   if (ShellLinks.centerDialog) ShellLinks.centerDialog(dialog);
+}
+
+void NoticeDataDamage() {
+  if (UseFaultFile != nullptr && ShellLinks.dataDamageMet) ShellLinks.dataDamageMet();
 }
 
 void OpenHelpTopic(const char* topic) {

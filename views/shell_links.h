@@ -14,6 +14,9 @@ struct ShellLinkTable {
   bool (*sendCommandIfClear)(int id) = nullptr;
   void (*centerDialog)(plat::Window dialog) = nullptr;
   bool (*helpTopic)(const char* topic) = nullptr;
+  // A paint met damage in a data file (UseFaultFile): the shell tells the user, once,
+  // after the paint.
+  void (*dataDamageMet)() = nullptr;
 };
 
 extern ShellLinkTable ShellLinks;
@@ -33,6 +36,9 @@ void ShowPaneIfHidden(int viewCommand);
 void CenterDialog(plat::Window dialog);
 // Opens a help topic.
 void OpenHelpTopic(const char* topic);
+// Called after a paint: when a read met damage in a data file, the shell is told, so
+// that it can tell the user.
+void NoticeDataDamage();
 // A long piece of work runs with the mouse captured for the main window and the wait
 // cursor shown; EndBusy undoes BeginBusy.
 void BeginBusy();

@@ -56,7 +56,8 @@ void ShowPosition(plat::Window w) {
 // the top entry, the walk draws opaque in the window colours (the selection swapped, key
 // words in the key-highlight colour), and LastVisibleListItem and
 // VerseListLineHeight come from the walk. Screen readers get the text drawn. An
-// empty list paints the background only and leaves the status bar and scroll box.
+// empty list paints the background only and leaves the status bar and scroll box. A
+// damaged verse that the walk met is passed on to the shell, which tells the user.
 void PaintVerseList(plat::Window w) {
   if (!HasEntries()) {
     plat::EndPaint(w, plat::BeginPaint(w));
@@ -82,6 +83,7 @@ void PaintVerseList(plat::Window w) {
   plat::SetAccessibleText(w, shown.text, "Verse List");
   plat::SetAccessibleSelection(w, shown.selStart, shown.selEnd);
   if (PassageLinks.refreshNoteSetTabs) PassageLinks.refreshNoteSetTabs();
+  NoticeDataDamage();
 }
 
 // Lays out the page that starts at VerseListTop with the painting fonts and marking

@@ -86,6 +86,29 @@ TEST_F(ShellTest, DamageAReadMeetsInTheDataIsToldOnceAfterTheCommand) {
   EXPECT_EQ(ShownMessages()[0].icon, plat::MessageIcon::Stop);
 }
 
+// The first paint meets the damage: the box comes at start-up, once, before any
+// command; it used to wait for the first command, so a start showed Genesis 1:1
+// empty without a word.
+TEST_F(ShellTest, DamageTheFirstPaintMeetsIsToldAtStartOnce) {
+  testsupport::CopyDataFiles(folders->work());
+  std::string text = testsupport::ReadFile(folders->work() + "/_avtext.dat");
+  for (char& byte : text)
+    if (byte == '\0') byte = ' ';
+  text.back() = '\0';  // every verse's end gone but the last, which the load checks
+  testsupport::WriteFile(folders->work() + "/_avtext.dat", text);
+  ASSERT_NE(StartQuillmere(plat::ShowMode::Normal), nullptr);
+  plat::testing::PumpEvents();
+  ASSERT_EQ(ShownMessages().size(), 1u);
+  EXPECT_EQ(ShownMessages()[0].caption, "Error");
+  EXPECT_EQ(ShownMessages()[0].text,
+            "A data file is damaged:\n\n_avtext.dat has a verse that does not end where the "
+            "next begins.");
+  plat::Invalidate(PassageWindow, true);
+  plat::testing::PumpEvents();
+  SendCommand(CmdNextChapter);
+  EXPECT_EQ(ShownMessages().size(), 1u);
+}
+
 TEST_F(ShellTest, StartUpShowsEveryPaneTheBarsAndTheStartMenuState) {
   plat::Window w = StartWithData();
   ASSERT_NE(w, nullptr);
