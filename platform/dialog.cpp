@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QWidget>
 #include <future>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,9 +236,9 @@ Rect DialogUnitsToPixels(const DialogTemplate& t, const Rect& units) {
 
 // In test mode the dialog is driven by the next script and never waits for a user.
 int RunModalDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param initParam) {
-  // A dialog over a dialog gives the control that had the keyboard back to it.
-  std::optional<KeyboardReturn> back;
-  if (owner && owner->kind == WindowKind::Dialog) back.emplace();
+  // Closed, the dialog gives the keyboard back to the control or pane that had it,
+  // or, when none had it, to its owner.
+  KeyboardReturn back;
   Window w = BuildDialog(t, owner, proc, initParam);
   if (!w) return -1;
   w->modal = true;
@@ -261,9 +260,10 @@ int RunModalDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param
   }
   if (owner && ownerWasEnabled) SetEnabled(owner, true);
   int result = w->dialogResult;
+  bool returns = back.HasFocus();
   RemoveWindow(w);
-  if (back) {
-    back->Give();
+  if (returns) {
+    back.Give();
   } else if (owner) {
     SetFocusTo(owner);
   }

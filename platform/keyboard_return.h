@@ -6,7 +6,7 @@
 
 namespace plat {
 
-// Notes the active window and its focused widget when made; Give (or the end of
+// Notes the widget that has the keyboard and its window when made; Give (or the end of
 // its scope) hands both back when the window that followed has gone. A desktop
 // without a window manager gives the keyboard to nobody when a window closes, so
 // the program's keys would go nowhere until the user clicks.
@@ -17,6 +17,8 @@ class KeyboardReturn {
   KeyboardReturn(const KeyboardReturn&) = delete;
   KeyboardReturn& operator=(const KeyboardReturn&) = delete;
   void Give();
+  // True when there was a widget with the keyboard to give it back to.
+  bool HasFocus() const { return !focus_.isNull(); }
 
  private:
   QPointer<QWidget> window_;
