@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/menu_state.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
-#include "platform/bars.h"
 #include "platform/local_date.h"
 #include "platform/menu.h"
 #include "res/commands.h"
