@@ -65,6 +65,10 @@ TEST_F(CliNotes, RoundTripKeepsTheNotesFileByteForByte) {
   ASSERT_EQ(exported.code, 0) << exported.err;
   const std::string text = ReadFile("study.txt");
   EXPECT_EQ(Cli("notes export Study").out, text);
+  EXPECT_EQ(Cli("notes export Study -").out, text);  // "-" is standard output, not a file
+  EXPECT_FALSE(std::filesystem::exists("-"));
+  EXPECT_EQ(Cli("notes export Study ./-").code, 0);  // a file of that name, when asked so
+  EXPECT_EQ(ReadFile("-"), text);
   EXPECT_EQ(text.rfind("Quillmere notes 1\n\n## Genesis 1:1\n| ## Genesis 1:2\n\n", 0), 0u);
   EXPECT_NE(text.find("\n## Revelation 22:21\n"), std::string::npos);
   EXPECT_NE(text.find("\xC2\xB6 caf\xC3\xA9 \xE2\x82\xAC"), std::string::npos);  // UTF-8

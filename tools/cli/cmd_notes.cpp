@@ -96,9 +96,9 @@ bool WriteText(const char* name, const std::string& text) {
 }
 
 // notes export SET [FILE]: the set's notes in the text format, to FILE or to
-// standard output. ExitFailure when there is no such set or it cannot be read, or
-// when FILE is one of the data's or the note sets' files (an export over Set.nmd
-// would put the text in place of the notes), a FIFO or a device.
+// standard output (no FILE, or "-"; a file named "-" is written as "./-"). ExitFailure when there
+// is no such set or it cannot be read, or when FILE is one of the data's or the note sets' files
+// (an export over Set.nmd would put the text in place of the notes), a FIFO or a device.
 int ExportNotes(const char* name, const char* file) {
   Found found = FindSet(name);
   if (found == Found::Refused) return ExitFailure;
@@ -157,12 +157,14 @@ int RunNotes(int argc, char** argv) {
   bool importing = argc == 3 && std::strcmp(argv[0], "import") == 0;
   if (!exporting && !importing) return PrintUsage("notes");
   if (!LoadCliData()) return ExitNoData;
-  std::string given = argc == 3 ? argv[2] : "";
+  // "-" is standard output, as for other tools; a file of that name is "./-".
+  bool toFile = argc == 3 && !(exporting && std::strcmp(argv[2], "-") == 0);
+  std::string given = toFile ? argv[2] : "";
   std::string absolute = UserPath(given.c_str());
   int back = EnterNotesFolder();
   if (back == -1) return ExitFailure;
   const std::string& file = back >= 0 ? absolute : given;
-  int code = exporting ? ExportNotes(argv[1], argc == 3 ? file.c_str() : nullptr)
+  int code = exporting ? ExportNotes(argv[1], toFile ? file.c_str() : nullptr)
                        : ImportNotes(argv[1], file.c_str());
   ReleaseNoteSets();
   LeaveNotesFolder(back);
