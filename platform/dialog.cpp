@@ -92,17 +92,28 @@ Result DialogDispatch(Window w, Message m, Param first, Param second) {
 }
 
 // Enter presses the default button (or OK, 1), Escape is Cancel (2), unless the
-// focus is in a control that takes those keys itself.
+// focus is in a control that takes those keys itself. An open drop-down list takes
+// Enter (it chooses the item) and Escape (it closes the list) as a shortcut
+// override and closes before the key itself comes: that key is the list's, so the
+// dialog lets it go by.
 class DialogKeys : public QObject {
  public:
   DialogKeys(Window w, QObject* parent) : QObject(parent), w_(w) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     if (!enter && k->key() != Qt::Key_Escape) return false;
+    if (e->type() == QEvent::ShortcutOverride) {
+      if (QApplication::activePopupWidget()) listKey_ = k->timestamp();
+      return false;
+    }
+    if (listKey_ && *listKey_ == k->timestamp()) {
+      listKey_.reset();
+      if (!QApplication::activePopupWidget()) return true;
+    }
     QWidget* focus = QApplication::focusWidget();
     if (!IsWindowAlive(w_) || !focus || focus->window() != w_->outer) return false;
     if (qobject_cast<QPlainTextEdit*>(focus)) return false;
@@ -121,6 +132,7 @@ class DialogKeys : public QObject {
     return AnswerOk;
   }
   Window w_;
+  std::optional<quint64> listKey_;  // the time of an Enter or Escape an open list had
 };
 
 void AddItems(Window w, const DialogTemplate& t) {
