@@ -87,6 +87,7 @@ void AddRow(QWidget* owner, const MenuItem& item) {
   Fill(sub, item.children);
   QAction* a = sub->menuAction();
   a->setEnabled(!(item.flags & MenuGreyed));
+  if (item.flags & MenuNewColumn) a->setProperty(kNewColumnProperty, true);
   owner->addAction(a);
 }
 
@@ -219,14 +220,17 @@ Menu TopLevelPopup(Menu bar, int position) {
 }
 
 // The fill runs from the pop-up's first aboutToShow, before Qt measures it; the
-// items it appends carry their column breaks only from the next opening.
+// items it appends show in their columns from that first opening.
 void FillPopupOnFirstOpen(Menu popup, PopupFill fill, int tag) {
   if (!popup || !popup->popup || !fill) return;
   g_layer.fills.push_back(
       std::make_unique<PendingFill>(PendingFill{popup->popup, popup, fill, tag}));
   PendingFill* p = g_layer.fills.back().get();
-  QObject::connect(popup->popup.data(), &QMenu::aboutToShow, popup->popup.data(),
-                   [p] { RunFill(p); });
+  QObject::connect(popup->popup.data(), &QMenu::aboutToShow, popup->popup.data(), [p] {
+    if (p->done) return;
+    RunFill(p);
+    if (p->menu) ShowColumnsOf(p->menu.data());
+  });
 }
 
 bool RemoveTopLevel(Menu m, int position) {

@@ -4,12 +4,14 @@
 // one widget action shows them as a grid of cells painted as menu items. The
 // grid keeps the item actions, which still hold state and carry commands; the
 // layer finds them through ItemsOf, and they go back in order when it closes.
+// A cell whose item opens a pop-up opens it beside itself, as a menu would.
 #include "platform/menu_columns.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +22,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
+#include <QTimer>
 #include <QWidgetAction>
 #include <algorithm>
 #include <vector>
@@ -83,6 +86,9 @@ class ColumnGrid : public QWidget {
   void SetCurrent(GridCell* cell, bool byKey);
   void HighlightFirst();
   void Activate(GridCell* cell);
+  void Press(GridCell* cell);
+  void CloseChain();
+  bool SubFilter(QMenu* sub, QEvent* e);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -91,14 +97,25 @@ class ColumnGrid : public QWidget {
   void mousePressEvent(QMouseEvent* e) override { e->accept(); }
   void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
   void leaveEvent(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* sub = qobject_cast<QMenu*>(watched);
+    return sub && sub == openSub_ ? SubFilter(sub, e) : false;
+  }
 
  private:
   std::vector<GridCell*> Order() const;
   bool Step(int direction);
   bool Across(int direction);
   bool ChooseByMnemonic(const QString& typed);
+  void OpenSub(GridCell* cell, bool byKey);
+  void CloseSub();
+  void HoverSettled();
+  GridCell* CellAt(const QPoint& global) const;
   QPointer<LayerMenu> menu_;
-  std::vector<QPointer<QAction>> items_;  // the menu's own actions, in order
+  QPointer<QMenu> openSub_;                // the pop-up a cell opened, while it shows
+  std::vector<QPointer<QMenu>> followed_;  // the cells' pop-ups this grid listens to
+  QTimer hoverTimer_;                      // a pop-up opens once the mouse rests on its cell
+  std::vector<QPointer<QAction>> items_;   // the menu's own actions, in order
   std::vector<std::vector<GridCell*>> columns_;
   GridCell* current_ = nullptr;
   bool checkable_ = false;
@@ -197,13 +214,16 @@ void GridCell::paintEvent(QPaintEvent*) {
 // A menu chooses on release, also after a press elsewhere (on the menu title).
 void GridCell::mouseReleaseEvent(QMouseEvent* e) {
   e->accept();
-  if (rect().contains(e->position().toPoint())) grid_->Activate(this);
+  if (rect().contains(e->position().toPoint())) grid_->Press(this);
 }
 
 // Splits the items at each column break; the first item always starts a column.
 ColumnGrid::ColumnGrid(LayerMenu* menu, const QList<QAction*>& items) : menu_(menu) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
+  hoverTimer_.setSingleShot(true);
+  hoverTimer_.setInterval(style()->styleHint(QStyle::SH_Menu_SubMenuPopupDelay, nullptr, menu));
+  connect(&hoverTimer_, &QTimer::timeout, this, [this] { HoverSettled(); });
   std::vector<std::vector<QAction*>> split;
   for (QAction* a : items) {
     items_.emplace_back(a);
@@ -282,7 +302,14 @@ void ColumnGrid::HighlightFirst() {
 void ColumnGrid::Activate(GridCell* cell) {
   QPointer<QAction> a = cell ? cell->action() : nullptr;
   if (!a || a->isSeparator() || !a->isEnabled()) return;
+  if (a->menu()) return OpenSub(cell, true);
   g_layer.columnChoice = a;
+  CloseChain();
+  if (a) a->activate(QAction::Trigger);
+}
+
+// Hides this pop-up and those it was opened from, and gives the keyboard back.
+void ColumnGrid::CloseChain() {
   std::vector<QPointer<QMenu>> chain;
   for (QWidget* w = menu_; w; w = w->parentWidget()) {
     auto* m = qobject_cast<QMenu*>(w);
@@ -293,7 +320,98 @@ void ColumnGrid::Activate(GridCell* cell) {
     if (m) m->hide();
   }
   ReturnFocusFromMenuBar();
-  if (a) a->activate(QAction::Trigger);
+}
+
+// Opens the cell's pop-up at the cell's right edge (Qt keeps it on the screen);
+// opened from the keyboard it highlights its first item. An item chosen in it
+// closes the whole chain, as it would in a menu of one column.
+void ColumnGrid::OpenSub(GridCell* cell, bool byKey) {
+  QMenu* sub = cell && cell->action() ? cell->action()->menu() : nullptr;
+  if (!sub || !cell->action()->isEnabled()) return;
+  SetCurrent(cell, byKey);
+  if (openSub_ == sub && sub->isVisible()) return;
+  CloseSub();
+  openSub_ = sub;
+  sub->installEventFilter(this);
+  // The pop-up hides before it tells what was chosen in it.
+  if (std::find(followed_.begin(), followed_.end(), sub) == followed_.end()) {
+    followed_.emplace_back(sub);
+    connect(sub, &QMenu::triggered, this, [this](QAction* chosen) {
+      g_layer.columnChoice = chosen;
+      CloseChain();
+    });
+    connect(sub, &QMenu::aboutToHide, this, [this, sub] {
+      sub->removeEventFilter(this);
+      if (openSub_ == sub) openSub_ = nullptr;
+    });
+  }
+  sub->popup(cell->mapToGlobal(QPoint(cell->width(), 0)));
+  if (byKey) {
+    for (QAction* item : sub->actions()) {
+      if (!item->isSeparator() && item->isEnabled()) {
+        sub->setActiveAction(item);
+        break;
+      }
+    }
+  }
+}
+
+void ColumnGrid::CloseSub() {
+  if (QMenu* sub = openSub_.data()) sub->hide();
+  openSub_ = nullptr;
+}
+
+// A click on a cell: its pop-up opens with nothing highlighted, or its item is
+// chosen.
+void ColumnGrid::Press(GridCell* cell) {
+  if (cell && cell->action() && cell->action()->menu()) return OpenSub(cell, false);
+  Activate(cell);
+}
+
+// The mouse rested on a cell: its pop-up opens, or the one open for another cell
+// closes. Nothing changes while the mouse is over the open pop-up, which it may
+// have reached across other cells.
+void ColumnGrid::HoverSettled() {
+  if (!current_ || !isVisible()) return;
+  if (QMenu* sub = openSub_.data(); sub && sub->geometry().contains(QCursor::pos())) return;
+  if (current_->action() && current_->action()->menu()) {
+    OpenSub(current_, false);
+  } else {
+    CloseSub();
+  }
+}
+
+// The cell under a point of the screen, or null.
+GridCell* ColumnGrid::CellAt(const QPoint& global) const {
+  for (GridCell* cell : Order()) {
+    if (cell->rect().contains(cell->mapFromGlobal(global))) return cell;
+  }
+  return nullptr;
+}
+
+// The open pop-up holds the mouse and the keys; the mouse over the grid goes on to
+// it, so that moving to another cell or clicking one works as in a menu, and Left
+// closes the pop-up and returns to its cell.
+bool ColumnGrid::SubFilter(QMenu* sub, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Left) {
+    sub->hide();
+    return true;
+  }
+  bool mouse = e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress ||
+               e->type() == QEvent::MouseButtonRelease;
+  if (!mouse) return false;
+  auto* m = static_cast<QMouseEvent*>(e);
+  QPoint global = m->globalPosition().toPoint();
+  if (sub->rect().contains(sub->mapFromGlobal(global))) return false;
+  GridCell* under = CellAt(global);
+  if (!under) return false;
+  if (e->type() == QEvent::MouseMove) {
+    SetCurrent(under->Selectable() ? under : nullptr, false);
+    hoverTimer_.start();
+  } else if (e->type() == QEvent::MouseButtonRelease) {
+    Press(under);
+  }
+  return true;
 }
 
 // Down and Up walk every item in order, wrapping; true when the highlight moved.
@@ -368,7 +486,11 @@ void ColumnGrid::keyPressEvent(QKeyEvent* e) {
       Step(-1);
       break;
     case Qt::Key_Right:
-      taken = Across(+1);
+      if (current_ && current_->action() && current_->action()->menu()) {
+        OpenSub(current_, true);
+      } else {
+        taken = Across(+1);
+      }
       break;
     case Qt::Key_Left:
       taken = Across(-1);
@@ -414,6 +536,7 @@ void ColumnGrid::mouseMoveEvent(QMouseEvent* e) {
     if (cell->geometry().contains(e->position().toPoint())) under = cell;
   }
   SetCurrent(under && under->Selectable() ? under : nullptr, false);
+  hoverTimer_.start();
 }
 
 // Leaving the grid leaves nothing highlighted, as leaving a menu does.
@@ -436,15 +559,12 @@ ColumnGrid* GridOf(const QMenu* menu) {
   return holder ? static_cast<ColumnGrid*>(holder->defaultWidget()) : nullptr;
 }
 
-// True when some item starts a new column. A pop-up inside keeps the menu in one
-// column: the grid has no cells that open pop-ups.
+// True when some item starts a new column.
 bool HasColumnBreaks(const QMenu* menu) {
-  bool breaks = false;
   for (QAction* a : menu->actions()) {
-    if (a->menu()) return false;
-    breaks = breaks || a->property(kNewColumnProperty).toBool();
+    if (a->property(kNewColumnProperty).toBool()) return true;
   }
-  return breaks;
+  return false;
 }
 
 // Runs as the menu is about to show, before it measures itself: takes the items
@@ -461,6 +581,16 @@ void ShowColumns(LayerMenu* menu) {
   // Opened from the keyboard, the menu makes its first action (the grid) current.
   QObject::connect(holder, &QAction::hovered, grid, [grid] { grid->HighlightFirst(); });
 }
+
+}  // namespace
+
+// After a fill that ran as the menu was about to show: the columns of the items
+// it appended show from this opening on.
+void ShowColumnsOf(QMenu* menu) {
+  if (auto* layer = dynamic_cast<LayerMenu*>(menu)) ShowColumns(layer);
+}
+
+namespace {
 
 // Runs as the menu hides: the items go back in their order, before any appended
 // while it was open, and the grid goes. The grid may be handling the key or click

@@ -16,6 +16,9 @@ inline constexpr const char* kNewColumnProperty = "quillNewColumn";
 // Makes a pop-up of the layer. While it is open, a pop-up with column breaks shows
 // its items in those columns; its item actions keep state and commands as ever.
 QMenu* NewLayerMenu(const QString& title, QWidget* parent);
+// Shows the columns of a layer pop-up about to open whose items were appended
+// after it began to (by a fill on its first opening); nothing for other menus.
+void ShowColumnsOf(QMenu* menu);
 // The items of a menu or menu bar, in order, also while a grid holds them.
 std::vector<QAction*> ItemsOf(const QWidget* menu);
 // The item last chosen in a column grid, or null; the call forgets it.

@@ -53,7 +53,9 @@ constexpr MenuItem kGoTo[] = {
     {0, "Go to &Book", MenuPlain, kBooks},
     {CmdPreviousChapter, "Previous Chapte&r\tCtrl+PgUp", MenuPlain, {}},
 };
-constexpr MenuItem kMenu[] = {{0, "&Go To", MenuPlain, kGoTo}};
+constexpr MenuItem kMonths[] = {{CmdPreviousChapter, "This &Morning", MenuPlain, {}}};
+constexpr MenuItem kMenu[] = {{0, "&Go To", MenuPlain, kGoTo},
+                              {0, "&Devotional", MenuPlain, kMonths}};
 const std::vector<std::string> kHeads = {"Genesis", "Ecclesiastes", "Matthew", "James"};
 
 class GuiMenu : public ::testing::Test {
@@ -90,6 +92,42 @@ Menu ContextPopup() {
   AppendItem(m, CmdGoToVerse, "Go to Verse...\tAlt+G");
   AppendPopup(m, books, "Go to Book");
   return m;
+}
+
+// A month of four days, each a pop-up of its morning and evening (the books of
+// twice the day, as command IDs); the third day starts a second column. Filled as
+// the month first opens.
+void FillMonth(Menu month, int) {
+  for (int day = 1; day <= 4; ++day) {
+    Menu readings = MakePopupMenu();
+    AppendItem(readings, CmdGoToBook(2 * day - 1), "Morning");
+    AppendItem(readings, CmdGoToBook(2 * day), "Evening");
+    AppendPopup(month, readings, std::to_string(day), day == 3 ? MenuNewColumn : MenuPlain);
+  }
+}
+
+// Items that open pop-ups stand in their columns from the first opening, and each
+// opens its pop-up as a menu item does: Right or Enter opens it with its first item
+// highlighted, Left closes it and returns to the cell, and an item chosen in it
+// closes every pop-up and sends its command.
+TEST_F(GuiMenu, ItemsThatOpenPopupsStandInColumns) {
+  Menu month = MakePopupMenu();
+  AppendPopup(TopLevelPopup(MenuOf(main_), 1), month, "January");
+  FillPopupOnFirstOpen(month, FillMonth, 1);
+  ASSERT_TRUE(seams::OpenBarMenu(main_, 1));
+  for (int key : {KeyDown, KeyDown, KeyRight}) seams::SendMenuKey(key);
+  EXPECT_EQ(seams::ShownColumnHeads(), (std::vector<std::string>{"1", "3"}));
+  for (int key : {KeyDown, KeyDown, KeyRight}) seams::SendMenuKey(key);  // the 3rd's pop-up
+  EXPECT_TRUE(seams::ShownColumnHeads().empty());  // the readings are the top pop-up
+  seams::SendMenuKey(KeyLeft);
+  EXPECT_EQ(seams::ShownColumnHeads(), (std::vector<std::string>{"1", "3"}));
+  seams::SendMenuKey(KeyDown);  // the 4th
+  seams::SendMenuKey(KeyEnter);
+  seams::SendMenuKey(KeyDown);  // Evening
+  EXPECT_TRUE(g_commands.empty());
+  seams::SendMenuKey(KeyEnter);
+  EXPECT_EQ(g_commands, std::vector<int>{CmdGoToBook(8)});
+  EXPECT_FALSE(seams::MenuShown());
 }
 
 TEST_F(GuiMenu, BarSubmenuShowsColumnsAndKeysMoveAndChoose) {
