@@ -92,7 +92,8 @@ Result DialogDispatch(Window w, Message m, Param first, Param second) {
 }
 
 // Enter presses the default button (or OK, 1), Escape is Cancel (2), unless the
-// focus is in a control that takes those keys itself. An open drop-down list takes
+// focus is in a control that takes those keys itself; F1 presses the Help button
+// (9), when the dialog has one that is enabled. An open drop-down list takes
 // Enter (it chooses the item) and Escape (it closes the list) as a shortcut
 // override and closes before the key itself comes: that key is the list's, so the
 // dialog lets it go by.
@@ -104,6 +105,7 @@ class DialogKeys : public QObject {
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
     auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_F1 && e->type() == QEvent::KeyPress) return PressHelp();
     bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     if (!enter && k->key() != Qt::Key_Escape) return false;
     if (e->type() == QEvent::ShortcutOverride) {
@@ -124,6 +126,18 @@ class DialogKeys : public QObject {
   }
 
  private:
+  // True when the key was for this dialog, whose Help button then was pressed.
+  bool PressHelp() {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* top = focus ? focus->window() : QApplication::activeWindow();
+    if (!IsWindowAlive(w_) || top != w_->outer) return false;
+    Window help = ChildById(w_, AnswerHelp);
+    if (!help || !IsEnabled(help)) return false;
+    ControlKind kind = KindOf(help);
+    if (kind != ControlKind::PushButton && kind != ControlKind::DefaultButton) return false;
+    SendTo(w_, Message::Command, PackWords(AnswerHelp, 0), 0);
+    return true;
+  }
   int DefaultButtonId() const {
     for (int id = 0; id < 1000; ++id) {
       Window c = ChildById(w_, id);

@@ -63,7 +63,15 @@ bool IsItemChecked(Window dialog, int id);
 
 enum class MessageIcon : int { None, Stop, Information, Question, Exclamation };
 enum class MessageButtons : int { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
-enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerRetry = 4, AnswerYes = 6, AnswerNo = 7 };
+// AnswerHelp is also the ID of a dialog's Help button, which F1 presses.
+enum Answer : int {
+  AnswerOk = 1,
+  AnswerCancel = 2,
+  AnswerRetry = 4,
+  AnswerYes = 6,
+  AnswerNo = 7,
+  AnswerHelp = 9
+};
 
 // Shows a message box and returns the Answer pressed. A null caption gives "Error".
 int ShowMessage(Window owner, std::string_view cp1252Text, const char* caption, MessageIcon icon,

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/dialog.h"
+#include "platform/encoding.h"
 #include "platform/help_file.h"
 #include "platform/layer_state.h"
 #include "platform/native.h"
@@ -208,10 +210,25 @@ QWidget* OpenDialog() {
 }
 
 // Reads the file afresh, so an updated help file shows at once.
-bool Load(const char* file) {
+// Tells the user that the help file cannot be used, naming it and why, over the
+// dialog that asked for help (else the owner): without it F1 and Help would seem
+// to do nothing.
+void TellUnreadable(Window owner, const char* file, const std::string& why) {
+  QWidget* dialog = OpenDialog();
+  Window over = dialog ? HandleOfWidget(dialog) : owner;
+  ShowMessage(over,
+              Utf8ToCp1252("The help file " + std::string(file) + " cannot be read: " + why + "."),
+              "Help", MessageIcon::Exclamation);
+}
+
+bool Load(Window owner, const char* file) {
   std::string error;
   HelpFile parsed;
-  if (!file || !ReadHelpFile(file, parsed, error)) return false;
+  if (!file) return false;
+  if (!ReadHelpFile(file, parsed, error)) {
+    TellUnreadable(owner, file, error);
+    return false;
+  }
   if (file != g_layer.help.file) g_layer.help.back.clear();
   g_layer.help.topics = std::move(parsed);
   g_layer.help.file = file;
@@ -238,7 +255,7 @@ void Present(const HelpTopic& topic) {
 
 }  // namespace
 
-bool CallHelp(Window, const char* file, HelpCommand command, const char* data) {
+bool CallHelp(Window owner, const char* file, HelpCommand command, const char* data) {
   if (command == HelpCommand::Quit) {
     if (file && g_layer.help.file == file) Close();
     return true;
@@ -248,7 +265,7 @@ bool CallHelp(Window, const char* file, HelpCommand command, const char* data) {
     std::string macroFile;
     if (!data || !ParseJumpMacro(data, macroFile, topic)) return false;
   }
-  if (!Load(file)) return false;
+  if (!Load(owner, file)) return false;
   const HelpTopic* t = topic.empty() ? &g_layer.help.topics.topics.front()
                                      : FindHelpTopic(g_layer.help.topics, topic);
   if (!t) return false;

@@ -94,7 +94,7 @@ bool ParseHelpText(std::string_view text, HelpFile& out, std::string& error) {
   return true;
 }
 
-// Reads the whole file, then parses it; the error says which step failed. A FIFO
+// Reads the whole file, then parses it; the error says why it failed. A FIFO
 // or a device is refused rather than waited on, and a file too large for the memory
 // to be had is one that cannot be read.
 bool ReadHelpFile(const std::string& path, HelpFile& out, std::string& error) {
@@ -107,11 +107,11 @@ bool ReadHelpFile(const std::string& path, HelpFile& out, std::string& error) {
     bytes.resize(size_t(size));
     read = ReadExact(file, bytes.data(), bytes.size());
   }
+  // The reason is the system's, taken before the close can change it.
+  if (!read)
+    error = file == NoFile || size < 0 ? FileErrorText(LastFileError()) : "not enough memory";
   CloseFile(file);
-  if (!read) {
-    error = "cannot read " + path;
-    return false;
-  }
+  if (!read) return false;
   return ParseHelpText(bytes, out, error);
 }
 

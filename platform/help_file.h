@@ -30,7 +30,8 @@ struct HelpFile {
 // Parses help text; false with a message naming the line for a malformed file
 // (text before the first @topic, a topic without @title, a repeated identifier).
 bool ParseHelpText(std::string_view text, HelpFile& out, std::string& error);
-// Reads and parses a file; false when it cannot be read or parsed.
+// Reads and parses a file; false when it cannot be read (error: the system's
+// reason) or parsed (error: the line and what is wrong there).
 bool ReadHelpFile(const std::string& path, HelpFile& out, std::string& error);
 // The topic with this identifier, or null.
 const HelpTopic* FindHelpTopic(const HelpFile& file, std::string_view id);

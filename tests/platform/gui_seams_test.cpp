@@ -440,7 +440,23 @@ TEST_F(GuiSeams, HelpWindowShowsTopicsByIdentifier) {
   EXPECT_EQ(ShownHelpTopic(), "ID_Preface");
   EXPECT_TRUE(CallHelp(main_, "quill97.hlp", HelpCommand::Quit));
   EXPECT_EQ(ShownHelpTopic(), "");
-  EXPECT_FALSE(CallHelp(main_, "missing.hlp", HelpCommand::Contents));
+  // A help file that cannot be read or parsed is named, with the reason, rather
+  // than leaving Help and F1 silent.
+  testsupport::WriteFile(folders.work() + "/bad.hlp", "text before any topic\n");
+  const struct {
+    const char* file;
+    const char* text;
+  } rows[] = {
+      {"missing.hlp", "The help file missing.hlp cannot be read: No such file or directory."},
+      {"bad.hlp", "The help file bad.hlp cannot be read: line 1: text before the first @topic."},
+  };
+  for (const auto& r : rows) {
+    const size_t before = seams::ShownMessages().size();
+    EXPECT_FALSE(CallHelp(main_, r.file, HelpCommand::Contents)) << r.file;
+    ASSERT_EQ(seams::ShownMessages().size(), before + 1) << r.file;
+    EXPECT_EQ(seams::ShownMessages().back().text, r.text);
+    EXPECT_EQ(seams::ShownMessages().back().caption, "Help");
+  }
 }
 
 }  // namespace
