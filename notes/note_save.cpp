@@ -29,7 +29,7 @@ NoteSaveResult ReadOldNotes(plat::FileHandle notes, OldNotes* old) {
   int64_t size = plat::FileSize(notes);
   if (size <= 0 || size > MaxNotesFileSize || !plat::SeekFile(notes, 0))
     return NoteSaveResult::SetDamaged;
-  old->bytes.reset(plat::AllocateBlock(size_t(size)));
+  old->bytes.reset(plat::AllocateBlockToFill(size_t(size)));
   if (!old->bytes) return NoteSaveResult::MemoryFailed;
   old->size = size_t(size);
   if (!plat::ReadExact(notes, old->bytes.get(), old->size) ||

@@ -12,6 +12,10 @@ namespace plat {
 // A block of size bytes, untouched, so that only the pages the text reaches are
 // ever used; null when the memory cannot be had.
 char* AllocateBlock(size_t size);
+// The same for a block that the caller fills whole at once (a file read into it):
+// the 2 MB stretches inside a large one are asked to be backed by the kernel's 2 MB
+// pages, so that filling 64 MB takes 32 page faults instead of 16,384.
+char* AllocateBlockToFill(size_t size);
 void FreeBlock(char* block);
 
 struct BlockFree {
