@@ -8,6 +8,7 @@
 #include "notes/note_files.h"
 #include "notes/note_set_files.h"
 #include "notes/note_sets.h"
+#include "text/reference.h"
 
 namespace {
 
@@ -85,6 +86,16 @@ void RewriteIndex(const NoteSetEntry& entry, const std::string& name) {
   UnlockNoteFolder(lock);
 }
 
+// "its note on Genesis 1:1 is 70,003 characters long, ...": the program would show,
+// print, search and save such a note cut to what its buffer and editor hold.
+std::string OverLongReason(const NoteSetEntry& entry, int verse) {
+  char reference[64];
+  FormatFullReference(verse, reference, sizeof reference);
+  return std::string("its note on ") + reference + " is " +
+         WithCommas(EntryNoteLength(entry, verse)) +
+         " characters long, more than a note can hold (" + WithCommas(MaxNoteLength) + ")";
+}
+
 // With no set loaded: "My Notes" is made on disk in a folder without note-set files,
 // and otherwise held in memory alone, which the first save writes.
 void TakeDefaultSet(DiscoveryReport* report) {
@@ -122,6 +133,11 @@ DiscoveryReport DiscoverNoteSets() {
     SetLoad load = LoadNoteSet(name, &entry, &refusal);
     if (load == SetLoad::NoIndex || load == SetLoad::Damaged) {
       report.refusedSets.push_back({name, refusal.file, refusal.reason});
+      continue;
+    }
+    if (int v = OverLongNote(entry); v != NoVerse) {
+      report.refusedSets.push_back({name, entry.notesFile, OverLongReason(entry, v)});
+      entry = NoteSetEntry{};
       continue;
     }
     if (load == SetLoad::IndexRebuilt) RewriteIndex(entry, name);

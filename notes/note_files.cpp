@@ -94,16 +94,6 @@ plat::FileHandle OpenNotesFileToRead(const std::string& file, plat::FileHint hin
 
 namespace {
 
-// "31102" as "31,102".
-std::string WithCommas(uint64_t n) {
-  std::string digits = std::to_string(n), grouped;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
 // What keeps an open notes file from holding a set, in words, found by walking it
 // again a stretch at a time (only when a load has failed): the system's reason when
 // it cannot be read, or what its bytes lack. A walk that finds them whole means the
@@ -181,6 +171,16 @@ SetLoad LoadNoteSet(const std::string& name, NoteSetEntry* entry, SetRefusal* re
   entry->offsets = std::move(offsets);
   entry->stamp = stamp;
   return indexRead && stored == entry->offsets ? SetLoad::Loaded : SetLoad::IndexRebuilt;
+}
+
+// Groups the digits by threes.
+std::string WithCommas(uint64_t n) {
+  std::string digits = std::to_string(n), grouped;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 // Writes the 124,408 bytes of the offsets under a temporary name, then renames it

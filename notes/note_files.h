@@ -48,6 +48,9 @@ struct SetRefusal {
 // IndexRebuilt.
 SetLoad LoadNoteSet(const std::string& name, NoteSetEntry* entry, SetRefusal* refusal = nullptr);
 
+// "31102" as "31,102", for the messages.
+std::string WithCommas(uint64_t n);
+
 // Writes a set's offsets as its index file, through a temporary file.
 bool WriteIndexFile(const std::string& indexFile, const std::vector<uint32_t>& offsets);
 

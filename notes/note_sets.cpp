@@ -59,6 +59,24 @@ plat::FileHandle OpenSetNotes(int set, plat::FileHint hint) {
   return notes;
 }
 
+// The last note runs to the end of the file, whose size the stamp keeps.
+size_t EntryNoteLength(const NoteSetEntry& entry, int verse) {
+  int64_t end = verse < LastVerse ? int64_t(entry.offsets[verse + 1]) : entry.stamp.size;
+  return size_t(std::max<int64_t>(1, end - int64_t(entry.offsets[verse])) - 1);
+}
+
+size_t StoredNoteLength(int set, int verse) {
+  if (set < 0 || set >= NoteSetTable.setCount || verse < FirstVerse || verse > LastVerse) return 0;
+  return EntryNoteLength(NoteSetTable.entries[set], verse);
+}
+
+int OverLongNote(const NoteSetEntry& entry) {
+  if (entry.offsets.size() != size_t(VerseCount)) return NoVerse;
+  for (int v = FirstVerse; v <= LastVerse; ++v)
+    if (EntryNoteLength(entry, v) > size_t(MaxNoteLength)) return v;
+  return NoVerse;
+}
+
 bool SetHasNoFiles(int set) {
   if (set < 0 || set >= NoteSetTable.setCount) return false;
   const NoteSetEntry& entry = NoteSetTable.entries[set];

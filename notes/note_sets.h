@@ -61,6 +61,17 @@ bool SetHasNote(int set, int verse);
 // first rebuilt from it. NoFile when it cannot be opened or no longer holds a set.
 plat::FileHandle OpenSetNotes(int set, plat::FileHint hint);
 
+// The length of the verse's stored note in entry, without its NUL, as its offsets
+// (and for the last verse its notes file's size when they were taken) say.
+size_t EntryNoteLength(const NoteSetEntry& entry, int verse);
+// The length of the verse's stored note in set, without its NUL, as its offsets (and
+// for the last verse its notes file's size when the offsets were taken) say.
+size_t StoredNoteLength(int set, int verse);
+// The first verse whose stored note in entry is longer than a note can be (65,533
+// characters), or NoVerse. Such a note comes only from another program: the editor
+// and the import never make one.
+int OverLongNote(const NoteSetEntry& entry);
+
 // True when the set's files were never made (the default set held in memory, or one
 // a start could not make) and are still not there: every note of it is empty.
 bool SetHasNoFiles(int set);

@@ -231,7 +231,9 @@ bool ParseNotesText(std::string_view utf8, std::vector<TextNote>* notes, NotesTe
   return true;
 }
 
-bool ExportNotesText(int set, std::string* text) {
+// Each note is read whole, however long: the buffer grows for a note longer than a
+// note can be.
+bool ExportNotesText(int set, std::string* text, std::vector<int>* overLong) {
   plat::FileHandle notes = OpenSetNotes(set, plat::FileHint::Sequential);
   if (notes == plat::NoFile) return false;
   *text = std::string(NotesTextHeader) + "\n\n";
@@ -239,6 +241,9 @@ bool ExportNotesText(int set, std::string* text) {
   bool read = true;
   for (int v = FirstVerse; v <= LastVerse && read; ++v) {
     if (!SetHasNote(set, v)) continue;
+    size_t length = StoredNoteLength(set, v);
+    if (length > size_t(MaxNoteLength) && overLong) overLong->push_back(v);
+    if (length >= buffer.size()) buffer.resize(length + 1);
     read = ReadSetNote(set, v, notes, buffer.data(), buffer.size());
     if (read) AppendNoteText(v, buffer.data(), text);
   }

@@ -41,9 +41,11 @@ struct NotesTextError {
 // that is none of the above.
 bool ParseNotesText(std::string_view utf8, std::vector<TextNote>* notes, NotesTextError* error);
 
-// The file of every non-empty note of set, in verse order. False when the set's
-// notes cannot be read.
-bool ExportNotesText(int set, std::string* text);
+// The file of every non-empty note of set, in verse order, each note whole. The
+// verses whose notes are longer than a note can be (another program wrote them) go
+// into *overLong when given: the file holds them, and an import refuses them until
+// they are shortened. False when the set's notes cannot be read.
+bool ExportNotesText(int set, std::string* text, std::vector<int>* overLong = nullptr);
 // Makes set hold exactly notes (every other verse's note becomes empty), in one
 // save through the notes' temporary files and under their lock.
 NoteSaveResult ReplaceNotes(int set, const std::vector<TextNote>& notes);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "notes/note_files.h"
 #include "notes/note_sets.h"
 #include "notes/window/note_commands.h"
 #include "notes/window/note_editor_save.h"
@@ -13,6 +14,7 @@
 #include "notes/window/notes_pane_state.h"
 #include "platform/clipboard.h"
 #include "platform/dc.h"
+#include "platform/dialog.h"
 #include "platform/rich_edit.h"
 #include "platform/window.h"
 #include "res/commands.h"
@@ -126,6 +128,18 @@ void OnEditorClipboardChanged() {
   EnableCommand(CmdPaste, EditorHasFocus() && plat::RichCanPaste(NotesLinks.noteEditor));
 }
 
+// A stored note longer than the editor holds (another program wrote it) is not
+// opened: a Save, even without a change, would store it cut. True when refused.
+bool RefuseOverLongNote() {
+  const size_t length = StoredNoteLength(NoteSetTable.currentSet, NoteSetTable.noteVerse);
+  if (length <= size_t(MaxNoteLength)) return false;
+  const std::string text = "This note is " + WithCommas(length) +
+                           " characters long, more than the note editor can hold (" +
+                           WithCommas(MaxNoteLength) + "). It was left as it is.";
+  plat::ShowMessage(ShellLinks.mainWindow, text, "Error", plat::MessageIcon::Stop);
+  return true;
+}
+
 }  // namespace
 
 // "Editing note "My Notes" for Genesis 1:1": the set's name and the note verse with
@@ -183,12 +197,14 @@ plat::Result NoteEditorFrameProc(plat::Window w, plat::Message m, plat::Param fi
 }
 
 // The note is read again first, so that the editor starts from the stored note even
-// when another copy of the program has changed it since it was shown. Then the
+// when another copy of the program has changed it since it was shown; a note longer
+// than the editor holds is refused. Then the
 // editing flag, so that the layout shows the editor frame; the frame can only take
 // the focus into its editor once it is shown.
 void EditNoteCommand(int) {
   ShowPaneIfHidden(CmdViewNotes);
   ShowNote(NoteSetTable.noteVerse);
+  if (RefuseOverLongNote()) return;
   NoteEditing = true;
   if (NotesLinks.relayout) NotesLinks.relayout();
   if (NotesLinks.noteEditorFrame) {

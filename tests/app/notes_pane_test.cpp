@@ -415,4 +415,22 @@ TEST_F(NotesTest, WithNoSetLoadedMyNotesIsNotMadeBesideTheOthers) {
   EXPECT_FALSE(plat::FileExists("My Notes.nmi"));
 }
 
+// Another program stores a note longer than the editor holds while the program
+// runs: Edit refuses it with the reason and leaves the editor closed, so no Save
+// can store it cut, as an unchanged Save did (at 65,533 bytes).
+TEST_F(NotesTest, EditRefusesANoteLongerThanTheEditorHolds) {
+  MakeSetFiles("My Notes", {{0, "short"}});
+  Start();
+  MakeSetFiles("My Notes", {{0, std::string(70003, 'x')}});
+  const std::string stored = testsupport::ReadFile("My Notes.nmd");
+  Command(CmdEditNote);
+  ASSERT_EQ(ShownMessages().size(), 1u);
+  EXPECT_EQ(ShownMessages()[0].text,
+            "This note is 70,003 characters long, more than the note editor can hold (65,533). "
+            "It was left as it is.");
+  EXPECT_FALSE(NoteEditing);
+  EXPECT_FALSE(plat::IsVisible(NoteEditorWnd));
+  EXPECT_EQ(testsupport::ReadFile("My Notes.nmd"), stored);
+}
+
 }  // namespace

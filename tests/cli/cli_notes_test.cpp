@@ -365,4 +365,27 @@ TEST_F(CliNotes, ASetPastTheStartUpLimitIsExported) {
   EXPECT_EQ(got.out, "Quillmere notes 1\n\n## Genesis 1:2\n| late\n\n");
 }
 
+// A stored note of 70,003 characters (another program wrote it) is exported whole,
+// with a word on standard error; it used to be cut to 65,535 without one. The
+// import refuses it by its line until it is shortened, and changes nothing.
+TEST_F(CliNotes, ANoteLongerThanANoteCanBeIsExportedWholeAndToldOf) {
+  const std::string huge(70003, 'x');
+  WriteNoteSet("Study", {{0, huge}, {1, "next"}});
+  const std::string notes = ReadFile("Study.nmd");
+  Outcome got = Cli("notes export Study long.txt");
+  EXPECT_EQ(got.code, 0);
+  EXPECT_EQ(got.err,
+            "quillmere-cli: the note on Genesis 1:1 is 70,003 characters long, more than a note "
+            "can hold (65,533): it was exported whole, and an import takes it back once it is "
+            "shortened\n");
+  EXPECT_EQ(ReadFile("long.txt"),
+            "Quillmere notes 1\n\n## Genesis 1:1\n| " + huge + "\n\n## Genesis 1:2\n| next\n\n");
+  got = Cli("notes import Study long.txt");
+  EXPECT_EQ(got.code, 1);
+  EXPECT_EQ(got.err.rfind("quillmere-cli: long.txt:4: the note is longer than a note can be", 0),
+            0u)
+      << got.err;
+  EXPECT_EQ(ReadFile("Study.nmd"), notes);
+}
+
 }  // namespace

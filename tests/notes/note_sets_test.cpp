@@ -14,8 +14,10 @@
 #include "notes/note_discovery.h"
 #include "notes/note_files.h"
 #include "notes/note_set_files.h"
+#include "notes/note_text.h"
 #include "platform/file_faults.h"
 #include "support/hang_guard.h"
+#include "text/data_files.h"
 
 using testsupport::ReadFile;
 using testsupport::WriteFile;
@@ -41,6 +43,21 @@ std::string ShownNote(int set, int verse) {
 }
 
 using NoteSetsTest = NoteFolderTest;
+
+// The build's data files, for the references that messages name; false without them.
+bool LoadBuildData() {
+  static bool loaded = [] {
+    std::string records = std::string(QUILL_TEST_DATA) + "/_avvidx.dat";
+    char previous[4096];
+    if (!plat::FileExists(records.c_str()) || !getcwd(previous, sizeof previous) ||
+        chdir(QUILL_TEST_DATA) != 0)
+      return false;
+    const char* failed = "";
+    bool done = LoadDataFiles(&failed);
+    return chdir(previous) == 0 && done;
+  }();
+  return loaded;
+}
 
 TEST_F(NoteSetsTest, AnEmptyFolderGetsMyNotesWithItsExactBytes) {
   DiscoveryReport report = DiscoverNoteSets();
@@ -143,6 +160,7 @@ TEST_F(NoteSetsTest, AnIndexThatDisagreesIsRebuiltFromTheNotes) {
 // and discovery goes on past it: an index that could not be opened used to end the
 // walk, and a folder or a FIFO of an index name was passed over without a word.
 TEST_F(NoteSetsTest, SetsThatDoNotLoadAreReportedByFileAndReasonAndPassedOver) {
+  if (!LoadBuildData()) GTEST_SKIP() << "the build's data files are not there";
   const std::string index = IndexBytes(NotesBytes({}));
   const std::string shortNotes(VerseCount - 1, '\0');
   const std::string unended = NotesBytes({}) + "x";
@@ -155,6 +173,11 @@ TEST_F(NoteSetsTest, SetsThatDoNotLoadAreReportedByFileAndReasonAndPassedOver) {
       {"Dangling", "Dangling.nmi", "No such file or directory"},
       {"Empty", "Empty.nmd", "it is empty"},
       {"Folder", "Folder.nmi", "Is a directory"},
+      {"Long end", "Long end.nmd",
+       "its note on Revelation 22:21 is 65,534 characters long, more than a note can hold "
+       "(65,533)"},
+      {"Long", "Long.nmd",
+       "its note on Genesis 1:2 is 70,003 characters long, more than a note can hold (65,533)"},
       {"Missing", "Missing.nmd", "No such file or directory"},
       {"Notes folder", "Notes folder.nmd", "Is a directory"},
       {"Notes pipe", "Notes pipe.nmd", "not a regular file"},
@@ -180,6 +203,10 @@ TEST_F(NoteSetsTest, SetsThatDoNotLoadAreReportedByFileAndReasonAndPassedOver) {
   WriteFile("Zeroed.nmi", IndexBytes(zeroed));
   zeroed.replace(5 + 8000, 4096, 4096, '\0');
   WriteFile("Zeroed.nmd", zeroed);
+  // Written by another program: the program would show, print, search and save such
+  // a note cut to what it holds.
+  WriteNoteSet("Long", {{1, std::string(70003, 'x')}});
+  WriteNoteSet("Long end", {{LastVerse, std::string(65534, 'x')}});
   WriteNoteSet("B good", {{1, "one"}});
   WriteNoteSet("Z good", {});
   const std::vector<std::string> files = FolderFiles();
@@ -289,10 +316,21 @@ TEST_F(NoteSetsTest, HasNoteOfTheLastVerseReadsTheFileSize) {
   EXPECT_FALSE(HasNote(LastVerse));
 }
 
-TEST_F(NoteSetsTest, ANoteLongerThanTheBufferIsCutWhenRead) {
+// A set with a note longer than a note can be is the companion's to read (a start
+// of the program refuses it): the export holds the note whole and names its verse,
+// where it used to cut it to the buffer; a read into a buffer stops at its end.
+TEST_F(NoteSetsTest, ANoteLongerThanANoteCanBeIsExportedWhole) {
+  if (!LoadBuildData()) GTEST_SKIP() << "the build's data files are not there";
   std::string huge(NoteBufferSize + 100, 'a');
-  WriteNoteSet("Study", {{3, huge}});
-  DiscoverNoteSets();
+  WriteNoteSet("Study", {{3, huge}, {4, "after"}});
+  RefusedSet refused;
+  ASSERT_EQ(LoadNamedNoteSet("Study", &refused), NamedSetLoad::Loaded);
+  std::string text;
+  std::vector<int> overLong;
+  ASSERT_TRUE(ExportNotesText(0, &text, &overLong));
+  EXPECT_EQ(overLong, std::vector<int>{3});
+  EXPECT_NE(text.find("## Genesis 1:4\n| " + huge + "\n\n## Genesis 1:5\n| after\n"),
+            std::string::npos);
   EXPECT_EQ(ShownNote(0, 3), huge.substr(0, NoteBufferSize - 1));
 }
 

@@ -16,6 +16,7 @@
 #include "notes/own_files.h"
 #include "platform/files.h"
 #include "platform/memory_blocks.h"
+#include "text/reference.h"
 #include "tools/cli/cli.h"
 
 namespace {
@@ -54,6 +55,18 @@ std::string CreateFailure(const char* name) {
 // The reason of the last failed file call, after a colon.
 std::string Reason() {
   return ": " + plat::FileErrorText(plat::LastFileError());
+}
+
+// A note longer than a note can be (written by another program) is exported whole;
+// the user hears that an import takes it back only once it is shortened.
+void WarnOverLong(int set, int verse) {
+  char reference[64];
+  FormatFullReference(verse, reference, sizeof reference);
+  std::fprintf(stderr,
+               "quillmere-cli: the note on %s is %s characters long, more than a note can hold "
+               "(%s): it was exported whole, and an import takes it back once it is shortened\n",
+               reference, WithCommas(StoredNoteLength(set, verse)).c_str(),
+               WithCommas(MaxNoteLength).c_str());
 }
 
 // Reads a whole file; false when it cannot be opened or read (a FIFO or a device is
@@ -108,7 +121,9 @@ int ExportNotes(const char* name, const char* file) {
                 ": it is a file of a note set or of the data");
   const int set = 0;
   std::string text;
-  if (!ExportNotesText(set, &text)) return Fail(note_messages::ReadFailed);
+  std::vector<int> overLong;
+  if (!ExportNotesText(set, &text, &overLong)) return Fail(note_messages::ReadFailed);
+  for (int v : overLong) WarnOverLong(set, v);
   if (!WriteText(file, text)) return Fail(std::string("could not write ") + file + Reason());
   return 0;
 }
