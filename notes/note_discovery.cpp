@@ -51,20 +51,28 @@ void RemoveStaleTemporaries() {
   UnlockNoteFolder(lock);
 }
 
-// Reads name.dti into devotionalTable when it can be opened; entries the file does
-// not reach are marked as no verse. Sets *outOfRange when a day's entry is no verse.
-bool ReadDevotionalTable(const std::string& name, bool* outOfRange) {
+// Reads name.dti into devotionalTable; entries the file does not reach are marked as
+// no verse. Sets *outOfRange when a day's entry is no verse. False when there is no
+// such file (the set is then simply not the devotional set) and, with *refused
+// holding the reason, when the name is no regular file (a FIFO, whose open waited for
+// a writer for ever) or cannot be read; the table is then as it was.
+bool ReadDevotionalTable(const std::string& name, bool* outOfRange, std::string* refused) {
   std::string file = name + DevotionalExtension;
   plat::FileHandle dti = plat::OpenFile(file.c_str(), plat::FileAccess::Read, plat::FileShare::Read,
                                         plat::FileCreate::OpenExisting, plat::FileHint::Sequential);
-  if (dti == plat::NoFile) return false;
-  std::fill(std::begin(NoteSetTable.devotionalTable), std::end(NoteSetTable.devotionalTable),
-            UINT32_MAX);
+  uint32_t table[DevotionalEntries];
+  std::fill(std::begin(table), std::end(table), UINT32_MAX);
   size_t got = 0;
-  if (!plat::ReadSome(dti, NoteSetTable.devotionalTable, size_t(DevotionalFileSize), &got)) got = 0;
+  bool read = dti != plat::NoFile && plat::ReadSome(dti, table, sizeof table, &got);
+  int error = plat::LastFileError();
   plat::CloseFile(dti);
-  for (size_t i = got / 4; i < size_t(DevotionalEntries); ++i)
-    NoteSetTable.devotionalTable[i] = UINT32_MAX;
+  if (!read) {
+    if (dti != plat::NoFile || (error != ENOENT && error != ENOTDIR))
+      *refused = plat::FileErrorText(error);
+    return false;
+  }
+  for (size_t i = got / 4; i < size_t(DevotionalEntries); ++i) table[i] = UINT32_MAX;
+  std::copy(std::begin(table), std::end(table), NoteSetTable.devotionalTable);
   *outOfRange = false;
   for (int month = 1; month <= 12; ++month)
     for (int day = 1; day <= DevotionalDaysInMonth(month); ++day)
@@ -142,9 +150,12 @@ DiscoveryReport DiscoverNoteSets() {
     }
     if (load == SetLoad::IndexRebuilt) RewriteIndex(entry, name);
     bool outOfRange = false;
-    if (ReadDevotionalTable(name, &outOfRange)) {
+    std::string refused;
+    if (ReadDevotionalTable(name, &outOfRange, &refused)) {
       NoteSetTable.devotionalSet = NoteSetTable.setCount;
       report.devotionalOutOfRange = outOfRange;
+    } else if (!refused.empty()) {
+      report.refusedTables.push_back({name, name + DevotionalExtension, refused});
     }
     ++NoteSetTable.setCount;
   }
@@ -177,6 +188,11 @@ std::string RefusalText(const RefusedSet& refused) {
 std::string RefusedSetMessage(const RefusedSet& refused) {
   return "The note set \"" + refused.name + "\" was not loaded: " + RefusalText(refused) +
          ". Its files were left as they are.";
+}
+
+std::string RefusedTableMessage(const RefusedSet& refused) {
+  return "The devotional table of the note set \"" + refused.name +
+         "\" was not read: " + RefusalText(refused) + ". The set was loaded without it.";
 }
 
 std::string SetsBeyondLimitMessage(const std::vector<std::string>& names) {

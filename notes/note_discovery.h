@@ -15,6 +15,9 @@ struct DiscoveryReport {
   // Sets whose index or notes file is no regular file, cannot be read or holds no
   // set; their files are left as they are and the sets are not loaded.
   std::vector<RefusedSet> refusedSets;
+  // Loaded sets whose devotional table is there but is no regular file or cannot be
+  // read; each is loaded as a set without one.
+  std::vector<RefusedSet> refusedTables;
   // Sets left out because 31 were loaded before them, in name order.
   std::vector<std::string> setsBeyondLimit;
   bool defaultCreated = false;        // "My Notes" was made on disk
@@ -27,6 +30,8 @@ struct DiscoveryReport {
 std::string RefusalText(const RefusedSet& refused);
 // The program's message for a set not loaded, naming the file and the reason.
 std::string RefusedSetMessage(const RefusedSet& refused);
+// The program's message for a devotional table not read, naming the file and the reason.
+std::string RefusedTableMessage(const RefusedSet& refused);
 // The program's message for the sets past the 31 that a start loads.
 std::string SetsBeyondLimitMessage(const std::vector<std::string>& names);
 

@@ -15,11 +15,16 @@
 
 namespace {
 
-// Each set left unloaded is named with the file and the reason; the sets past the
-// limit share one message; the default set's failure has its own.
+// Each set left unloaded, and each devotional table not read, is named with the
+// file and the reason; the sets past the limit share one message; the default set's
+// failure has its own.
 void ReportDiscovery(const DiscoveryReport& report) {
   for (const RefusedSet& refused : report.refusedSets) {
     plat::ShowMessage(ShellLinks.mainWindow, RefusedSetMessage(refused), "Error",
+                      plat::MessageIcon::Stop);
+  }
+  for (const RefusedSet& refused : report.refusedTables) {
+    plat::ShowMessage(ShellLinks.mainWindow, RefusedTableMessage(refused), "Error",
                       plat::MessageIcon::Stop);
   }
   if (!report.setsBeyondLimit.empty()) {

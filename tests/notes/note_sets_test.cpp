@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "note_folder.h"
 #include "notes/devotional.h"
@@ -277,6 +278,42 @@ TEST_F(NoteSetsTest, HostileFilesOfASetAreRefusedWithoutWaitingOrReading) {
     }
     EXPECT_EQ(NoteSetTable.devotionalSet, -1) << r.what;
     EXPECT_EQ(ShownNote(NoteSetTable.setCount - 1, 0), "b") << r.what;
+  }
+}
+
+// A later set's devotional table that is there but cannot be read (a FIFO, a
+// folder) was passed over without a word, or, for a folder, took the devotional
+// role with no reading in it. It is reported by file and reason, and the earlier
+// set keeps the role and its readings; a missing table says nothing.
+TEST_F(NoteSetsTest, ADevotionalTableThatCannotBeReadIsReportedAndLeavesTheRole) {
+  testsupport::HangGuard guard(60);
+  const struct {
+    const char* what;
+    void (*make)();
+    const char* refusal;  // null: nothing is reported
+  } rows[] = {
+      {"a FIFO", [] { mkfifo("B.dti", 0600); }, "B.dti: not a regular file"},
+      {"a folder", [] { mkdir("B.dti", 0700); }, "B.dti: Is a directory"},
+      {"no file", [] {}, nullptr},
+  };
+  std::vector<uint32_t> a(DevotionalEntries, 7);
+  for (const auto& r : rows) {
+    std::filesystem::remove_all("B.dti");
+    WriteNoteSet("A", {});
+    WriteNoteSet("B", {});
+    WriteFile("A.dti", std::string(reinterpret_cast<char*>(a.data()), a.size() * 4));
+    r.make();
+    DiscoveryReport report = DiscoverNoteSets();
+    EXPECT_EQ(Names(), "A|B") << r.what;
+    EXPECT_EQ(NoteSetTable.devotionalSet, 0) << r.what;
+    EXPECT_EQ(DevotionalVerse(1, 1, MorningReading), 7) << r.what;
+    ASSERT_EQ(report.refusedTables.size(), r.refusal ? 1u : 0u) << r.what;
+    if (r.refusal) {
+      EXPECT_EQ(RefusalText(report.refusedTables[0]), r.refusal) << r.what;
+      EXPECT_EQ(RefusedTableMessage(report.refusedTables[0]),
+                std::string("The devotional table of the note set \"B\" was not read: ") +
+                    r.refusal + ". The set was loaded without it.");
+    }
   }
 }
 
