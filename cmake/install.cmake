@@ -5,8 +5,8 @@
 set(QUILL_RELEASE_DATE "2026-12-31" CACHE STRING "The date of this version's release")
 set(QUILL_APP_ID "example.quillmere.Quillmere" CACHE STRING "The AppStream component ID")
 set(QUILL_HOMEPAGE "https://quillmere.example/" CACHE STRING "The project's home page")
-set(QUILL_SCREENSHOT_URL "https://quillmere.example/screenshots/search.png"
-    CACHE STRING "Where the AppStream screenshot is published")
+set(QUILL_SCREENSHOT_URL "https://quillmere.example/screenshot-search.png"
+    CACHE STRING "Where res/desktop/screenshot-search.png is published")
 
 set(quill_generated ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_SOURCE_DIR}/res/desktop/quillmere.metainfo.xml.in
