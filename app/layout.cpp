@@ -1,5 +1,6 @@
 // The main window's layout: the bars, the three panes and the status bar parts.
 #include <algorithm>
+#include <initializer_list>
 
 #include "app/layout_math.h"
 #include "app/shell.h"
@@ -89,11 +90,23 @@ void OnMainSize(plat::SizeType type, int width, int height) {
   PlaceNotesPane(out.notes);
 }
 
+namespace {
+
+// The widest of the texts in the status bar's font, as a part needs to show it.
+int WidestStatusText(std::initializer_list<const char*> texts) {
+  int widest = 0;
+  for (const char* t : texts) widest = std::max(widest, plat::StatusTextWidth(StatusBarWnd, t));
+  return widest;
+}
+
+}  // namespace
+
 // Sets the five status parts from the status bar's width and writes the search range
 // into its part ("Ge 1:1 - Re 22:21"); before the verse records are loaded that part
-// stays empty. The parts of the references keep room for the widest one ("Psa
-// 119:176") and the range's part for the range, in the bar's font: with a large
-// desktop font the fractions alone would cut them.
+// stays empty. Each part keeps room for the widest text it shows, in the bar's font:
+// the verse list's entry and the passage's verse with full book names ("1
+// Thessalonians 5:28"), the note verse abbreviated ("Psa 119:176"), and the range;
+// with a large desktop font the fractions alone would cut them.
 void UpdateStatusParts() {
   if (StatusBarWnd == nullptr) return;
   char range[64] = "";
@@ -103,8 +116,9 @@ void UpdateStatusParts() {
                          std::clamp(EndVerse, FirstVerse, LastVerse), range, sizeof range);
   }
   const int width = plat::ClientSize(StatusBarWnd).width;
-  const int reference = plat::StatusTextWidth(StatusBarWnd, "Psa 119:176");
-  const int need[StatusPartCount] = {0, reference, reference, reference,
+  const int full = WidestStatusText(
+      {"1 Thessalonians 5:28", "Song of Solomon 8:14", "Psalms 119:176", "Ecclesiastes 12:14"});
+  const int need[StatusPartCount] = {0, full, WidestStatusText({"Psa 119:176"}), full,
                                      range[0] ? plat::StatusTextWidth(StatusBarWnd, range) : 0};
   int edges[StatusPartCount];
   ComputeStatusEdges(width, edges);

@@ -187,10 +187,13 @@ TEST_F(ShellTest, StatusPartsAndDialogsFollowTheDesktopFont) {
   auto partsFit = [] {
     const std::span<const int> edges = plat::StatusParts(StatusBarWnd);
     const int width = plat::ClientSize(StatusBarWnd).width;
-    const int reference = plat::StatusTextWidth(StatusBarWnd, "Psa 119:176");
-    bool fit = width - edges[3] >= plat::StatusTextWidth(StatusBarWnd, "Ge 1:1 - Re 22:21");
-    for (int part = 1; part <= 3; ++part) fit = fit && edges[part] - edges[part - 1] >= reference;
-    return fit;
+    auto fits = [&](int part, const char* text) {
+      const int right = part == StatusPartRange ? width : edges[part];
+      return right - edges[part - 1] >= plat::StatusTextWidth(StatusBarWnd, text);
+    };
+    return fits(StatusPartEntry, "1 Thessalonians 5:28") && fits(StatusPartNote, "Psa 119:176") &&
+           fits(StatusPartPassage, "Song of Solomon 8:14") &&
+           fits(StatusPartRange, "Ge 1:1 - Re 22:21");
   };
   auto goToVerseSize = [] {
     plat::Size size{};
