@@ -2,6 +2,7 @@
 // files, flushed, and renamed over the old ones under the folder's lock.
 #include "notes/note_save.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -100,14 +101,25 @@ bool WriteNewNotes(const SaveJob& job) {
   return true;
 }
 
+// The file that the last save could not make and the system's reason ("My
+// Notes.nmd.temp: Permission denied"), told after "Failure saving note (file
+// creation error)"; empty when the save did not fail so. Set only by the saves.
+std::string createFailure;
+
+// Keeps the file and the reason of the failed call that made the save fail.
+NoteSaveResult CreateFailure(const std::string& file) {
+  createFailure = file + ": " + plat::FileErrorText(plat::LastFileError());
+  return NoteSaveResult::CreateFailed;
+}
+
 // Writes the new notes and then the new index, each to its temporary file, and
 // flushes both. The job's stamp receives the new notes file's stamp.
 NoteSaveResult WriteTemporaries(SaveJob* job) {
-  if (!BeginReplacement(job->notesFile, &job->notes)) return NoteSaveResult::CreateFailed;
+  if (!BeginReplacement(job->notesFile, &job->notes)) return CreateFailure(job->notes.temp);
   if (!WriteNewNotes(*job)) return NoteSaveResult::WriteFailed;
   *job->stamp = plat::StampOf(job->notes.file);
   if (!FinishReplacement(&job->notes)) return NoteSaveResult::WriteFailed;
-  if (!BeginReplacement(job->indexFile, &job->index)) return NoteSaveResult::CreateFailed;
+  if (!BeginReplacement(job->indexFile, &job->index)) return CreateFailure(job->index.temp);
   if (!plat::WriteExact(job->index.file, job->offsets->data(), size_t(IndexFileSize)) ||
       !FinishReplacement(&job->index))
     return NoteSaveResult::WriteFailed;
@@ -144,10 +156,12 @@ NoteSaveResult PlaceNewPair(SaveJob* job) {
   bool placed =
       notesPlaced && plat::RenameFileNoReplace(job->index.temp.c_str(), job->indexFile.c_str());
   if (!placed) {
+    if (result == NoteSaveResult::Saved)
+      result = CreateFailure(notesPlaced ? job->indexFile : job->notesFile);
     if (notesPlaced) plat::DeleteFileNamed(job->notesFile.c_str());
     AbandonReplacement(&job->notes);
     AbandonReplacement(&job->index);
-    return result == NoteSaveResult::Saved ? NoteSaveResult::CreateFailed : result;
+    return result;
   }
   plat::FlushFolder();
   return NoteSaveResult::Saved;
@@ -184,6 +198,7 @@ bool PrepareSave(const NoteChange* changes, size_t count, std::vector<NoteChange
 // failure the old files, the offsets and the caller's texts stay. Under the lock
 // only the old notes are allocated, as only the locked file tells their size.
 NoteSaveResult SaveNotes(int set, const NoteChange* changes, size_t count) {
+  createFailure.clear();
   if (set < 0 || set >= NoteSetTable.setCount || !InVerseOrder(changes, count))
     return NoteSaveResult::SetDamaged;
   std::vector<NoteChange> cut;
@@ -223,6 +238,7 @@ NoteSaveResult SaveNotes(int set, const NoteChange* changes, size_t count) {
 // notes writes them over 31,102 empty notes; its files are put in place by
 // PlaceNewPair, under the folder's lock. The table changes only once both are.
 NoteSaveResult SaveNotesAsNewSet(const char* name, const NoteChange* changes, size_t count) {
+  createFailure.clear();
   if (!IsSafeSetName(name) || NoteSetTable.setCount >= MaxNoteSets)
     return NoteSaveResult::CreateFailed;
   if (!InVerseOrder(changes, count)) return NoteSaveResult::SetDamaged;
@@ -238,10 +254,13 @@ NoteSaveResult SaveNotesAsNewSet(const char* name, const NoteChange* changes, si
   if (result != NoteSaveResult::Saved) return result;
   plat::FileHandle lock = LockNoteFolder();
   if (lock == plat::NoFile) return NoteSaveResult::NotesBusy;
-  bool taken = plat::FileExists(entry.notesFile.c_str()) || plat::FileExists(indexFile.c_str());
+  std::string taken;
+  for (const std::string& file : {entry.notesFile, indexFile})
+    if (taken.empty() && plat::NameKindError(file.c_str()) != ENOENT) taken = file;
+  if (!taken.empty()) createFailure = taken + ": File exists";
   SaveJob job{entry.notesFile, indexFile,      empty,       cut.data(),
               cut.size(),      &entry.offsets, &entry.stamp};
-  result = taken ? NoteSaveResult::CreateFailed : PlaceNewPair(&job);
+  result = !taken.empty() ? NoteSaveResult::CreateFailed : PlaceNewPair(&job);
   UnlockNoteFolder(lock);
   if (result != NoteSaveResult::Saved) return result;
   NoteSetTable.entries[NoteSetTable.setCount++] = std::move(entry);
@@ -252,6 +271,10 @@ NoteSaveResult SaveNotesAsNewSet(const char* name, const NoteChange* changes, si
 NoteSaveResult SaveNote(int set, int verse, const char* text, size_t length) {
   NoteChange change{verse, text, length};
   return SaveNotes(set, &change, 1);
+}
+
+std::string SaveCreateFailure() {
+  return createFailure;
 }
 
 // The text the program shows for a failed save.
@@ -269,7 +292,8 @@ std::string NoteSaveMessageFor(NoteSaveResult result, const std::string& file) {
       return text.data();
     }
     case NoteSaveResult::CreateFailed:
-      return note_messages::SaveCreateFailed;
+      return std::string(note_messages::SaveCreateFailed) +
+             (createFailure.empty() ? "" : ": " + createFailure);
     case NoteSaveResult::MemoryFailed:
       return note_messages::SaveMemoryFailed;
     case NoteSaveResult::WriteFailed:

@@ -37,6 +37,11 @@ NoteSaveResult SaveNotes(int set, const NoteChange* changes, size_t count);
 // before.
 NoteSaveResult SaveNotesAsNewSet(const char* name, const NoteChange* changes, size_t count);
 
+// After a save that failed with CreateFailed: the file it could not make and the
+// system's reason ("My Notes.nmd.temp: Permission denied"), or empty when the
+// failure was not a file's (a name that is no set's, a full table).
+std::string SaveCreateFailure();
+
 // The message for a failed save, in the program's words (NotesBusy names set's
 // notes file, or the given one); empty for Saved.
 std::string NoteSaveMessage(NoteSaveResult result, int set);

@@ -63,6 +63,11 @@ std::vector<std::string> EarlierFailures() {
   return told;
 }
 
+// The import's refusal to make the set Gamma when a file of it could not be made.
+std::string GammaFailed(const std::string& file) {
+  return std::string(note_messages::CreateFailed) + ": \"Gamma\": " + file + ": Input/output error";
+}
+
 // A file of set Beta that the failed call left unread, refused with the reason.
 std::string Unusable(const std::string& file) {
   return "the note set \"Beta\" cannot be used: " + file + ": Input/output error";
@@ -100,19 +105,20 @@ std::vector<WritingAction> CompanionActions() {
           [] {
             return Companion({"notes", "import", "Beta", "import.txt"});
           },
-          {"could not read import.txt: Input/output error", note_messages::SaveCreateFailed,
-           note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
-           note_messages::SaveSetDamaged, busy, Unusable("Beta.nmi"), Unusable("Beta.nmd")},
+          {"could not read import.txt: Input/output error", CreateFailedFor("Beta.nmd.temp"),
+           CreateFailedFor("Beta.nmi.temp"), note_messages::SaveWriteFailed,
+           note_messages::SaveReplaceFailed, note_messages::SaveSetDamaged, busy,
+           Unusable("Beta.nmi"), Unusable("Beta.nmd")},
           {"not enough memory to read import.txt", note_messages::SaveMemoryFailed}),
-      CompanionRow(
-          "notes import making a set",
-          [] {
-            return Companion({"notes", "import", "Gamma", "import.txt"});
-          },
-          {"could not read import.txt: Input/output error", note_messages::SaveCreateFailed,
-           note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
-           note_messages::SaveSetDamaged, std::string(note_messages::CreateFailed) + ": \"Gamma\""},
-          {"not enough memory to read import.txt", note_messages::SaveMemoryFailed}),
+      CompanionRow("notes import making a set",
+                   [] {
+                     return Companion({"notes", "import", "Gamma", "import.txt"});
+                   },
+                   {"could not read import.txt: Input/output error", note_messages::SaveWriteFailed,
+                    note_messages::SaveReplaceFailed, note_messages::SaveSetDamaged,
+                    GammaFailed("Gamma.nmd.temp"), GammaFailed("Gamma.nmi.temp"),
+                    GammaFailed("Gamma.nmd"), GammaFailed("Gamma.nmi")},
+                   {"not enough memory to read import.txt", note_messages::SaveMemoryFailed}),
       CompanionRow("notes export",
                    [] {
                      return Companion({"notes", "export", "Beta", "export.txt"});

@@ -10,6 +10,7 @@
 #include "../notes/note_folder.h"
 #include "notes/note_discovery.h"
 #include "notes/note_files.h"
+#include "notes/note_messages.h"
 #include "notes/note_save.h"
 #include "notes/note_sets.h"
 
@@ -80,4 +81,8 @@ void ExpectNotesGoOn(const std::string& when) {
   for (int s = 0; s < NoteSetTable.setCount; ++s)
     inMemory[SetName(s)] = NoteSetTable.entries[s].offsets;
   EXPECT_TRUE(inMemory == onDisk) << when;
+}
+
+std::string CreateFailedFor(const std::string& file) {
+  return std::string(note_messages::SaveCreateFailed) + ": " + file + ": Input/output error";
 }

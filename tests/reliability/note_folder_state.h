@@ -21,3 +21,7 @@ std::string FolderState(const std::string& deletedSet);
 // A note saved now into every set reads back; then memory names the sets the disk
 // holds, with the same offsets.
 void ExpectNotesGoOn(const std::string& when);
+
+// A save's message when a failed call kept it from making file: the save's text,
+// the file and the reason a failed call gives ("Input/output error").
+std::string CreateFailedFor(const std::string& file);

@@ -72,8 +72,9 @@ std::vector<WritingAction> NoteSetActions() {
   };
   std::vector<WritingAction> actions = {
       row("note save", SaveInBeta,
-          {note_messages::SaveCreateFailed, note_messages::SaveWriteFailed,
-           note_messages::SaveReplaceFailed, note_messages::SaveSetDamaged, BusyMessage()},
+          {CreateFailedFor("Beta.nmd.temp"), CreateFailedFor("Beta.nmi.temp"),
+           note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
+           note_messages::SaveSetDamaged, BusyMessage()},
           {note_messages::SaveMemoryFailed}),
       row("create", [] { return ChangeMessage(CreateNoteSet("Sermons")); },
           {note_messages::CreateFailed}, {note_messages::CreateFailed}),

@@ -92,9 +92,9 @@ class ProgramNotesWritesTest : public NotesTest {
               return shown == ShownMessages().size() ? "" : ShownMessages().back().text;
             },
             // Edit reads the stored note first.
-            {note_messages::ReadFailed, note_messages::SaveCreateFailed,
-             note_messages::SaveWriteFailed, note_messages::SaveReplaceFailed,
-             note_messages::SaveSetDamaged, busy},
+            {note_messages::ReadFailed, CreateFailedFor("Beta.nmd.temp"),
+             CreateFailedFor("Beta.nmi.temp"), note_messages::SaveWriteFailed,
+             note_messages::SaveReplaceFailed, note_messages::SaveSetDamaged, busy},
             {note_messages::SaveMemoryFailed}),
         Row("create",
             [] {

@@ -1,6 +1,5 @@
 // notes export and notes import: a note set of the current folder to and from the
 // notes text format.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -39,17 +38,13 @@ Found FindSet(const char* name) {
   return Found::Refused;
 }
 
-// Why a new set called name could not be made, when it is known: its name, or a
-// file of it already there.
+// Why a new set called name could not be made: its name, or the file the save
+// could not make (one already there among them) with the system's reason.
 std::string CreateFailure(const char* name) {
-  std::string why;
-  if (!IsSafeSetName(name)) why = ": a set's name holds no \"/\" and at most 98 characters";
-  for (const char* extension : {NotesExtension, IndexExtension}) {
-    std::string file = name + std::string(extension);
-    if (why.empty() && plat::NameKindError(file.c_str()) != ENOENT)
-      why = ": " + file + ": File exists";
-  }
-  return std::string(note_messages::CreateFailed) + ": \"" + name + "\"" + why;
+  std::string why = SaveCreateFailure();
+  if (!IsSafeSetName(name)) why = "a set's name holds no \"/\" and at most 98 characters";
+  return std::string(note_messages::CreateFailed) + ": \"" + name + "\"" +
+         (why.empty() ? "" : ": " + why);
 }
 
 // The reason of the last failed file call, after a colon.
