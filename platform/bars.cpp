@@ -114,9 +114,6 @@ class StatusWidget : public QWidget {
       delete labels_.back();
       labels_.pop_back();
     }
-    for (size_t i = 0; i < texts.size(); ++i) {
-      if (labels_[i]->text() != texts[i]) labels_[i]->setText(texts[i]);
-    }
     PlaceLabels();
   }
 
@@ -144,7 +141,17 @@ class StatusWidget : public QWidget {
   void PlaceLabels() {
     for (size_t i = 0; i < labels_.size() && i < edges.size(); ++i) {
       labels_[i]->setGeometry(Cell(i).adjusted(3, 1, -2, -1));
+      ShowText(labels_[i], texts[i]);
     }
+  }
+  // A text wider than its part ends in an ellipsis, and the whole of it is the
+  // part's tooltip; a screen reader always hears the whole text as the name.
+  static void ShowText(QLabel* label, const QString& text) {
+    QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    if (label->text() != shown) label->setText(shown);
+    QString tip = shown == text ? QString() : text;
+    if (label->toolTip() != tip) label->setToolTip(tip);
+    if (label->accessibleName() != text) label->setAccessibleName(text);
   }
   std::vector<QLabel*> labels_;
 };

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -300,6 +301,41 @@ TEST(GuiAccessibilityBars, ToggleRunsTheCommandAndTheStatusBarHasItsParts) {
   ASSERT_EQ(statusFace->childCount(), 2);
   EXPECT_EQ(statusFace->child(1)->role(), QAccessible::StaticText);
   EXPECT_EQ(statusFace->child(1)->text(QAccessible::Name), QLatin1String("Genesis 1:1"));
+  EXPECT_EQ(statusFace->child(1)->text(QAccessible::Description), QString());
+  plat::RemoveWindow(main);
+  plat::testing::PumpEvents();
+}
+
+// A text wider than its part is cut with an ellipsis on the screen; the part's
+// tooltip and its name on the bus keep the whole text, also after the bar widens
+// and when the text fits again.
+TEST(GuiAccessibilityBars, AStatusTextTooWideForItsPartIsWholeInTheTooltipAndTheName) {
+  plat::AddWindowClass({"BAROWNER", BarOwnerProc, plat::SysColour::WindowBack, nullptr, {}});
+  plat::Window main = plat::MakeWindow(
+      {"BAROWNER", "Status", plat::StyleOverlapped | plat::StyleVisible, 0, 0, 400, 300});
+  ASSERT_NE(main, nullptr);
+  plat::Window status = plat::MakeStatusBar(main, 7);
+  const int narrow[] = {60, -1};
+  plat::SetStatusParts(status, narrow);
+  const QString summary = QStringLiteral("24123 verses, 64013 occurrences");
+  plat::SetStatusText(status, 0, summary.toStdString());
+  plat::testing::PumpEvents();
+  QWidget* frame = ClientWidgetOf("Status")->window();
+  QAccessibleInterface* part =
+      FindFace(QAccessible::queryAccessibleInterface(frame), QAccessible::StatusBar)->child(0);
+  EXPECT_EQ(part->text(QAccessible::Name), summary);
+  EXPECT_EQ(part->text(QAccessible::Description), summary);
+  auto* label = qobject_cast<QLabel*>(part->object());
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+  EXPECT_EQ(plat::StatusText(status, 0), summary.toStdString());
+
+  const int wide[] = {390, -1};
+  plat::SetStatusParts(status, wide);
+  plat::testing::PumpEvents();
+  EXPECT_EQ(label->text(), summary);
+  EXPECT_EQ(part->text(QAccessible::Name), summary);
+  EXPECT_EQ(label->toolTip(), QString());
   plat::RemoveWindow(main);
   plat::testing::PumpEvents();
 }
