@@ -33,6 +33,7 @@ constexpr KeyPair KeyTable[] = {
     {Qt::Key_Down, KeyDown},
     {Qt::Key_Insert, KeyInsert},
     {Qt::Key_Delete, KeyDelete},
+    {Qt::Key_Menu, KeyMenu},
     {Qt::Key_Shift, KeyShift},
     {Qt::Key_Control, KeyControl},
     {Qt::Key_Alt, KeyAlt},

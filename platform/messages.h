@@ -56,6 +56,7 @@ enum Key : int {
   KeyDown = 40,
   KeyInsert = 45,
   KeyDelete = 46,
+  KeyMenu = 93,  // the Menu key, which opens a context menu
   Key0 = '0',
   KeyA = 'A',
   KeyF1 = 112,  // F1..F12 are KeyF1 + 0..11

@@ -12,6 +12,7 @@ using plat::KeyEnd;
 using plat::KeyF1;
 using plat::KeyHome;
 using plat::KeyLeft;
+using plat::KeyMenu;
 using plat::KeyMinus;
 using plat::KeyPageDown;
 using plat::KeyPageUp;
@@ -31,6 +32,7 @@ constexpr int F(int n) {
 const Accelerator Accels[] = {
     {F(1), ModNone, CmdHelpTopics},
     {F(10), ModShift, CmdContextMenuKey},
+    {KeyMenu, ModNone, CmdContextMenuKey},
     {F(5), ModNone, CmdCopyVerse},
     {F(6), ModNone, CmdCopyRange},
     {F(7), ModNone, CmdCopyVerseList},

@@ -50,11 +50,14 @@ void ChapterStepCommand(int id) {
 }
 
 // Paragraph Format: toggles the option and its check mark; word numbers change with
-// the format, so a passage selection is dropped. Repaints the passage.
+// the format, so a passage selection is dropped (Copy greys). Repaints the passage.
 void ParagraphFormatCommand(int) {
   ParagraphFormat = !ParagraphFormat;
   CheckCommand(CmdParagraphFormat, ParagraphFormat != 0);
-  if (SelectionOwner == SelectPassage) SelectionOwner = SelectNone;
+  if (SelectionOwner == SelectPassage) {
+    SelectionOwner = SelectNone;
+    EnableCommand(CmdCopy, false);
+  }
   SetCurrentVerse(CurrentVerse);
 }
 

@@ -14,7 +14,7 @@ void OnPassageKey(int key);
 // passage_mouse.cpp
 void OnPassageSetFocus(plat::Window lost);
 void OnPassageKillFocus();
-void OnPassageLeftDown(plat::Window w, int x, int y);
+void OnPassageLeftDown(plat::Window w, int flags, int x, int y);
 void OnPassageMouseMove(plat::Window w, int flags, int x, int y);
 void OnPassageLeftUp();
 

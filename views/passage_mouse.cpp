@@ -45,11 +45,20 @@ void OnPassageKillFocus() {
 
 // A press on the unfocused window only focuses it. On the focused window it starts
 // a selection at the label or word under the point (enabling Copy and a drag), or,
-// below the text, clears the selection and greys Copy.
-void OnPassageLeftDown(plat::Window w, int x, int y) {
+// below the text, clears the selection and greys Copy. With Shift held a selection
+// of the passage is extended to the point instead, and the drag goes on from there.
+// The second press of a double click comes here too, so a drag after it extends
+// word by word.
+void OnPassageLeftDown(plat::Window w, int flags, int x, int y) {
   if (plat::FocusedWindow() != w) {
     plat::SetFocusTo(w);
     DragSelecting = false;
+    return;
+  }
+  if ((flags & plat::MouseShift) && SelectionOwner == SelectPassage) {
+    HitTestPassage(x, y, &SelectionEnd);
+    plat::Invalidate(w, false);
+    DragSelecting = true;
     return;
   }
   SelectionAnchor = NoPosition;

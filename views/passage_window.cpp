@@ -51,7 +51,9 @@ plat::Result PassageWindowProc(plat::Window w, plat::Message m, plat::Param firs
                       plat::SignedHighWord(first));
       return 0;
     case Message::LeftDown:
-      OnPassageLeftDown(w, plat::SignedLowWord(second), plat::SignedHighWord(second));
+    case Message::LeftDoubleClick:
+      OnPassageLeftDown(w, static_cast<int>(first), plat::SignedLowWord(second),
+                        plat::SignedHighWord(second));
       return 0;
     case Message::MouseMove:
       OnPassageMouseMove(w, static_cast<int>(first), plat::SignedLowWord(second),

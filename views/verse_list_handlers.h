@@ -14,7 +14,8 @@ void OnVerseListKey(int key);
 // verse_list_mouse.cpp
 void OnVerseListSetFocus(plat::Window lost);
 void OnVerseListKillFocus();
-void OnVerseListLeftDown(plat::Window w, int x, int y);
+void OnVerseListLeftDown(plat::Window w, int flags, int x, int y);
+void OnVerseListDoubleClick(plat::Window w, int flags, int x, int y);
 void OnVerseListMouseMove(plat::Window w, int flags, int x, int y);
 void OnVerseListLeftUp();
 

@@ -39,14 +39,22 @@ void OnVerseListKillFocus() {
 
 // A press on the unfocused window only focuses it. On the focused window with
 // entries it starts a selection at the label or word under the point (enabling Copy
-// and a drag), or, below the entries, clears the selection and greys Copy.
-void OnVerseListLeftDown(plat::Window w, int x, int y) {
+// and a drag), or, below the entries, clears the selection and greys Copy. With
+// Shift held a selection of the list is extended to the point instead, and the drag
+// goes on from there.
+void OnVerseListLeftDown(plat::Window w, int flags, int x, int y) {
   if (plat::FocusedWindow() != w) {
     plat::SetFocusTo(w);
     DragSelecting = false;
     return;
   }
   if (VerseListCount <= 0) return;
+  if ((flags & plat::MouseShift) && SelectionOwner == SelectVerseList) {
+    HitTestVerseList(x, y, &SelectionEnd);
+    plat::Invalidate(w, false);
+    DragSelecting = true;
+    return;
+  }
   SelectionAnchor = NoPosition;
   bool hit = HitTestVerseList(x, y, &SelectionAnchor);
   SelectionEnd = SelectionAnchor;
@@ -54,6 +62,13 @@ void OnVerseListLeftDown(plat::Window w, int x, int y) {
   EnableCommand(CmdCopy, hit);
   plat::Invalidate(w, false);
   DragSelecting = hit;
+}
+
+// The second press of a double click: a press as any other, so a drag after it
+// extends word by word, and on an entry it reads that entry's context.
+void OnVerseListDoubleClick(plat::Window w, int flags, int x, int y) {
+  OnVerseListLeftDown(w, flags & ~plat::MouseShift, x, y);
+  if (plat::FocusedWindow() == w && SelectionOwner == SelectVerseList) ReadContext();
 }
 
 // A drag with the left button: inside the 6-pixel bands at the top and bottom each

@@ -50,7 +50,12 @@ plat::Result VerseListWindowProc(plat::Window w, plat::Message m, plat::Param fi
                         plat::SignedHighWord(first));
       return 0;
     case Message::LeftDown:
-      OnVerseListLeftDown(w, plat::SignedLowWord(second), plat::SignedHighWord(second));
+      OnVerseListLeftDown(w, static_cast<int>(first), plat::SignedLowWord(second),
+                          plat::SignedHighWord(second));
+      return 0;
+    case Message::LeftDoubleClick:
+      OnVerseListDoubleClick(w, static_cast<int>(first), plat::SignedLowWord(second),
+                             plat::SignedHighWord(second));
       return 0;
     case Message::MouseMove:
       OnVerseListMouseMove(w, static_cast<int>(first), plat::SignedLowWord(second),

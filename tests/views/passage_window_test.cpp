@@ -11,6 +11,7 @@
 #include "app/bookmarks.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
+#include "platform/bars.h"
 #include "platform/clipboard.h"
 #include "platform/local_date.h"
 #include "platform/memory_blocks.h"
@@ -245,7 +246,57 @@ TEST_F(PassageTest, DragInTheTopBandScrollsBackOneVersePerMove) {
   EXPECT_EQ(Bookmarks[0], anchor);
 }
 
-TEST_F(PassageTest, ShiftF10OpensTheContextMenu) {
+// A drag with the button held after the second press of a double click goes on word
+// by word from the word the double click hit; a Shift+click moves the end of the
+// selection and keeps its start.
+TEST_F(PassageTest, ADragAfterADoubleClickAndAShiftClickExtendTheSelection) {
+  Focus();
+  Paint();
+  pt::Click(PassageWindow, 85, 5);  // "In"
+  plat::SendTo(PassageWindow, plat::Message::LeftDoubleClick, plat::MouseLeft,
+               plat::PackWords(85, 5));
+  ASSERT_EQ(SelectionOwner, SelectPassage);
+  plat::SendTo(PassageWindow, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(115, 8));
+  EXPECT_EQ(SelectionAnchor.word, 1);
+  EXPECT_EQ(SelectionEnd.word, 2);
+  Key('C', plat::ModControl);
+  EXPECT_EQ(Clipboard(), "In the ");
+
+  pt::Click(PassageWindow, 85, 5);
+  plat::SendTo(PassageWindow, plat::Message::LeftDown, plat::MouseLeft | plat::MouseShift,
+               plat::PackWords(155, 5));
+  plat::SendTo(PassageWindow, plat::Message::LeftUp, plat::MouseShift, plat::PackWords(155, 5));
+  EXPECT_EQ(SelectionAnchor.word, 1);
+  EXPECT_EQ(SelectionEnd.word, 3);
+  Key('C', plat::ModControl);
+  EXPECT_EQ(Clipboard(), "In the beginning ");
+  // Without a selection of its own a Shift+click starts one, as a click does.
+  plat::SetFocusTo(VerseListView);
+  Focus();
+  plat::SendTo(PassageWindow, plat::Message::LeftDown, plat::MouseLeft | plat::MouseShift,
+               plat::PackWords(115, 5));
+  EXPECT_EQ(SelectionOwner, SelectPassage);
+  EXPECT_EQ(SelectionAnchor.word, 2);
+  EXPECT_EQ(SelectionEnd.word, 2);
+}
+
+// Paragraph Format drops a passage selection: Copy greys in the menu and on the
+// toolbar, and Ctrl+C leaves the clipboard as it was.
+TEST_F(PassageTest, ParagraphFormatDropsTheSelectionAndGreysCopy) {
+  Focus();
+  Paint();
+  pt::Click(PassageWindow, 85, 5);
+  ASSERT_FALSE(Greyed(CmdCopy));
+  plat::ClipboardPutText("before");
+  SendCommand(CmdParagraphFormat);
+  EXPECT_EQ(SelectionOwner, SelectNone);
+  EXPECT_TRUE(Greyed(CmdCopy));
+  EXPECT_EQ(plat::ToolStateOf(ToolbarWnd, CmdCopy), plat::ToolIndeterminate);
+  Key('C', plat::ModControl);
+  EXPECT_EQ(Clipboard(), "before");
+}
+
+TEST_F(PassageTest, ShiftF10AndTheMenuKeyOpenTheContextMenu) {
   Focus();
   SetCurrentVerse(Rom8v28);
   Paint();
@@ -269,6 +320,9 @@ TEST_F(PassageTest, ShiftF10OpensTheContextMenu) {
   pt::ScriptPopupChoice(CmdNextChapter);
   Key(plat::KeyF1 + 9, plat::ModShift);
   EXPECT_EQ(CurrentVerse, FindVerse(45, 9, 1));
+  pt::ScriptPopupChoice(CmdPreviousChapter);
+  Key(plat::KeyMenu);
+  EXPECT_EQ(CurrentVerse, FindVerse(45, 8, 1));
 }
 
 TEST_F(PassageTest, WordSearchWithTheSelectedText) {

@@ -239,6 +239,46 @@ TEST_F(VerseListWindowTest, DragSelectsAndCopyWritesOneLinePerEntry) {
   EXPECT_TRUE(Greyed(CmdCopy));
 }
 
+// A double click on an entry reads its context, as Enter does, and a drag with the
+// button still held after it goes on word by word; a Shift+click moves the end of
+// the selection to another entry and keeps its start.
+TEST_F(VerseListWindowTest, DoubleClickReadsTheContextAndShiftClickExtends) {
+  plat::PlaceWindow(VerseListView, 0, 0, 8000, 300);  // every entry on one line
+  Search(CmdWordSearch, {"propitiation"});
+  PaintList();
+  ASSERT_EQ(plat::FocusedWindow(), VerseListView);
+  SetCurrentVerse(0);
+  pt::DoubleClick(VerseListView, 100, 25);  // a word of 1 John 2:2
+  pt::PumpEvents();
+  EXPECT_EQ(CurrentVerse, FindVerse(62, 2, 2));
+  EXPECT_EQ(plat::FocusedWindow(), VerseListView);
+
+  pt::Click(VerseListView, 100, 5);
+  plat::SendTo(VerseListView, plat::Message::LeftDoubleClick, plat::MouseLeft,
+               plat::PackWords(100, 5));
+  EXPECT_EQ(CurrentVerse, FindVerse(45, 3, 25));
+  plat::SendTo(VerseListView, plat::Message::MouseMove, plat::MouseLeft, plat::PackWords(100, 25));
+  plat::SendTo(VerseListView, plat::Message::LeftUp, 0, plat::PackWords(100, 25));
+  EXPECT_EQ(SelectionAnchor.verse, 0);
+  EXPECT_EQ(SelectionEnd.verse, 1);
+
+  pt::Click(VerseListView, 5, 5);
+  plat::SendTo(VerseListView, plat::Message::LeftDown, plat::MouseLeft | plat::MouseShift,
+               plat::PackWords(5, 45));
+  plat::SendTo(VerseListView, plat::Message::LeftUp, plat::MouseShift, plat::PackWords(5, 45));
+  EXPECT_EQ(SelectionAnchor.verse, 0);
+  EXPECT_EQ(SelectionEnd.verse, 2);
+  Key('C', plat::ModControl);
+  std::string copy = Clipboard();
+  EXPECT_EQ(copy.rfind(" Ro 3:25 Whom God hath set forth", 0), 0u) << copy;
+  EXPECT_NE(copy.find("\r\n 1Jo 4:10 "), std::string::npos) << copy;
+  // A double click below the entries reads nothing.
+  SetCurrentVerse(0);
+  pt::DoubleClick(VerseListView, 5, 250);
+  pt::PumpEvents();
+  EXPECT_EQ(CurrentVerse, 0);
+}
+
 TEST_F(VerseListWindowTest, ContextMenuNamesTheTargetAndSearchesTheSelection) {
   plat::PlaceWindow(VerseListView, 0, 0, 8000, 300);
   Search(CmdWordSearch, {"propitiation"});
