@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -199,6 +200,7 @@ class ToolButtonFace : public QAccessibleWidget {
 // interfaces serve those.
 QAccessibleInterface* MakeOurFace(const QString&, QObject* object) {
   if (QAccessibleInterface* help = MakeHelpTextFace(object)) return help;
+  if (QAccessibleInterface* row = MakeTabRowFace(object)) return row;
   auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
   auto* tool = qobject_cast<QToolButton*>(widget);
   if (tool && tool->property(ToolCommandProperty).isValid()) return new ToolButtonFace(tool);
@@ -293,7 +295,12 @@ void SetAccessibleName(Window w, std::string_view cp1252) {
 // Hands the bridge the window's drawn text and name; with the text unchanged
 // nothing is converted or announced. A null or dead window is ignored.
 void SetAccessibleText(Window w, std::string_view cp1252, std::string_view name) {
-  if (PaintedText* face = PaintedTextOf(w)) face->Take(cp1252, name);
+  PaintedText* face = PaintedTextOf(w);
+  if (!face) return;
+  face->Take(cp1252, name);
+  // The window's own scroll bar is named as the window.
+  if (w->scrollBar && w->scrollBar->accessibleName() != face->text(QAccessible::Name))
+    w->scrollBar->setAccessibleName(face->text(QAccessible::Name));
 }
 
 // Sets the selected range [start, end) of the text last handed over, clamped to

@@ -164,10 +164,14 @@ StatusWidget* StatusOf(Window w) {
 
 class TabsWidget : public QWidget {
  public:
+  // Tabs that do not fit the row shrink with their labels elided, so that every
+  // tab stays in sight and reachable; a row of scroll arrows would hide some.
   explicit TabsWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) {
     bar->setExpanding(false);
-    bar->setUsesScrollButtons(true);
+    bar->setUsesScrollButtons(false);
+    bar->setElideMode(Qt::ElideRight);
     bar->setDrawBase(true);
+    bar->setProperty(TabRowProperty, true);
   }
   QTabBar* bar;
   bool programmatic = false;
@@ -206,6 +210,9 @@ Window MakeToolbar(Window parent, int id, const char* const* images, int imageCo
     if (b.style != ToolStyle::Separator && (b.image < 0 || b.image >= imageCount)) continue;
     AddToolButton(w, bar, strip, imageSize, b);
   }
+  // The button that shows the buttons a narrow window has no room for.
+  if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    more->setAccessibleName(QStringLiteral("More Buttons"));
   bar->show();
   AutoPlaceBar(w);
   return w;
@@ -300,6 +307,7 @@ Window MakeTabControl(Window parent, int id, unsigned style) {
   auto* tabs = new TabsWidget(parentClient);
   BindWidgets(w, tabs, tabs);
   AliasWidget(tabs->bar, w);
+  AdoptTabRow(tabs->bar);
   QObject::connect(tabs->bar, &QTabBar::currentChanged, tabs, [w, tabs] {
     if (!tabs->programmatic) NotifyTabChange(w);
   });
@@ -340,6 +348,17 @@ bool TabSetText(Window tabs, int index, std::string_view cp1252) {
   TabsWidget* t = TabsOf(tabs);
   if (!t || index < 0 || index >= t->bar->count()) return false;
   t->bar->setTabText(index, ToQt(cp1252));
+  return true;
+}
+
+// Names the tab at an index for screen readers apart from its label, and gives it a
+// description, which is also its tooltip; an empty name leaves the label as the
+// name. False when there is no such tab.
+bool TabSetAccessible(Window tabs, int index, std::string_view name, std::string_view description) {
+  TabsWidget* t = TabsOf(tabs);
+  if (!t || index < 0 || index >= t->bar->count()) return false;
+  t->bar->setAccessibleTabName(index, ToQt(name));
+  t->bar->setTabToolTip(index, ToQt(description));
   return true;
 }
 

@@ -53,6 +53,7 @@ int TabInsert(Window tabs, int index, std::string_view cp1252);  // index, -1 on
 bool TabDelete(Window tabs, int index);
 void TabDeleteAll(Window tabs);
 bool TabSetText(Window tabs, int index, std::string_view cp1252);
+bool TabSetAccessible(Window tabs, int index, std::string_view name, std::string_view description);
 std::string TabText(Window tabs, int index);
 int TabCount(Window tabs);
 // Selects a tab without notifying the parent; returns the previous selection.

@@ -11,6 +11,7 @@ add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/accessibility_testing.cpp
   ${quill_gui_dir}/application.cpp
   ${quill_gui_dir}/bars.cpp
+  ${quill_gui_dir}/tab_faces.cpp
   ${quill_gui_dir}/caret_cursor.cpp
   ${quill_gui_dir}/clipboard.cpp
   ${quill_gui_dir}/common_dialogs.cpp

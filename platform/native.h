@@ -19,6 +19,7 @@ class QString;
 class QEvent;
 class QKeyEvent;
 class QScrollBar;
+class QTabBar;
 class QMenu;
 class QPainter;
 class QImage;
@@ -115,6 +116,11 @@ void AdoptToolButton(QWidget* button);
 // the text's viewport (null for any other object), its adoption once the help
 // window is built, and the new links of each topic shown.
 QAccessibleInterface* MakeHelpTextFace(QObject* object);
+// The tab rows of tab controls carry this property (tab_faces.cpp): their interface
+// (null for any other object) and its adoption once the row carries it.
+constexpr const char* TabRowProperty = "quillTabRow";
+QAccessibleInterface* MakeTabRowFace(QObject* object);
+void AdoptTabRow(QTabBar* bar);
 void AdoptHelpText();
 void HelpTextShown();
 // The pop-up menu TrackPopup shows for a window, for screen readers; null when it closed.

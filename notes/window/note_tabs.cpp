@@ -15,13 +15,27 @@ int ListTopVerse() {
   return NotesLinks.verseListTopVerse ? NotesLinks.verseListTopVerse() : NoVerse;
 }
 
-// "« " when the list's top verse has a note in the set, "» " when the passage's
-// current verse has one, then the set's name.
-std::string MarkedLabel(int set, int listVerse, int passageVerse) {
+// A tab's label and what a screen reader hears of its marks.
+struct TabMarks {
   std::string label;
-  if (listVerse != NoVerse && SetHasNote(set, listVerse)) label += "\xAB ";
-  if (passageVerse != NoVerse && SetHasNote(set, passageVerse)) label += "\xBB ";
-  return label + SetName(set);
+  std::string description;
+};
+
+// "« " when the list's top verse has a note in the set, "» " when the passage's
+// current verse has one, then the set's name; a screen reader hears the name
+// alone, and the marks in words as the description.
+TabMarks MarkedLabel(int set, int listVerse, int passageVerse) {
+  TabMarks marks;
+  if (listVerse != NoVerse && SetHasNote(set, listVerse)) {
+    marks.label += "\xAB ";
+    marks.description = "has a note for the verse list's verse";
+  }
+  if (passageVerse != NoVerse && SetHasNote(set, passageVerse)) {
+    marks.label += "\xBB ";
+    marks.description = marks.description.empty() ? "has a note" : "has a note for both verses";
+  }
+  marks.label += SetName(set);
+  return marks;
 }
 
 }  // namespace
@@ -36,7 +50,9 @@ void RefreshNoteSetTabs() {
   if (listVerse == TabMarksListVerse && passageVerse == TabMarksPassageVerse) return;
   if (NotesLinks.notesTabs == nullptr) return;
   for (int set = 0; set < NoteSetTable.setCount; ++set) {
-    plat::TabSetText(NotesLinks.notesTabs, set, MarkedLabel(set, listVerse, passageVerse));
+    TabMarks marks = MarkedLabel(set, listVerse, passageVerse);
+    plat::TabSetText(NotesLinks.notesTabs, set, marks.label);
+    plat::TabSetAccessible(NotesLinks.notesTabs, set, SetName(set), marks.description);
   }
   TabMarksListVerse = listVerse;
   TabMarksPassageVerse = passageVerse;

@@ -334,6 +334,14 @@ TEST_F(NotesTest, EveryTabMarksTheNotesOfThePassageVerse) {
   plat::UpdateNow(PassageWindow);
   EXPECT_EQ(plat::TabText(NotesTabs, 0), "\xBB A set");
   EXPECT_EQ(plat::TabText(NotesTabs, 1), "\xBB B set");
+  // A screen reader hears the names without the mark.
+  std::vector<std::string> names;
+  for (const plat::testing::AccessibleNode& row :
+       plat::testing::AccessibleTreeOf(NotesTabs).children) {
+    if (row.children.size() != 2u) continue;  // the row of tabs, not the notes window
+    for (const plat::testing::AccessibleNode& tab : row.children) names.push_back(tab.name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"A set", "B set"}));
   SetCurrentVerse(5);
   plat::UpdateNow(PassageWindow);
   EXPECT_EQ(plat::TabText(NotesTabs, 0), "A set");

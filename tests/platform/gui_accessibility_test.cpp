@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QTabBar>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/application.h"
@@ -336,6 +338,62 @@ TEST(GuiAccessibilityBars, AStatusTextTooWideForItsPartIsWholeInTheTooltipAndThe
   EXPECT_EQ(label->text(), summary);
   EXPECT_EQ(part->text(QAccessible::Name), summary);
   EXPECT_EQ(label->toolTip(), QString());
+  plat::RemoveWindow(main);
+  plat::testing::PumpEvents();
+}
+
+// Nine tabs in a row too narrow for their labels all stay in sight, their labels
+// elided. A reader hears each tab by the name given apart from its label, with the
+// description; the current tab of a row is selected, and focused only while that
+// row has the keyboard.
+TEST(GuiAccessibilityBars, TabsStayInSightAndOnlyTheFocusedRowHasAFocusedTab) {
+  plat::AddWindowClass({"BAROWNER", BarOwnerProc, plat::SysColour::WindowBack, nullptr, {}});
+  plat::Window main = plat::MakeWindow(
+      {"BAROWNER", "Tabs", plat::StyleOverlapped | plat::StyleVisible, 0, 0, 800, 300});
+  ASSERT_NE(main, nullptr);
+  plat::Window tabs = plat::MakeTabControl(main, 7);
+  plat::Window other = plat::MakeTabControl(main, 2);
+  plat::PlaceWindow(tabs, 0, 0, 800, 100);
+  plat::PlaceWindow(other, 0, 150, 800, 100);
+  for (int i = 0; i < 9; ++i) plat::TabInsert(tabs, i, "A long note set name " + std::to_string(i));
+  plat::TabInsert(other, 0, "Passage");
+  plat::TabSetText(tabs, 2, "\xBB A long note set name 2");
+  ASSERT_TRUE(plat::TabSetAccessible(tabs, 2, "A long note set name 2", "has a note"));
+  plat::TabSelect(tabs, 2);
+  plat::testing::PumpEvents();
+
+  QWidget* frame = ClientWidgetOf("Tabs")->window();
+  auto* bar = frame->findChildren<QTabBar*>().value(0);
+  ASSERT_NE(bar, nullptr);
+  QAccessibleInterface* row = QAccessible::queryAccessibleInterface(bar);
+  ASSERT_EQ(row->role(), QAccessible::PageTabList);
+  ASSERT_EQ(row->childCount(), 9);
+  for (int i = 0; i < 9; ++i) {
+    QRect r = row->child(i)->rect();
+    EXPECT_LE(bar->mapFromGlobal(r.bottomRight()).x(), bar->width()) << i;
+    EXPECT_EQ(row->child(i)->role(), QAccessible::PageTab);
+  }
+  QAccessibleInterface* marked = row->child(2);
+  EXPECT_EQ(marked->text(QAccessible::Name), QStringLiteral("A long note set name 2"));
+  EXPECT_EQ(marked->text(QAccessible::Description), QStringLiteral("has a note"));
+  EXPECT_EQ(row->child(3)->text(QAccessible::Name), QStringLiteral("A long note set name 3"));
+  EXPECT_TRUE(marked->state().selected);
+  EXPECT_FALSE(row->child(3)->state().selected);
+  QTabBar* otherBar = nullptr;
+  for (QTabBar* b : frame->findChildren<QTabBar*>()) {
+    if (b != bar) otherBar = b;
+  }
+  ASSERT_NE(otherBar, nullptr);
+  QAccessibleInterface* passage = QAccessible::queryAccessibleInterface(otherBar)->child(0);
+  ASSERT_NE(passage, nullptr);
+  EXPECT_TRUE(passage->state().selected);
+  for (QTabBar* focus : {otherBar, bar}) {
+    focus->setFocus();
+    plat::testing::PumpEvents();
+    EXPECT_EQ(marked->state().focused, bar->hasFocus());
+    EXPECT_EQ(passage->state().focused, otherBar->hasFocus());
+    EXPECT_FALSE(marked->state().focused && passage->state().focused);
+  }
   plat::RemoveWindow(main);
   plat::testing::PumpEvents();
 }
