@@ -90,6 +90,12 @@ class TabRowFace : public QAccessibleWidget {
     for (const auto& [index, id] : tabs_) QAccessible::deleteAccessibleInterface(id);
   }
 
+  // Named by its current tab, as a reader announces the row.
+  QString text(QAccessible::Text t) const override {
+    QAccessibleInterface* current = child(Bar()->currentIndex());
+    if (t == QAccessible::Name && current) return current->text(t);
+    return QAccessibleWidget::text(t);
+  }
   int childCount() const override { return Bar()->count(); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= Bar()->count()) return nullptr;

@@ -123,7 +123,7 @@ TEST(Resources, KeyHintsOfTheMenuAreTheAccelerators) {
     EXPECT_TRUE(keys.insert({a.key, a.modifiers}).second) << "key twice: " << a.command;
     accel[a.command].insert({a.key, a.modifiers});
   }
-  EXPECT_EQ(AcceleratorResource().size(), 66u);
+  EXPECT_EQ(AcceleratorResource().size(), 67u);
   const std::set<Key> unshown = {{plat::KeyPlus, plat::ModControl | plat::ModShift},
                                  {plat::KeyBrowserBack, plat::ModNone},
                                  {plat::KeyBrowserForward, plat::ModNone}};
@@ -149,6 +149,7 @@ TEST(Resources, KeyHintsOfTheMenuAreTheAccelerators) {
   // Accelerators without a menu item.
   const std::pair<int, Key> hidden[] = {
       {CmdContextMenuKey, {plat::KeyF1 + 9, plat::ModShift}},
+      {CmdContextMenuKey, {plat::KeyMenu, plat::ModNone}},
       {CmdFocusVerseList, {'1', plat::ModAlt}},
       {CmdFocusPassage, {'2', plat::ModAlt}},
       {CmdHistoryBack, {plat::KeyBrowserBack, plat::ModNone}},
