@@ -56,6 +56,10 @@ void AppendNoteText(int verse, std::string_view cp1252, std::string* out) {
 
 namespace {
 
+constexpr const char* NoteTooLong = "the note is longer than a note can be (65,533 characters)";
+constexpr const char* NeitherHeadingNorNote =
+    "the line is neither a heading (## Genesis 1:1) nor a note line (| text)";
+
 struct Parser {
   std::vector<TextNote>* notes;
   NotesTextError* error;
@@ -183,10 +187,13 @@ bool AddNoteLine(Parser* p, const std::string& piece) {
   if (p->noteHasLines) text += "\r\n";
   text += piece;
   p->noteHasLines = true;
-  if (text.size() > static_cast<size_t>(MaxNoteLength))
-    return p->Fail("the note is longer than a note can be (65,533 characters)");
+  if (text.size() > static_cast<size_t>(MaxNoteLength)) return p->Fail(NoteTooLong);
   return true;
 }
+
+// The most bytes a line of the format can take: a note line's bar and space, and a
+// note's every character as UTF-8 (at most three bytes) or as an escape (two).
+constexpr size_t MaxLineBytes = 2 + 3 * size_t(MaxNoteLength);
 
 bool ParseLine(Parser* p, std::string_view utf8) {
   if (!utf8.empty() && utf8.back() == '\r') utf8.remove_suffix(1);
@@ -197,6 +204,12 @@ bool ParseLine(Parser* p, std::string_view utf8) {
                    "\"");
   }
   if (utf8.find_first_not_of(" \t") == std::string_view::npos) return true;
+  // Refused before it is decoded: a line of a hundred megabytes was copied three
+  // times over before its length was looked at.
+  if (utf8.size() > MaxLineBytes) {
+    if (utf8[0] == '|' || utf8[0] == '\\') return p->Fail(NoteTooLong);
+    return p->Fail(NeitherHeadingNorNote);
+  }
   std::string line;
   if (!DecodeLine(p, utf8, &line)) return false;
   std::string_view view(line);
@@ -207,7 +220,7 @@ bool ParseLine(Parser* p, std::string_view utf8) {
     std::string piece;
     return Unescape(p, view.substr(view.size() > 1 ? 2 : 1), &piece) && AddNoteLine(p, piece);
   }
-  return p->Fail("the line is neither a heading (## Genesis 1:1) nor a note line (| text)");
+  return p->Fail(NeitherHeadingNorNote);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -385,6 +386,28 @@ TEST_F(CliNotes, ANoteLongerThanANoteCanBeIsExportedWholeAndToldOf) {
   EXPECT_EQ(got.err.rfind("quillmere-cli: long.txt:4: the note is longer than a note can be", 0),
             0u)
       << got.err;
+  EXPECT_EQ(ReadFile("Study.nmd"), notes);
+}
+
+// A one-line import of 100 MB is refused by its line without copies of it: it
+// used to take four times its size, and with memory held to 250 MB the companion
+// died of the failed allocation instead of naming the line.
+TEST_F(CliNotes, AnOverLongLineIsRefusedBeforeItIsCopied) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more than the limit";
+#endif
+  WriteNoteSet("Study", {{0, "kept"}});
+  const std::string notes = ReadFile("Study.nmd");
+  WriteFile("big.txt", "Quillmere notes 1\n## Ge 1:1\n| " + std::string(100'000'000, 'x') + "\n");
+  Outcome got = Cli("notes import Study big.txt");
+  EXPECT_EQ(got.code, 1);
+  EXPECT_EQ(
+      got.err,
+      "quillmere-cli: big.txt:3: the note is longer than a note can be (65,533 characters)\n");
+  const std::string limited = "ulimit -v 250000 && cd '" + folder.path() + "' && '" +
+                              QUILL_BINARY_DIR "/quillmere-cli' " + Data +
+                              "notes import Study big.txt 2>/dev/null";
+  EXPECT_EQ(std::system(limited.c_str()), 1 << 8);
   EXPECT_EQ(ReadFile("Study.nmd"), notes);
 }
 
