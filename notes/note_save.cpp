@@ -71,6 +71,35 @@ struct SaveJob {
   Replacement index{};
 };
 
+// The pieces of a new notes file gathered into few writes: an import of a note on
+// every verse made two writes a note, 62,204 for a full set. One save at a time
+// uses the buffer, which is static so that a save allocates nothing more.
+constexpr size_t GatherBytes = size_t(256) << 10;
+char gatherBuffer[GatherBytes];
+
+struct GatheredWrites {
+  plat::FileHandle file;
+  size_t used = 0;
+
+  // Writes what is gathered. False when a byte is not written.
+  bool Flush() {
+    bool written = used == 0 || plat::WriteExact(file, gatherBuffer, used);
+    used = 0;
+    return written;
+  }
+  // Gathers the bytes; a piece larger than the buffer goes out at once, after what
+  // was gathered before it. False when a write fails.
+  bool Put(const char* bytes, size_t size) {
+    if (used + size > GatherBytes) {
+      if (!Flush()) return false;
+      if (size >= GatherBytes) return plat::WriteExact(file, bytes, size);
+    }
+    if (size > 0) std::memcpy(gatherBuffer + used, bytes, size);
+    used += size;
+    return true;
+  }
+};
+
 // Writes the old notes with the changed ones replaced by their texts and NULs to
 // the job's temporary notes file; every offset moves by the change in length of
 // the notes before it.
@@ -78,16 +107,16 @@ bool WriteNewNotes(const SaveJob& job) {
   const OldNotes& old = job.old;
   const char nul = 0;
   size_t from = 0;
+  GatheredWrites out{job.notes.file};
   for (size_t k = 0; k < job.count; ++k) {
     const NoteChange& c = job.changes[k];
     size_t start = old.offsets[c.verse];
-    if (!plat::WriteExact(job.notes.file, old.bytes.get() + from, start - from) ||
-        !plat::WriteExact(job.notes.file, c.text, c.length) ||
-        !plat::WriteExact(job.notes.file, &nul, 1))
+    if (!out.Put(old.bytes.get() + from, start - from) || !out.Put(c.text, c.length) ||
+        !out.Put(&nul, 1))
       return false;
     from = OldEnd(old, c.verse);
   }
-  if (!plat::WriteExact(job.notes.file, old.bytes.get() + from, old.size - from)) return false;
+  if (!out.Put(old.bytes.get() + from, old.size - from) || !out.Flush()) return false;
   std::vector<uint32_t>& offsets = *job.offsets;
   offsets.resize(VerseCount);
   int64_t shift = 0;
