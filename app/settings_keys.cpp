@@ -39,6 +39,7 @@ SettingKey Weight(const char* key, int* value, int def) {
 const SettingKey MiscKeys[] = {
     Verse("ReadVerse", &CurrentVerse, 0),
     Int("Note", &NoteSetTable.currentSet, 0, 0, MaxNoteSets - 1),
+    Text("NoteSet", StoredSetName, StoredSetNameSize, ""),
     Verse("NoteVerse", &NoteSetTable.noteVerse, 0),
     Flag("BindNotes", &BindNotes, DefaultBindNotes),
 };

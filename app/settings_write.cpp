@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "app/settings_keys.h"
 #include "app/shell_state.h"
+#include "notes/window/notes_startup.h"
 #include "platform/profile.h"
 
 namespace {
@@ -71,6 +72,7 @@ void WritePlacement() {
 // the new settings, whole. A failed write shows nothing on screen, as the program
 // is ending, but says so in one line on standard error. Returns false then.
 bool WriteSettings() {
+  KeepCurrentSetName();
   plat::BeginProfileBatch(SettingsFile);
   const std::span<const SettingSection> sections = SettingSections();
   for (size_t i = 1; i < sections.size(); ++i) WriteSection(sections[i]);

@@ -15,3 +15,4 @@ char NoteSearchText[NoteSearchTextSize] = {};
 NoteSearchPosition NoteSearchFrom = {0, 0};
 plat::WindowProc NoteViewOwnProc = nullptr;
 std::string TypedSetName;
+char StoredSetName[StoredSetNameSize] = {};

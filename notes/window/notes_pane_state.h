@@ -42,6 +42,13 @@ struct NoteSearchPosition {
 };
 extern NoteSearchPosition NoteSearchFrom;
 
+// The current set's name as the settings keep it (key NoteSet), beside its tab
+// position (key Note): a start prefers the name, as the tabs are sorted then and a
+// set made meanwhile moves the others. Filled from the table just before the
+// settings are written; read by ChooseStartupNoteSet. Empty: no name stored.
+constexpr int StoredSetNameSize = 400;  // 98 characters of up to four bytes, and more
+extern char StoredSetName[StoredSetNameSize];
+
 // The name typed into the last Create or Rename Note Set dialog. Set by the dialog's
 // OK, read by its command once the dialog has ended.
 extern std::string TypedSetName;

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the notes pane.
 #include "notes/window/notes_startup.h"
 
+#include <cstdio>
 #include <string>
 
 #include "notes/note_discovery.h"
@@ -38,6 +39,14 @@ void ReportDiscovery(const DiscoveryReport& report) {
   }
 }
 
+// The set whose name the settings keep, or -1 when none has it.
+int StoredSetByName() {
+  if (StoredSetName[0] == '\0') return -1;
+  for (int set = 0; set < NoteSetTable.setCount; ++set)
+    if (SetName(set) == StoredSetName) return set;
+  return -1;
+}
+
 }  // namespace
 
 void StartNotesPane(const DiscoveryReport& found) {
@@ -53,6 +62,7 @@ void StartNotesPane(const DiscoveryReport& found) {
 
 // A stored set or verse outside the table or the text becomes 0.
 void ShowStartupNote() {
+  if (int named = StoredSetByName(); named >= 0) NoteSetTable.currentSet = named;
   if (NoteSetTable.currentSet < 0 || NoteSetTable.currentSet >= NoteSetTable.setCount) {
     NoteSetTable.currentSet = 0;
   }
@@ -61,6 +71,12 @@ void ShowStartupNote() {
   }
   RebuildNoteSetTabs();
   ShowNote(NoteSetTable.noteVerse);
+}
+
+void KeepCurrentSetName() {
+  const int set = NoteSetTable.currentSet;
+  const std::string name = set >= 0 && set < NoteSetTable.setCount ? SetName(set) : "";
+  std::snprintf(StoredSetName, sizeof StoredSetName, "%s", name.c_str());
 }
 
 void StopNotesPane() {

@@ -10,6 +10,7 @@
 #include "platform/bars.h"
 #include "platform/profile.h"
 #include "res/commands.h"
+#include "res/note_dialogs.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST_F(SettingsNotesTest, TheCurrentSetAndNoteVerseComeBackInRange) {
       {"-1", "40000", 0, 0, "No note for Ge 1:1."},
   };
   for (const auto& row : rows) {
+    plat::WriteProfileString(Ini, "MISC", "NoteSet", "");  // the position alone
     plat::WriteProfileString(Ini, "MISC", "Note", row.note);
     plat::WriteProfileString(Ini, "MISC", "NoteVerse", row.noteVerse);
     Start();
@@ -51,6 +53,49 @@ TEST_F(SettingsNotesTest, TheCurrentSetAndNoteVerseComeBackInRange) {
     Close();
     EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "Note", -9), row.set) << row.note;
     EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "NoteVerse", -9), row.verse) << row.noteVerse;
+  }
+}
+
+// The tabs are sorted at start, so a set made meanwhile moves the others: the set
+// current at the end comes back by its name, and the stored position serves only
+// when no set has that name (a set renamed or deleted by another program, or a file
+// written before the name was kept).
+TEST_F(SettingsNotesTest, TheCurrentSetComesBackByItsNameAfterANewSetMovedIt) {
+  plat::WriteProfileString(Ini, "MISC", "Note", "1");
+  Start();
+  ASSERT_EQ(plat::TabText(NotesTabs, 1), "B set");
+  plat::testing::DriveNextDialog([](plat::Window d) {
+    plat::SetItemText(d, NoteDialogNameField, "Apologetics");
+    plat::testing::PressButton(d, NoteDialogOk);
+  });
+  Command(CmdCreateNoteSet);
+  ASSERT_EQ(NoteSetTable.currentSet, 1);
+  Close();
+  EXPECT_EQ(plat::GetProfileInt(Ini, "MISC", "Note", -9), 1);  // still written
+  char name[64];
+  plat::GetProfileString(Ini, "MISC", "NoteSet", "", name, sizeof name);
+  EXPECT_STREQ(name, "B set");
+  Start();  // Apologetics, A set, B set, C set
+  EXPECT_EQ(NoteSetTable.currentSet, 2);
+  EXPECT_EQ(plat::TabSelected(NotesTabs), 2);
+  EXPECT_EQ(ViewText(), "No note for Ge 1:1.");
+  Close();
+  const struct {
+    const char* name;
+    const char* note;
+    int set;
+  } rows[] = {
+      {"C set", "0", 3},     // the name wins over the position
+      {"Gone set", "1", 1},  // no such set: the position
+      {"", "3", 3},          // no name kept: the position
+  };
+  for (const auto& row : rows) {
+    plat::WriteProfileString(Ini, "MISC", "NoteSet", row.name);
+    plat::WriteProfileString(Ini, "MISC", "Note", row.note);
+    Start();
+    EXPECT_EQ(NoteSetTable.currentSet, row.set) << row.name;
+    EXPECT_EQ(plat::TabSelected(NotesTabs), row.set) << row.name;
+    Close();
   }
 }
 

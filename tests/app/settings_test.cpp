@@ -143,6 +143,7 @@ TEST_F(SettingsTest, TheResetsGiveEachOfTheirKeysItsFirstStartValue) {
   const auto written = KeyValues(ReadFile(Ini()));
   // Held by the note sets, the notes pane, the bookmarks and the View commands.
   const std::set<std::string> others = {"MISC/Note",
+                                        "MISC/NoteSet",
                                         "MISC/NoteVerse",
                                         "OPTIONS/NoteFontHeight",
                                         "OPTIONS/NoteFontWeight",
