@@ -91,11 +91,59 @@ TEST_F(CliNotes, AnEditedFileComesBackAsEdited) {
   WriteFile("edited.txt",
             "\xEF\xBB\xBFQuillmere notes 1\r\n\r\n## Genesis 1:1\r\n| first\r\n| changed\r\n\r\n"
             "## Ex 3:4\r\n| Moses, Moses.\r\n|\r\n| \xE2\x80\x9CHere am I.\xE2\x80\x9D\r\n");
-  Outcome imported = Cli("notes import Study edited.txt");
+  Outcome imported = Cli("notes import --replace Study edited.txt");
   ASSERT_EQ(imported.code, 0) << imported.err;
+  EXPECT_EQ(imported.out, "1 note added, 1 changed, 1 removed\n");
   EXPECT_EQ(LoadedNote("Study", 0), "first\r\nchanged");
   EXPECT_EQ(LoadedNote("Study", 5), "");
   EXPECT_EQ(LoadedNote("Study", 1583), "Moses, Moses.\r\n\r\n\x93Here am I.\x94");
+}
+
+// A file holding only its first line emptied a set of seven notes and ended with 0.
+// An import that would remove notes is refused, naming how many, and changes
+// nothing unless --replace asks for it; every import says what it did.
+TEST_F(CliNotes, AnImportThatWouldRemoveNotesIsRefusedUnlessAskedFor) {
+  WriteNoteSet("Study", {{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}, {4, "e"}, {5, "f"}, {6, "g"}});
+  const std::string notes = ReadFile("Study.nmd");
+  const std::string index = ReadFile("Study.nmi");
+  WriteFile("empty.txt", "Quillmere notes 1\n");
+  Outcome got = Cli("notes import Study empty.txt");
+  EXPECT_EQ(got.code, 1);
+  EXPECT_EQ(got.err,
+            "quillmere-cli: the import would remove 7 notes of \"Study\" that empty.txt does not "
+            "hold; nothing was changed (--replace removes them)\n");
+  EXPECT_EQ(got.out, "");
+  EXPECT_EQ(ReadFile("Study.nmd"), notes);
+  EXPECT_EQ(ReadFile("Study.nmi"), index);
+  const struct {
+    const char* args;
+    std::string file;
+    const char* out;
+  } rows[] = {
+      {"notes import Study more.txt",
+       "## Ge 1:1\n| a\n## Ge 1:2\n| B\n## Ge 1:3\n| c\n"
+       "## Ge 1:4\n| d\n## Ge 1:5\n| e\n## Ge 1:6\n| f\n## Ge 1:7\n| g\n## Ge 1:8\n| h\n"
+       "## Re 22:21\n| end\n",
+       "2 notes added, 1 changed, 0 removed\n"},
+      {"notes import Study more.txt",
+       "## Ge 1:1\n| a\n## Ge 1:2\n| B\n## Ge 1:3\n| c\n"
+       "## Ge 1:4\n| d\n## Ge 1:5\n| e\n## Ge 1:6\n| f\n## Ge 1:7\n| g\n## Ge 1:8\n| h\n"
+       "## Re 22:21\n| end\n",
+       "0 notes added, 0 changed, 0 removed\n"},
+      {"notes import --replace Study more.txt", "## Ge 1:2\n| b\n",
+       "0 notes added, 1 changed, 8 removed\n"},
+      {"notes import --replace Study more.txt", "", "0 notes added, 0 changed, 1 removed\n"},
+      {"notes import Fresh more.txt", "## Ex 3:4\n| Moses\n",
+       "1 note added, 0 changed, 0 removed\n"},
+  };
+  for (const auto& r : rows) {
+    WriteFile("more.txt", "Quillmere notes 1\n" + r.file);
+    got = Cli(r.args);
+    EXPECT_EQ(got.code, 0) << r.args << ": " << got.err;
+    EXPECT_EQ(got.out, r.out) << r.args;
+  }
+  EXPECT_EQ(ReadFile("Study.nmd"), std::string(31102, '\0'));
+  EXPECT_EQ(LoadedNote("Fresh", 1583), "Moses");
 }
 
 TEST_F(CliNotes, MalformedFilesAreRefusedByLineAndChangeNothing) {
@@ -162,13 +210,16 @@ TEST_F(CliNotes, SetsThatAreNotThereAndBadArguments) {
        "quillmere-cli: Error creating note files: \"../Outside\": a set's name holds no \"/\" "
        "and at most 98 characters\n"},
       {"notes", 2,
-       "usage: quillmere-cli [--data DIR] [--cp1252] notes export SET [FILE] | notes import SET "
+       "usage: quillmere-cli [--data DIR] [--cp1252] notes export SET [FILE] | notes import "
+       "[--replace] SET "
        "FILE\n"},
       {"notes import Study", 2,
-       "usage: quillmere-cli [--data DIR] [--cp1252] notes export SET [FILE] | notes import SET "
+       "usage: quillmere-cli [--data DIR] [--cp1252] notes export SET [FILE] | notes import "
+       "[--replace] SET "
        "FILE\n"},
       {"notes erase Study", 2,
-       "usage: quillmere-cli [--data DIR] [--cp1252] notes export SET [FILE] | notes import SET "
+       "usage: quillmere-cli [--data DIR] [--cp1252] notes export SET [FILE] | notes import "
+       "[--replace] SET "
        "FILE\n"},
   };
   WriteFile("ok.txt", "Quillmere notes 1\n## Ge 1:1\n| x\n");

@@ -123,13 +123,51 @@ int ExportNotes(const char* name, const char* file) {
   return 0;
 }
 
-// notes import SET FILE: makes the set hold exactly the notes of FILE (every other
-// verse's note becomes empty), in one save through the notes' temporary files and
-// under their lock. A set that is not there is made with the notes in it, its files
-// put in place whole and only where no file of theirs exists, so that a failure or
-// a stop leaves no new set. A file not of the format is refused with its line, and
-// nothing changes.
-int ImportNotes(const char* name, const char* file) {
+// What an import does to a set: the notes it adds (the verse had none), changes and
+// removes (the file holds none for a verse that has one).
+struct ImportCounts {
+  int added = 0, changed = 0, removed = 0;
+};
+
+// Compares the notes of set with those of the file, reading the set's notes that
+// the file gives too. False when the set's notes cannot be read.
+bool CountImport(int set, const std::vector<TextNote>& notes, ImportCounts* counts) {
+  plat::FileHandle file = OpenSetNotes(set, plat::FileHint::Sequential);
+  if (file == plat::NoFile) return false;
+  std::vector<char> old(NoteBufferSize);
+  size_t next = 0;
+  bool read = true;
+  for (int v = FirstVerse; v <= LastVerse && read; ++v) {
+    const bool given = next < notes.size() && notes[next].verse == v;
+    const bool held = StoredNoteLength(set, v) > 0;
+    if (given && !held) ++counts->added;
+    if (!given && held) ++counts->removed;
+    if (given && held) {
+      read = ReadSetNote(set, v, file, old.data(), old.size());
+      if (read && notes[next].text != old.data()) ++counts->changed;
+    }
+    if (given) ++next;
+  }
+  plat::CloseFile(file);
+  return read;
+}
+
+// "12 notes added, 3 changed, 0 removed", on standard output.
+void PrintCounts(const ImportCounts& c) {
+  std::printf("%d note%s added, %d changed, %d removed\n", c.added, c.added == 1 ? "" : "s",
+              c.changed, c.removed);
+}
+
+// notes import [--replace] SET FILE: makes the set hold exactly the notes of FILE, in
+// one save through the notes' temporary files and under their lock, and prints what
+// it added, changed and removed. An import that would remove notes of the set (a
+// verse that has one and that FILE does not give) is refused unless replace is
+// given, and nothing changes: a file holding fewer notes, or none, used to empty
+// the set. A set that is not there is made with the notes in it, its files put in
+// place whole and only where no file of theirs exists, so that a failure or a stop
+// leaves no new set. A file not of the format is refused with its line, and nothing
+// changes.
+int ImportNotes(const char* name, const char* file, bool replace) {
   std::string bytes;
   bool noMemory = false;
   if (!ReadWholeFile(file, &bytes, &noMemory))
@@ -143,19 +181,28 @@ int ImportNotes(const char* name, const char* file) {
   }
   Found found = FindSet(name);
   if (found == Found::Refused) return ExitFailure;
+  ImportCounts counts;
   if (found == Found::Set) {
+    if (!CountImport(0, notes, &counts)) return Fail(note_messages::ReadFailed);
+    if (counts.removed > 0 && !replace)
+      return Fail("the import would remove " + WithCommas(counts.removed) + " note" +
+                  (counts.removed == 1 ? "" : "s") + " of \"" + name + "\" that " + file +
+                  " does not hold; nothing was changed (--replace removes them)");
     NoteSaveResult saved = ReplaceNotes(0, notes);
-    return saved == NoteSaveResult::Saved ? 0 : Fail(NoteSaveMessage(saved, 0));
+    if (saved != NoteSaveResult::Saved) return Fail(NoteSaveMessage(saved, 0));
+    PrintCounts(counts);
+    return 0;
   }
   NoteSaveResult made = CreateSetWithNotes(name, notes);
-  if (made == NoteSaveResult::Saved) return 0;
+  counts.added = int(notes.size());
+  if (made == NoteSaveResult::Saved) return PrintCounts(counts), 0;
   if (made == NoteSaveResult::CreateFailed) return Fail(CreateFailure(name));
   return Fail(NoteSaveMessageFor(made, name + std::string(NotesExtension)));
 }
 
 }  // namespace
 
-// notes export SET [FILE] | notes import SET FILE: reads the data files for the
+// notes export SET [FILE] | notes import [--replace] SET FILE: reads the data files for the
 // references, and the note sets of the notes folder (EnterNotesFolder); FILE is
 // taken from the current folder.
 int RunNotes(int argc, char** argv) {
@@ -164,6 +211,13 @@ int RunNotes(int argc, char** argv) {
   argc -= start;
   argv += start;
   bool exporting = argc >= 2 && argc <= 3 && std::strcmp(argv[0], "export") == 0;
+  bool replace =
+      argc == 4 && std::strcmp(argv[0], "import") == 0 && std::strcmp(argv[1], "--replace") == 0;
+  if (replace) {
+    argv[1] = argv[0];  // "--replace" taken, the operands follow "import"
+    --argc;
+    ++argv;
+  }
   bool importing = argc == 3 && std::strcmp(argv[0], "import") == 0;
   if (!exporting && !importing) return PrintUsage("notes");
   if (!LoadCliData()) return ExitNoData;
@@ -175,7 +229,7 @@ int RunNotes(int argc, char** argv) {
   if (back == -1) return ExitFailure;
   const std::string& file = back >= 0 ? absolute : given;
   int code = exporting ? ExportNotes(argv[1], toFile ? file.c_str() : nullptr)
-                       : ImportNotes(argv[1], file.c_str());
+                       : ImportNotes(argv[1], file.c_str(), replace);
   ReleaseNoteSets();
   LeaveNotesFolder(back);
   return code;

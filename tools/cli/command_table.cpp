@@ -19,7 +19,7 @@ const CliCommand CliCommands[] = {
     {"list", RunList, "list [--brackets] INDEX...", "the Copy Verse List lines of verses"},
     {"xrefs", RunXrefs, "xrefs --note-verse INDEX [--at N] TEXT",
      "the verses a \"#\" line of a note lists"},
-    {"notes", RunNotes, "notes export SET [FILE] | notes import SET FILE",
+    {"notes", RunNotes, "notes export SET [FILE] | notes import [--replace] SET FILE",
      "a note set to and from plain text"},
 };
 const int CliCommandCount = sizeof(CliCommands) / sizeof(CliCommands[0]);
