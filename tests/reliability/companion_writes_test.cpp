@@ -103,12 +103,12 @@ std::vector<WritingAction> CompanionActions() {
       CompanionRow(
           "notes import",
           [] {
-            return Companion({"notes", "import", "Beta", "import.txt"});
+            return Companion({"notes", "import", "--replace", "Beta", "import.txt"});
           },
           {"could not read import.txt: Input/output error", CreateFailedFor("Beta.nmd.temp"),
            CreateFailedFor("Beta.nmi.temp"), note_messages::SaveWriteFailed,
            note_messages::SaveReplaceFailed, note_messages::SaveSetDamaged, busy,
-           Unusable("Beta.nmi"), Unusable("Beta.nmd")},
+           Unusable("Beta.nmi"), Unusable("Beta.nmd"), note_messages::ReadFailed},
           {"not enough memory to read import.txt", note_messages::SaveMemoryFailed}),
       CompanionRow("notes import making a set",
                    [] {
