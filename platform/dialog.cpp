@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <future>
 #include <string>
 #include <vector>
@@ -213,6 +214,17 @@ void FocusFirstControl(Window w) {
   }
 }
 
+// Under a window manager a dialog stays above the window it belongs to: it is
+// made a transient of that window's top level before it first shows.
+void KeepAboveOwner(Window w) {
+  QWidget* owner = w->parent ? OuterOf(w->parent) : nullptr;
+  if (!owner || !w->outer) return;
+  owner = owner->window();
+  owner->winId();
+  w->outer->winId();
+  if (QWindow* dialog = w->outer->windowHandle()) dialog->setTransientParent(owner->windowHandle());
+}
+
 // Builds the window and its controls and sends InitDialog; null on failure.
 Window BuildDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param init) {
   if (!qApp || !proc) return nullptr;
@@ -277,6 +289,7 @@ int RunModalDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param
     // Modal to its owner only, which is disabled meanwhile: the help window and
     // the program's other top-level windows stay usable beside it. It takes the
     // keyboard, as a desktop without a window manager would not give it.
+    KeepAboveOwner(w);
     w->outer->show();
     w->outer->activateWindow();
     QEventLoop loop;
@@ -298,7 +311,10 @@ int RunModalDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param
 
 Window OpenModelessDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param initParam) {
   Window w = BuildDialog(t, owner, proc, initParam);
-  if (w && !w->dialogEnded) w->outer->show();
+  if (w && !w->dialogEnded) {
+    KeepAboveOwner(w);
+    w->outer->show();
+  }
   return w;
 }
 

@@ -274,6 +274,21 @@ bool EndDocument(Dc printerDc) {
   return false;
 }
 
+void AbandonDocument(Dc printerDc) {
+  if (!IsPrinterDc(printerDc) || !printerDc->documentOpen) return;
+  if (printerDc->outputFile.empty()) {
+    EndDocument(printerDc);
+    return;
+  }
+  printerDc->pageOpen = false;
+  printerDc->documentOpen = false;
+  printerDc->painter->end();
+  delete printerDc->painter;
+  printerDc->painter = nullptr;
+  printerDc->printer->setOutputFileName(QString::fromStdString(printerDc->outputFile));
+  DeleteFileNamed(TemporaryOutput(printerDc).c_str());
+}
+
 std::string OutputFileOf(Dc printerDc) {
   return printerDc ? printerDc->outputFile : std::string();
 }

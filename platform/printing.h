@@ -43,6 +43,10 @@ bool StartDocument(Dc printerDc, const char* name);
 bool StartPage(Dc printerDc);
 bool EndPage(Dc printerDc);
 bool EndDocument(Dc printerDc);
+// Ends a document printed to a file without putting it in place: the file the
+// user chose stays as it was. A document for a printer is ended as EndDocument
+// ends it. Nothing without an open document.
+void AbandonDocument(Dc printerDc);
 // The file a PDF-printing context writes, or empty for a real printer.
 std::string OutputFileOf(Dc printerDc);
 

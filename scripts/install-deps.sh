@@ -19,7 +19,7 @@ TEST_PACKAGES=(
   clang-format clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils poppler-utils imagemagick
-  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool xclip
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool xclip openbox
   libx11-dev hyperfine bible-kjv diatheke
   desktop-file-utils appstream lintian debhelper dpkg-dev fakeroot debootstrap
 )

@@ -97,6 +97,9 @@ int CellHeight(plat::Dc dc, plat::Font f) {
 bool StartPrintJob(const char* docName, int notesSet, PrintJob* job) {
   *job = PrintJob{};
   job->focusBefore = plat::FocusedWindow();
+  // The print dialog and the abort box must get the mouse (a click on Cancel),
+  // which the capture of the busy main window would take.
+  if (plat::MouseCaptor()) plat::ReleaseMouse();
   plat::Printer* choice = OutputLinks.pageSetup ? &OutputLinks.pageSetup->printer : nullptr;
   job->dc = plat::ChoosePrinter(ShellLinks.mainWindow, choice);
   if (job->dc == nullptr) return false;
@@ -172,8 +175,15 @@ void EndPrintJob(PrintJob* job) {
   }
   plat::EndPage(job->dc);
   // A document printed to a file that could not be finished leaves the old file;
-  // the user hears of it as of a document that could not start.
-  bool ended = plat::EndDocument(job->dc);
+  // the user hears of it as of a document that could not start. One cancelled in
+  // the abort box leaves it too, as the user asked, and nothing is said; a printer
+  // prints the pages laid out before the cancel.
+  bool ended = true;
+  if (!PrintContinue && !job->failed) {
+    plat::AbandonDocument(job->dc);
+  } else {
+    ended = plat::EndDocument(job->dc);
+  }
   SetMainEnabled(true);
   CloseAbortBox();
   GiveBackKeyboard(job);

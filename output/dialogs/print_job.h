@@ -38,7 +38,8 @@ bool StartPrintFonts(PrintJob* job, const ViewFont& textFont, const ViewFont* no
 // Ends the page and starts the next one; y goes back to the top. A page that
 // cannot start is told ("StartPage failure") and marks the job failed; false.
 bool NextPrintPage(PrintJob* job);
-// Releases the fonts, ends the page and the document, enables the main window,
+// Releases the fonts, ends the page and the document (a cancelled one printed to a
+// file is abandoned, so the file stays as it was), enables the main window,
 // destroys the abort box, releases the printer context and closes the notes file.
 void EndPrintJob(PrintJob* job);
 // True while the job goes on: not cancelled and no page failed.

@@ -382,14 +382,19 @@ TEST_F(PrintTest, CancelInTheAbortBoxStopsAtTheNextVerse) {
   plat::Window canceller = plat::MakeWindow(cancellerDesc);
   ASSERT_NE(canceller, nullptr);
   ASSERT_TRUE(plat::PostTo(canceller, plat::Message::User));
+  const std::string old = folders->work() + "/printout1.pdf";  // the file printed to
+  testsupport::WriteFile(old, "the old printout");
   Printout p = Print(CmdPrintRange, "Ps 119:1 - 119:176");
   plat::RemoveWindow(canceller);
   EXPECT_FALSE(MainWasEnabled);
   EXPECT_EQ(AbortTitle, "Printing...");
   EXPECT_EQ(AbortBox, nullptr);
   EXPECT_TRUE(plat::IsEnabled(MainWindow));
-  // The first page ended inside a verse; that verse was finished on page two.
-  EXPECT_EQ(ReadPdf(p.pdf).pages, 2);
+  // The first page ended inside a verse; that verse was finished on page two. The
+  // file chosen is left as it was: a cancelled printout is no whole document.
+  ASSERT_EQ(p.pdf, old);
+  EXPECT_EQ(testsupport::ReadFile(old), "the old printout");
+  EXPECT_FALSE(std::filesystem::exists(old + ".temp"));
   ASSERT_FALSE(p.texts.empty());
   const std::string& last = p.texts.back().text;
   EXPECT_TRUE(last.size() > 2 && (last[last.size() - 2] == '.' || last[last.size() - 2] == ':' ||
