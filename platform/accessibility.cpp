@@ -18,6 +18,7 @@
 
 #include "platform/bars.h"
 #include "platform/layer_state.h"
+#include "platform/menu_columns.h"
 #include "platform/native.h"
 #include "platform/simple_combo.h"
 #include "platform/window.h"
@@ -201,6 +202,7 @@ class ToolButtonFace : public QAccessibleWidget {
 QAccessibleInterface* MakeOurFace(const QString&, QObject* object) {
   if (QAccessibleInterface* help = MakeHelpTextFace(object)) return help;
   if (QAccessibleInterface* row = MakeTabRowFace(object)) return row;
+  if (QAccessibleInterface* grid = MakeColumnGridFace(object)) return grid;
   auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
   auto* tool = qobject_cast<QToolButton*>(widget);
   if (tool && tool->property(ToolCommandProperty).isValid()) return new ToolButtonFace(tool);

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -24,6 +25,7 @@
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QWidgetAction>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -525,6 +527,12 @@ void ColumnGrid::keyPressEvent(QKeyEvent* e) {
 void ColumnGrid::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   setFocus(Qt::PopupFocusReason);
+  // The item highlighted as the pop-up opened from the keyboard is heard now that
+  // it can be found on the screen.
+  if (current_) {
+    QAccessibleEvent event(current_, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 // The highlight follows the mouse as in a menu; over a gap or an item it may not
@@ -582,6 +590,106 @@ void ShowColumns(LayerMenu* menu) {
   QObject::connect(holder, &QAction::hovered, grid, [grid] { grid->HighlightFirst(); });
 }
 
+// A screen reader finds the grid among the menu's items, as the one item that holds
+// them all, and each cell below it as a menu item named by its text.
+class GridFace : public QAccessibleInterface {
+ public:
+  explicit GridFace(QWidgetAction* holder) : holder_(holder) {}
+
+  bool isValid() const override { return Grid() != nullptr; }
+  QObject* object() const override { return holder_.data(); }
+  QWindow* window() const override {
+    ColumnGrid* grid = Grid();
+    return grid ? grid->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    ColumnGrid* grid = Grid();
+    return grid && grid->menu() ? QAccessible::queryAccessibleInterface(grid->menu()) : nullptr;
+  }
+  QAccessibleInterface* child(int index) const override {
+    std::vector<GridCell*> cells = Cells();
+    if (index < 0 || index >= static_cast<int>(cells.size())) return nullptr;
+    return QAccessible::queryAccessibleInterface(cells[index]);
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (GridCell* cell : Cells()) {
+      if (QRect(cell->mapToGlobal(QPoint(0, 0)), cell->size()).contains(x, y))
+        return QAccessible::queryAccessibleInterface(cell);
+    }
+    return nullptr;
+  }
+  int childCount() const override { return static_cast<int>(Cells().size()); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    std::vector<GridCell*> cells = Cells();
+    auto found = std::find(cells.begin(), cells.end(), child ? child->object() : nullptr);
+    return found == cells.end() ? -1 : static_cast<int>(found - cells.begin());
+  }
+  QString text(QAccessible::Text) const override { return {}; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    ColumnGrid* grid = Grid();
+    return grid ? QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size()) : QRect();
+  }
+  QAccessible::Role role() const override { return QAccessible::Grouping; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  ColumnGrid* Grid() const {
+    QWidgetAction* holder = holder_.data();
+    return holder ? static_cast<ColumnGrid*>(holder->defaultWidget()) : nullptr;
+  }
+  std::vector<GridCell*> Cells() const {
+    std::vector<GridCell*> cells;
+    if (ColumnGrid* grid = Grid()) {
+      for (const auto& column : grid->columns())
+        cells.insert(cells.end(), column.begin(), column.end());
+    }
+    return cells;
+  }
+  QPointer<QWidgetAction> holder_;
+};
+
+// A cell as a menu item: its label without the mnemonic mark as the name, its key
+// hint as the shortcut, focused while highlighted; pressing it chooses it.
+class CellFace : public QAccessibleWidget {
+ public:
+  explicit CellFace(GridCell* cell) : QAccessibleWidget(cell, QAccessible::MenuItem) {}
+
+  QAccessibleInterface* parent() const override {
+    QObject* holder = Cell()->parentWidget() ? HolderOfGrid(Cell()->parentWidget()) : nullptr;
+    return holder ? QAccessible::queryAccessibleInterface(holder) : QAccessibleWidget::parent();
+  }
+  QString text(QAccessible::Text t) const override {
+    QAction* a = Cell()->action();
+    if (!a) return {};
+    if (t == QAccessible::Name) return a->text().section(u'\t', 0, 0).remove(QLatin1Char('&'));
+    if (t == QAccessible::Accelerator) return a->text().section(u'\t', 1);
+    return {};
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    auto* grid = static_cast<ColumnGrid*>(Cell()->parentWidget());
+    s.focusable = true;
+    s.focused = grid && grid->current() == Cell();
+    s.selected = s.focused;
+    s.disabled = !Cell()->isEnabled();
+    return s;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && Cell()->isEnabled()) Cell()->click();
+  }
+
+ private:
+  GridCell* Cell() const { return static_cast<GridCell*>(widget()); }
+  // The widget action of the menu that shows this grid.
+  static QObject* HolderOfGrid(QWidget* grid) {
+    auto* menu = qobject_cast<QMenu*>(grid->parentWidget());
+    QWidgetAction* holder = menu ? GridHolderOf(menu) : nullptr;
+    return holder && holder->defaultWidget() == grid ? holder : nullptr;
+  }
+};
+
 }  // namespace
 
 // After a fill that ran as the menu was about to show: the columns of the items
@@ -626,6 +734,16 @@ std::vector<QAction*> ItemsOf(const QWidget* menu) {
   ColumnGrid* grid = m ? GridOf(m) : nullptr;
   QList<QAction*> items = grid ? grid->items() : menu->actions();
   return {items.begin(), items.end()};
+}
+
+// The screen-reader faces of a grid's holder and of its cells; null for any other
+// object.
+QAccessibleInterface* MakeColumnGridFace(QObject* object) {
+  if (auto* holder = qobject_cast<QWidgetAction*>(object)) {
+    return holder->property(kGridProperty).toBool() ? new GridFace(holder) : nullptr;
+  }
+  if (auto* cell = dynamic_cast<GridCell*>(object)) return new CellFace(cell);
+  return nullptr;
 }
 
 // Null when nothing was chosen in a grid since the last call.

@@ -3,8 +3,10 @@
 // (menu_columns.cpp). Qt types are only named here, never included.
 #include <vector>
 
+class QAccessibleInterface;
 class QAction;
 class QMenu;
+class QObject;
 class QString;
 class QWidget;
 
@@ -21,6 +23,9 @@ QMenu* NewLayerMenu(const QString& title, QWidget* parent);
 void ShowColumnsOf(QMenu* menu);
 // The items of a menu or menu bar, in order, also while a grid holds them.
 std::vector<QAction*> ItemsOf(const QWidget* menu);
+// What a screen reader finds of a grid: the holder among the menu's items and each
+// cell as a menu item; null for any other object.
+QAccessibleInterface* MakeColumnGridFace(QObject* object);
 // The item last chosen in a column grid, or null; the call forgets it.
 QAction* TakeColumnChoice();
 

@@ -4,6 +4,9 @@
 // owner; state by command ID and the scripted seams are as for any menu.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -164,6 +167,41 @@ TEST_F(GuiMenu, BarSubmenuShowsColumnsAndKeysMoveAndChoose) {
   OpenBooks();
   seams::SendMenuKey('G');
   EXPECT_EQ(g_commands, std::vector<int>{CmdGoToBook(1)});
+  EXPECT_FALSE(seams::MenuShown());
+}
+
+// A screen reader finds every book of the open columns as a menu item with its name
+// below the pop-up, the highlighted one focused and a greyed one disabled, and
+// pressing one chooses it.
+TEST_F(GuiMenu, ScreenReadersFindEveryItemOfTheColumnsByName) {
+  OpenBooks();
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(popup);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->childCount(), 1);
+  QAccessibleInterface* grid = menu->child(0);
+  ASSERT_EQ(grid->childCount(), 14);
+  EXPECT_EQ(grid->parent(), menu);
+  std::vector<std::string> focused;
+  for (int i = 0; i < grid->childCount(); ++i) {
+    QAccessibleInterface* item = grid->child(i);
+    EXPECT_EQ(item->role(), QAccessible::MenuItem) << i;
+    EXPECT_EQ(item->parent(), grid) << i;
+    EXPECT_EQ(grid->indexOfChild(item), i);
+    if (item->state().focused) focused.push_back(item->text(QAccessible::Name).toStdString());
+  }
+  EXPECT_EQ(grid->child(0)->text(QAccessible::Name), QStringLiteral("Genesis"));
+  EXPECT_EQ(grid->child(13)->text(QAccessible::Name), QStringLiteral("Jude"));
+  EXPECT_TRUE(grid->child(9)->state().disabled);  // Mark
+  EXPECT_EQ(focused, std::vector<std::string>{"Genesis"});
+  seams::SendMenuKey(KeyRight);
+  EXPECT_TRUE(grid->child(4)->state().focused);  // Ecclesiastes
+  EXPECT_FALSE(grid->child(0)->state().focused);
+  QAccessibleActionInterface* press = grid->child(1)->actionInterface();
+  ASSERT_NE(press, nullptr);
+  press->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(g_commands, std::vector<int>{CmdGoToBook(2)});
   EXPECT_FALSE(seams::MenuShown());
 }
 
