@@ -24,6 +24,8 @@ const std::string& ImageOf(const DataImages& images, int i) {
   return *members[i];
 }
 
+}  // namespace
+
 // Writes bytes to path + ".tmp" and renames it over path, so that a reader never
 // sees half a file and a failed write leaves the old file in place.
 bool WriteWhole(const std::string& path, const std::string& bytes, std::string* message) {
@@ -42,8 +44,6 @@ bool WriteWhole(const std::string& path, const std::string& bytes, std::string* 
   }
   return true;
 }
-
-}  // namespace
 
 // Lays out the verse records and the text stream: each text followed by a zero
 // byte, back to back in verse order, each record pointing at its text. Book,
@@ -64,8 +64,6 @@ void BuildRecordsAndText(const std::vector<VerseEntry>& verses, DataImages* imag
   }
 }
 
-namespace {
-
 // Reads a whole file into *bytes; false when it cannot be opened or read.
 bool ReadWhole(const std::string& path, std::string* bytes) {
   FILE* file = std::fopen(path.c_str(), "rb");
@@ -78,8 +76,6 @@ bool ReadWhole(const std::string& path, std::string* bytes) {
   std::fclose(file);
   return !failed;
 }
-
-}  // namespace
 
 // Reads the five files of folder into images. Returns false with a message
 // naming the first file that cannot be read.

@@ -27,3 +27,8 @@ extern const char* const DataImageNames[5];
 void BuildRecordsAndText(const std::vector<VerseEntry>& verses, DataImages* images);
 bool ReadDataImages(const std::string& folder, DataImages* images, std::string* message);
 bool WriteDataImages(const std::string& folder, const DataImages& images, std::string* message);
+
+// Whole-file writes (through a temporary file renamed over path) and reads, each
+// false on failure, the write with a message.
+bool WriteWhole(const std::string& path, const std::string& bytes, std::string* message);
+bool ReadWhole(const std::string& path, std::string* bytes);

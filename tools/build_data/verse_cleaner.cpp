@@ -6,6 +6,7 @@
 
 #include "text/verse_text.h"
 #include "tools/build_data/ascii_spelling.h"
+#include "tools/build_data/text_words.h"
 
 namespace {
 
@@ -26,11 +27,19 @@ struct Writer {
   bool glued = false;  // the next character follows without a space
 };
 
+// A <w> element still open: where its text began and the numbers it carries.
+struct OpenWord {
+  size_t start;
+  std::vector<std::string> numbers;
+};
+
 // What the walk over one verse's markup has seen so far.
 struct Walk {
   Writer writer;
-  std::vector<bool> changes;  // open <transChange> tags, true for added words
-  std::string_view skipName;  // tag whose content is being dropped, if any
+  std::vector<OpenWord> words;               // open <w> elements, innermost last
+  std::vector<TaggedSpan>* spans = nullptr;  // where closed spans go, if wanted
+  std::vector<bool> changes;                 // open <transChange> tags, true for added words
+  std::string_view skipName;                 // tag whose content is being dropped, if any
   int skipDepth = 0;
 };
 
@@ -133,6 +142,44 @@ void ChangeTag(Walk* walk, const Tag& tag) {
   walk->changes.pop_back();
 }
 
+// The numbers of a lemma attribute: each "strong:" item ("strong:H0430").
+std::vector<std::string> StrongNumbers(std::string_view attributes) {
+  std::vector<std::string> numbers;
+  const size_t lemma = attributes.find("lemma=\"");
+  if (lemma == std::string_view::npos) return numbers;
+  const size_t begin = lemma + 7;
+  const size_t end = attributes.find('"', begin);
+  std::string_view value =
+      attributes.substr(begin, end == std::string_view::npos ? end : end - begin);
+  for (size_t at = value.find("strong:"); at != std::string_view::npos;
+       at = value.find("strong:", at + 1)) {
+    size_t stop = at + 7;
+    while (stop < value.size() && value[stop] != ' ') stop++;
+    numbers.emplace_back(value.substr(at + 7, stop - at - 7));
+  }
+  return numbers;
+}
+
+// Word elements: an opening one remembers where its text begins; its end tag
+// records one span per number, trimmed to its first and last word byte (a span
+// left with no word is recorded empty, for the builder to report).
+void WordTag(Walk* walk, const Tag& tag) {
+  if (tag.selfClosing || !walk->spans) return;
+  if (!tag.closing) {
+    walk->words.push_back({walk->writer.out.size(), StrongNumbers(tag.attributes)});
+    return;
+  }
+  if (walk->words.empty()) return;
+  const OpenWord open = walk->words.back();
+  walk->words.pop_back();
+  const std::string& out = walk->writer.out;
+  size_t start = open.start;
+  size_t end = out.size();
+  while (start < end && !IsWordChar(out[start])) start++;
+  while (end > start && !IsWordChar(out[end - 1])) end--;
+  for (const std::string& number : open.numbers) walk->spans->push_back({start, end, number});
+}
+
 // Acts on one tag. Footnotes and non-canonical titles (headings, the Psalm 119
 // letters, the epistle subscriptions) are dropped with their content; canonical
 // psalm titles keep their words, set off from the verse by a space; all other
@@ -146,6 +193,7 @@ void HandleTag(Walk* walk, const Tag& tag) {
   }
   if (tag.name == "title" && tag.closing) return PutChar(&walk->writer, ' ');
   if (tag.name == "transChange") return ChangeTag(walk, tag);
+  if (tag.name == "w") return WordTag(walk, tag);
   if (tag.name == "lb" || tag.name == "l" || tag.name == "div") PutChar(&walk->writer, ' ');
 }
 
@@ -224,7 +272,15 @@ size_t Step(Walk* walk, std::string_view raw, size_t at) {
 // any bytes: an unparsable '<' or a malformed UTF-8 byte is dropped, an unclosed
 // italic run is closed at the end, an unclosed footnote drops the rest.
 std::string CleanVerseMarkup(std::string_view raw) {
+  return CleanVerseWithSpans(raw, nullptr);
+}
+
+// As CleanVerseMarkup, and adds to *spans (when not null) one span per Strong's
+// number of each <w> element, as byte offsets into the returned text. A span of
+// an element left open at the end is not recorded.
+std::string CleanVerseWithSpans(std::string_view raw, std::vector<TaggedSpan>* spans) {
   Walk walk;
+  walk.spans = spans;
   size_t at = 0;
   while (at < raw.size()) at = Step(&walk, raw, at);
   while (!walk.changes.empty()) {

@@ -1,0 +1,93 @@
+// The number file's and the lexicon's checks.
+#include "strongs/strongs_checks.h"
+
+#include <vector>
+
+#include "strongs/strongs_number.h"
+
+using strongs_detail::ReadU32;
+
+const char* CheckNumberFile(std::string_view file, std::string_view spanFile) {
+  if (file.size() < StrongsHeaderSize || std::memcmp(file.data(), NumberMagic, 4) != 0)
+    return "is not a number index";
+  if (ReadU32(file.data() + 4) != StrongsFormatVersion) return "has an unknown version";
+  const uint64_t numbers = ReadU32(file.data() + 8);
+  const uint64_t entries = ReadU32(file.data() + 12);
+  if (entries != ReadU32(spanFile.data() + 12)) return "does not match the span file";
+  if (file.size() != StrongsHeaderSize + numbers * sizeof(NumberRecord) + entries * 4)
+    return "has an odd size";
+  const char* spanRecords = spanFile.data() + StrongsHeaderSize + 4ull * (VerseCount + 1);
+  const char* entryBase = file.data() + StrongsHeaderSize + numbers * sizeof(NumberRecord);
+  std::vector<bool> seen(entries, false);
+  uint32_t previousCode = 0;
+  for (uint64_t n = 0; n < numbers; ++n) {
+    NumberRecord record;
+    std::memcpy(&record, file.data() + StrongsHeaderSize + n * sizeof(NumberRecord), sizeof record);
+    uint32_t last = static_cast<uint32_t>(entries);
+    if (n + 1 < numbers) {
+      NumberRecord next;
+      std::memcpy(&next, file.data() + StrongsHeaderSize + (n + 1) * sizeof(NumberRecord),
+                  sizeof next);
+      last = next.first;
+    }
+    if (record.code <= previousCode || record.zero != 0) return "has numbers out of order";
+    if ((n == 0 && record.first != 0) || record.first >= last || last > entries)
+      return "has a bad run";
+    previousCode = record.code;
+    uint32_t before = 0;
+    for (uint32_t e = record.first; e < last; ++e) {
+      const uint32_t span = ReadU32(entryBase + 4ull * e);
+      if (span >= entries || seen[span] || (e > record.first && span <= before))
+        return "has a bad entry";
+      SpanRecord target;
+      std::memcpy(&target, spanRecords + span * sizeof(SpanRecord), sizeof target);
+      if (target.code != record.code) return "has a bad entry";
+      seen[span] = true;
+      before = span;
+    }
+  }
+  if (numbers == 0 && entries != 0) return "has a bad run";
+  return nullptr;
+}
+
+namespace {
+
+// True when text is well-formed UTF-8.
+bool IsUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const int extra = c < 0x80         ? 0
+                      : (c >> 5) == 6  ? 1
+                      : (c >> 4) == 14 ? 2
+                      : (c >> 3) == 30 ? 3
+                                       : -1;
+    if (extra < 0 || i + extra >= text.size()) return false;
+    for (int k = 1; k <= extra; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += 1 + extra;
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* CheckLexiconFile(std::string_view file) {
+  if (file.empty() || file.back() != '\n') return "does not end with a line break";
+  if (!IsUtf8(file)) return "is not UTF-8";
+  uint32_t previous = 0;
+  for (size_t at = 0; at < file.size();) {
+    const size_t end = file.find('\n', at);
+    std::string_view line = file.substr(at, end - at);
+    at = end + 1;
+    size_t tabs = 0;
+    for (char c : line) tabs += c == '\t';
+    if (tabs != 6) return "has a line without seven fields";
+    const uint16_t code = ParseStrongsNumber(line.substr(0, line.find('\t')));
+    // The Hebrew numbers sort before the Greek ones: compare with the Greek bit
+    // as the highest.
+    if (code == NoStrongs || code <= previous) return "has numbers out of order";
+    previous = code;
+  }
+  return nullptr;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The span file's check (strongs_checks.h), a template over the verse lengths.
+#include <cstring>
+
+#include "strongs/strongs_format.h"
+#include "text/verse_records.h"
+
+namespace strongs_detail {
+inline uint32_t ReadU32(const char* p) {
+  uint32_t value;
+  std::memcpy(&value, p, 4);
+  return value;
+}
+}  // namespace strongs_detail
+
+template <class VerseLength>
+const char* CheckSpanFile(std::string_view file, VerseLength verseLength) {
+  using strongs_detail::ReadU32;
+  if (file.size() < StrongsHeaderSize || std::memcmp(file.data(), SpanMagic, 4) != 0)
+    return "is not a span file";
+  if (ReadU32(file.data() + 4) != StrongsFormatVersion) return "has an unknown version";
+  if (ReadU32(file.data() + 8) != VerseCount) return "has the wrong verse count";
+  const uint64_t spans = ReadU32(file.data() + 12);
+  const uint64_t startsSize = 4ull * (VerseCount + 1);
+  if (file.size() != StrongsHeaderSize + startsSize + spans * sizeof(SpanRecord))
+    return "has an odd size";
+  const char* starts = file.data() + StrongsHeaderSize;
+  const char* records = starts + startsSize;
+  if (ReadU32(starts) != 0 || ReadU32(starts + 4ull * VerseCount) != spans)
+    return "has a bad verse start";
+  for (int v = 0; v < VerseCount; ++v) {
+    const uint32_t first = ReadU32(starts + 4ull * v);
+    const uint32_t last = ReadU32(starts + 4ull * (v + 1));
+    if (last < first) return "has a bad verse start";
+    const size_t length = verseLength(v);
+    SpanRecord before{0, 0, 0, 0};
+    for (uint32_t s = first; s < last; ++s) {
+      SpanRecord span;
+      std::memcpy(&span, records + s * sizeof(SpanRecord), sizeof span);
+      if (span.start >= span.end || span.end > length || span.code == 0 || span.zero != 0)
+        return "has a bad span";
+      const bool ordered =
+          s == first || before.start < span.start ||
+          (before.start == span.start &&
+           (before.end < span.end || (before.end == span.end && before.code < span.code)));
+      if (!ordered) return "has spans out of order";
+      before = span;
+    }
+  }
+  return nullptr;
+}
