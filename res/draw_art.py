@@ -237,6 +237,19 @@ def question(c):
          "0011000", "0000000", "0011000", "0011000"]
     c.glyphs(4, 2, "?", 'B', {'?': q})
     c.glyphs(5, 2, "?", 'n', {'?': q})
+    rim(c, 'w')
+
+
+def rim(c, colour):
+    """Puts colour round every drawn pixel, so that a dark mark stays readable on a
+    dark toolbar as on a light one."""
+    drawn = [(x, y) for y in range(c.h) for x in range(c.w) if c.px[y][x] != '.']
+    for x, y in drawn:
+        for dy in (-1, 0, 1):
+            for dx in (-1, 0, 1):
+                nx, ny = x + dx, y + dy
+                if 0 <= nx < c.w and 0 <= ny < c.h and c.px[ny][nx] == '.':
+                    c.put(nx, ny, colour)
 
 
 def note_pad(c, x0=2, y0=1, x1=14, y1=15):

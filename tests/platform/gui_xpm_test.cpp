@@ -1,6 +1,9 @@
 // The layer's reader of the program's XPM pictures gives what Qt's reader gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/xpm_image.h"
 #include "res/big_icon.xpm"
 #include "res/title_bmp.xpm"
@@ -51,6 +54,42 @@ TEST(GuiXpm, SmallPictureHasItsTransparentCorners) {
   EXPECT_EQ(image.pixel(1, 0), qRgb(0x1A, 0x2B, 0x3C));
   EXPECT_EQ(image.pixel(1, 1), qRgb(0x1A, 0x2B, 0x3C));
   EXPECT_EQ(image.pixel(2, 1), 0u);
+}
+
+// The contrast ratio of two colours as the accessibility guidelines measure it.
+double Luminance(QRgb c) {
+  auto channel = [](int v) {
+    double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+double Contrast(QRgb a, QRgb b) {
+  double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every toolbar picture (the empty places aside) has pixels that stand out from a dark toolbar and
+// from a light one by at least 3:1, so that it is seen on either palette.
+TEST(GuiXpm, ToolbarPicturesStandOutOnDarkAndLightPalettes) {
+  const QImage strip = Pixels(plat::ImageFromXpm(ToolbarXpm));
+  ASSERT_EQ(strip.width() % 16, 0);
+  for (QRgb back : {qRgb(0x2A, 0x2A, 0x2A), qRgb(0xEF, 0xEF, 0xEF)}) {
+    for (int image = 0; image < strip.width() / 16; ++image) {
+      double best = 1;
+      bool drawn = false;
+      for (int y = 0; y < 16; ++y) {
+        for (int x = image * 16; x < image * 16 + 16; ++x) {
+          QRgb p = strip.pixel(x, y);
+          if (qAlpha(p) != 255) continue;
+          drawn = true;
+          best = std::max(best, Contrast(p, back));
+        }
+      }
+      if (!drawn) continue;
+      EXPECT_GE(best, 3.0) << "picture " << image << " on #" << std::hex << (back & 0xFFFFFF);
+    }
+  }
 }
 
 }  // namespace
