@@ -70,6 +70,19 @@ void ApplyClassLook(Window w, const WindowClass& cls, const WindowSpec& desc) {
   }
 }
 
+// A top-level window opens no larger than its screen's available area (an 800 by
+// 600 window at a scale of 2 would not fit a small screen); one made smaller so
+// opens at the area's corner unless a place was asked for.
+void FitToScreen(QWidget* top, bool placed) {
+  QScreen* screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize size = top->size().boundedTo(area.size());
+  if (size == top->size()) return;
+  top->resize(size);
+  if (!placed) top->move(area.topLeft());
+}
+
 // Sizes and places a new window; kUseDefault leaves the system's choice.
 void ApplyPlacement(Window w, const WindowSpec& desc) {
   if (desc.width != kUseDefault && desc.height != kUseDefault) {
@@ -77,7 +90,9 @@ void ApplyPlacement(Window w, const WindowSpec& desc) {
   } else if (!desc.parent) {
     w->outer->resize(800, 600);
   }
-  if (desc.x != kUseDefault && desc.y != kUseDefault) w->outer->move(desc.x, desc.y);
+  const bool placed = desc.x != kUseDefault && desc.y != kUseDefault;
+  if (!desc.parent) FitToScreen(w->outer, placed);
+  if (placed) w->outer->move(desc.x, desc.y);
 }
 
 void CollectChildren(Window w, std::vector<Window>& out) {
