@@ -145,8 +145,9 @@ void RenameNoteSetCommand(int) {
   FocusNoteView();
 }
 
-// After a confirmed deletion set 0 is current and shows the note verse's note; the
-// Devotional menu goes with the devotional set.
+// After a confirmed deletion set 0 is current and shows the note verse's note, and
+// the panes repaint their note marks for it; the Devotional menu goes with the
+// devotional set.
 void DeleteNoteSetCommand(int) {
   if (NoteSetTable.setCount <= 1) return ReportChange(NoteSetChange::LastSet, false);
   if (!ConfirmDelete()) return;
@@ -159,4 +160,6 @@ void DeleteNoteSetCommand(int) {
   }
   RebuildNoteSetTabs();
   ShowNote(NoteSetTable.noteVerse);
+  // Set 0 is current now: the note marks of the verse list and the passage are its.
+  if (NotesLinks.repaintPanes) NotesLinks.repaintPanes();
 }
