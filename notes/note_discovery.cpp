@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "notes/devotional.h"
+#include "notes/first_start.h"
 #include "notes/note_files.h"
 #include "notes/note_set_files.h"
 #include "notes/note_sets.h"
@@ -121,6 +122,32 @@ void TakeDefaultSet(DiscoveryReport* report) {
   report->defaultCreateFailed = !report->defaultCreated;
 }
 
+// True when the folder's note sets are the shipped readings alone, as in a plain
+// copy of the data folder: no other ".nmi" or ".nmd" name, of any kind, is there.
+bool OnlyShippedReadings() {
+  if (NoteSetTable.setCount != 1 || NoteSetTable.devotionalSet != 0 || SetName(0) != ShippedSetName)
+    return false;
+  for (const char* pattern : {"*.nmi", "*.nmd"})
+    for (const std::string& name : plat::FindNames(pattern))
+      if (name.substr(0, name.rfind('.')) != ShippedSetName) return false;
+  for (const char* hidden : {IndexExtension, NotesExtension})
+    if (plat::NameKindError(hidden) != ENOENT) return false;
+  return true;
+}
+
+// Beside the shipped readings alone, "My Notes" is made and put first (where the
+// next start's name order puts it), so that the user's notes never go into the
+// readings. A failure leaves the readings the only set and is reported.
+void AddDefaultBesideReadings(DiscoveryReport* report) {
+  if (CreateNoteSet(DefaultSetName, &report->defaultFailure) != NoteSetChange::Done) {
+    report->defaultCreateFailed = true;
+    return;
+  }
+  std::swap(NoteSetTable.entries[0], NoteSetTable.entries[1]);
+  NoteSetTable.devotionalSet = 1;
+  report->defaultCreated = true;
+}
+
 }  // namespace
 
 // Loads the sets of the working folder in name order, at most 31; a set that does
@@ -160,6 +187,7 @@ DiscoveryReport DiscoverNoteSets() {
     ++NoteSetTable.setCount;
   }
   if (NoteSetTable.setCount == 0) TakeDefaultSet(&report);
+  if (report.refusedSets.empty() && OnlyShippedReadings()) AddDefaultBesideReadings(&report);
   return report;
 }
 

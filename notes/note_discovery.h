@@ -20,7 +20,7 @@ struct DiscoveryReport {
   std::vector<RefusedSet> refusedTables;
   // Sets left out because 31 were loaded before them, in name order.
   std::vector<std::string> setsBeyondLimit;
-  bool defaultCreated = false;        // "My Notes" was made on disk
+  bool defaultCreated = false;        // "My Notes" was made on disk, and is to be current
   bool defaultCreateFailed = false;   // "Error creating note files" is due
   std::string defaultFailure;         // the file and the reason, said after it
   bool devotionalOutOfRange = false;  // the .dti holds entries outside 0..31101
@@ -41,6 +41,7 @@ std::string SetsBeyondLimitMessage(const std::vector<std::string>& names);
 // that do not load are reported and passed over, and so are those past the 31st.
 // With none loaded, "My Notes" is made, on disk only when the folder holds no
 // ".nmi" or ".nmd" name at all; otherwise it is in the table alone, without files.
+// Beside the shipped readings alone, "My Notes" is made too, as the first set.
 DiscoveryReport DiscoverNoteSets();
 // For a tool that works on one set: loads the set called name as the table's only
 // set. NoSuchSet when the folder has no index of that name; Refused with *refused

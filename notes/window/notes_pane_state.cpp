@@ -16,3 +16,4 @@ NoteSearchPosition NoteSearchFrom = {0, 0};
 plat::WindowProc NoteViewOwnProc = nullptr;
 std::string TypedSetName;
 char StoredSetName[StoredSetNameSize] = {};
+bool DefaultSetMadeAtStart = false;

@@ -49,6 +49,11 @@ extern NoteSearchPosition NoteSearchFrom;
 constexpr int StoredSetNameSize = 400;  // 98 characters of up to four bytes, and more
 extern char StoredSetName[StoredSetNameSize];
 
+// True when this start made "My Notes" (a first start, or beside the shipped
+// readings alone): it is then current whatever the settings say. Set by
+// StartNotesPane, read by ShowStartupNote.
+extern bool DefaultSetMadeAtStart;
+
 // The name typed into the last Create or Rename Note Set dialog. Set by the dialog's
 // OK, read by its command once the dialog has ended.
 extern std::string TypedSetName;

@@ -51,6 +51,7 @@ int StoredSetByName() {
 
 void StartNotesPane(const DiscoveryReport& found) {
   ReportDiscovery(found);
+  DefaultSetMadeAtStart = found.defaultCreated;
   NoteEditing = false;
   NoteEditorOpenedText.clear();
   TabMarksListVerse = TabMarksPassageVerse = NoVerse;
@@ -60,9 +61,11 @@ void StartNotesPane(const DiscoveryReport& found) {
   plat::SetAccessibleName(NotesLinks.noteEditor, "Note text");
 }
 
-// A stored set or verse outside the table or the text becomes 0.
+// A set made at this start is current; else the stored name's, else the stored
+// position. A stored set or verse outside the table or the text becomes 0.
 void ShowStartupNote() {
   if (int named = StoredSetByName(); named >= 0) NoteSetTable.currentSet = named;
+  if (DefaultSetMadeAtStart) NoteSetTable.currentSet = 0;  // "My Notes", just made
   if (NoteSetTable.currentSet < 0 || NoteSetTable.currentSet >= NoteSetTable.setCount) {
     NoteSetTable.currentSet = 0;
   }

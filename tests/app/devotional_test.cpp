@@ -17,6 +17,8 @@
 #include "platform/local_date.h"
 #include "platform/menu.h"
 #include "platform/menu_testing.h"
+#include "platform/profile.h"
+#include "support/temp_folder.h"
 #include "res/commands.h"
 #include "res/reading_plan.h"
 #include "res/window_ids.h"
@@ -212,6 +214,24 @@ TEST_F(ShippedReadingsTest, TodaysReadingShowsItsCommentary) {
   EXPECT_EQ(CurrentVerse, 5946);
   EXPECT_EQ(NoteSetTable.currentSet, NoteSetTable.devotionalSet);
   EXPECT_NE(ViewText().find('#'), std::string::npos);
+}
+
+// Started where the shipped readings are the only set, as in a copy of the data
+// folder, the user's notes went into the readings. "My Notes" is made and is
+// current, even when the settings name the readings.
+TEST_F(ShippedReadingsTest, BesideTheReadingsAloneTheUsersNotesGoIntoMyNotes) {
+  plat::WriteProfileString("Quillmere.INI", "MISC", "NoteSet", "Readings Through the Year");
+  plat::WriteProfileString("Quillmere.INI", "MISC", "Note", "0");
+  StartWithShippedSet();
+  const std::string before = testsupport::ReadFile("Readings Through the Year.nmd");
+  ASSERT_EQ(plat::TabCount(NotesTabs), 2);
+  EXPECT_EQ(plat::TabText(NotesTabs, 0), "My Notes");
+  EXPECT_EQ(plat::TabSelected(NotesTabs), 0);
+  EXPECT_EQ(NoteSetTable.currentSet, 0);
+  WriteNote("mine");
+  EXPECT_EQ(StoredNoteIn("My Notes", NoteSetTable.noteVerse), "mine");
+  EXPECT_EQ(testsupport::ReadFile("Readings Through the Year.nmd"), before);
+  EXPECT_NE(plat::TopLevelText(MainMenu, 6), "&Options");  // the Devotional menu stays
 }
 
 }  // namespace

@@ -331,6 +331,46 @@ TEST_F(NoteSetsTest, TheLastDevotionalTableFoundWins) {
   EXPECT_EQ(DevotionalVerse(2, 29, EveningReading), NoVerse);
 }
 
+// A folder holding the shipped readings alone (a plain copy of the data folder)
+// found that set, made no "My Notes", and the user's notes went into the readings.
+// "My Notes" is made beside them, first, as the next start's name order puts it;
+// beside any other file of a set it is not.
+TEST_F(NoteSetsTest, BesideTheShippedReadingsAloneMyNotesIsMadeFirst) {
+  const std::string readings = "Readings Through the Year";
+  const std::string table(DevotionalFileSize, '\0');
+  const struct {
+    const char* what;
+    void (*more)();
+    bool dti;
+    const char* names;
+  } rows[] = {
+      {"the readings alone", [] {}, true, "My Notes|Readings Through the Year"},
+      {"another set", [] { WriteNoteSet("Study", {}); }, true, "Readings Through the Year|Study"},
+      {"a notes file left alone", [] { WriteFile("Orphan.nmd", "x"); }, true,
+       "Readings Through the Year"},
+      {"no devotional table", [] {}, false, "Readings Through the Year"},
+  };
+  for (const auto& r : rows) {
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      std::filesystem::remove(entry.path());
+    WriteNoteSet(readings, {{5, "a reading"}});
+    if (r.dti) WriteFile(readings + ".dti", table);
+    r.more();
+    DiscoveryReport report = DiscoverNoteSets();
+    EXPECT_EQ(Names(), r.names) << r.what;
+    const bool made = std::string(r.names).starts_with("My Notes");
+    EXPECT_EQ(report.defaultCreated, made) << r.what;
+    EXPECT_FALSE(report.defaultCreateFailed) << r.what;
+    if (!made) continue;
+    EXPECT_EQ(NoteSetTable.devotionalSet, 1) << r.what;
+    EXPECT_EQ(ShownNote(1, 5), "a reading");
+    EXPECT_EQ(ReadFile("My Notes.nmd"), std::string(31102, '\0'));
+    DiscoverNoteSets();
+    EXPECT_EQ(Names(), r.names) << r.what << ", started again";
+    EXPECT_EQ(NoteSetTable.devotionalSet, 1) << r.what << ", started again";
+  }
+}
+
 TEST_F(NoteSetsTest, AShortDevotionalTableHasNoVerseWhereItEnds) {
   WriteNoteSet("A", {});
   std::vector<uint32_t> table(10, 3);
