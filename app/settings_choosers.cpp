@@ -64,9 +64,10 @@ void NotesFontCommand(int) {
 }
 
 // Options > Key Highlight Color: the colour dialog starts from the current colour;
-// on OK the colour is kept and a verse list with entries repaints.
+// on OK the colour is kept, no longer following the system's, and a verse list with
+// entries repaints.
 void KeyHighlightCommand(int) {
-  plat::Colour colour = KeyHighlightColor;
+  plat::Colour colour = KeyHighlightInk();
   if (!plat::ChooseColourDialog(MainWindow, colour, CustomColours)) return;
   KeyHighlightColor = colour;
   if (VerseListCount != 0) RepaintVerseList();

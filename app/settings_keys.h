@@ -43,5 +43,5 @@ constexpr int MaxFontWeight = 1000;
 // settings_ranges.cpp: a value read for a key brought into its range.
 int KeyValueInRange(const SettingKey& k, int value);
 // The colour a KeyHighlightColor text stands for: an unsigned decimal of at most
-// 0xFFFFFF; anything else gives def.
+// 0xFFFFFF; anything else ("system" among them) gives def.
 uint32_t ColourFromText(const char* text, uint32_t def);

@@ -36,8 +36,7 @@ void ReadKey(const char* section, const SettingKey& k) {
     case KeyKind::Colour: {
       char text[50];
       plat::GetProfileString(SettingsFile, section, k.key, "", text, sizeof text);
-      *static_cast<uint32_t*>(k.value) =
-          ColourFromText(text, plat::SystemColour(plat::SysColour::Highlight));
+      *static_cast<uint32_t*>(k.value) = ColourFromText(text, KeyColourOfSystem);
       return;
     }
   }

@@ -9,6 +9,7 @@
 #include "app/shell_state.h"
 #include "notes/window/notes_startup.h"
 #include "platform/profile.h"
+#include "views/verse_list_options.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ std::string KeyText(const SettingKey& k) {
       std::snprintf(number, sizeof number, "%d", std::abs(*static_cast<const int*>(k.value)));
       return number;
     case KeyKind::Colour:
+      // A colour that follows the system's is written as such, so that a later
+      // theme is followed too; files that hold a number stay readable.
+      if (*static_cast<const uint32_t*>(k.value) == KeyColourOfSystem) return "system";
       std::snprintf(number, sizeof number, "%u", *static_cast<const uint32_t*>(k.value));
       return number;
     case KeyKind::Text:

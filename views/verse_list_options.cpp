@@ -4,9 +4,15 @@
 #include "platform/dc.h"
 
 ViewFont VerseListFont = DefaultViewFont;
-plat::Colour KeyHighlightColor = 0;  // until start-up's reset asks the system
+plat::Colour KeyHighlightColor = KeyColourOfSystem;
 
 void ResetVerseListOptions() {
   VerseListFont = DefaultViewFont;
-  KeyHighlightColor = plat::SystemColour(plat::SysColour::Highlight);
+  KeyHighlightColor = KeyColourOfSystem;
+}
+
+// Asked at each paint, so that key words follow a change of the desktop's theme.
+plat::Colour KeyHighlightInk() {
+  return KeyHighlightColor == KeyColourOfSystem ? plat::SystemColour(plat::SysColour::Highlight)
+                                                : KeyHighlightColor;
 }

@@ -8,8 +8,14 @@
 #include "views/view_options.h"
 
 extern ViewFont VerseListFont;          // default DefaultViewFont
-extern plat::Colour KeyHighlightColor;  // the colour of key words, 0x00BBGGRR
+extern plat::Colour KeyHighlightColor;  // the colour of key words, 0x00BBGGRR, or:
+// Key words in the system's selection colour, whatever it is at each paint, until
+// the user picks a colour of their own.
+inline constexpr plat::Colour KeyColourOfSystem = 0xFFFFFFFFu;
 
-// Sets the font and the key-highlight colour to their defaults, the colour being the
-// system's selection-highlight colour.
+// The colour key words are drawn in now.
+plat::Colour KeyHighlightInk();
+
+// Sets the font and the key-highlight colour to their defaults, the colour following
+// the system's selection-highlight colour.
 void ResetVerseListOptions();

@@ -18,7 +18,7 @@ VerseListDcSurface::VerseListDcSurface(plat::Dc dc) : runs_(dc) {
   const plat::Colour windowText = plat::SystemColour(plat::SysColour::WindowText);
   runs_.SetInk(static_cast<int>(ListInk::Normal), windowText, window);
   runs_.SetInk(static_cast<int>(ListInk::Selected), window, windowText);
-  runs_.SetInk(static_cast<int>(ListInk::Key), KeyHighlightColor, window);
+  runs_.SetInk(static_cast<int>(ListInk::Key), KeyHighlightInk(), window);
   oldText_ = plat::SetTextColour(dc, windowText);
   oldBack_ = plat::SetBackColour(dc, window);
 }

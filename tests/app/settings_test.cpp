@@ -40,11 +40,6 @@ std::string Golden(const char* name) {
   return ReadFile(std::string(QUILL_SOURCE_DIR "/tests/app/golden/") + name);
 }
 
-// The system's selection colour as the file writes it.
-std::string SelectionColourText() {
-  return std::to_string(plat::SystemColour(plat::SysColour::Highlight));
-}
-
 // How many lines of the text start with the prefix.
 int LinesStartingWith(const std::string& text, const std::string& prefix) {
   int n = 0;
@@ -123,9 +118,7 @@ TEST_F(SettingsTest, AFirstStartUsesTheDefaultsAndWritesEveryKey) {
   EXPECT_EQ(BookmarkMenuText(1), "Genesis 1:1\tCtrl+1");
   EXPECT_EQ(BookmarkMenuText(10), "Genesis 1:1\tCtrl+0");
   Close();
-  std::string expected = Golden("first_start.ini");
-  expected.replace(expected.find("SELECTION"), 9, SelectionColourText());
-  EXPECT_EQ(ReadFile(Ini()), expected);
+  EXPECT_EQ(ReadFile(Ini()), Golden("first_start.ini"));
 }
 
 // Start-up and the tests reset the search, view and format state; whatever the file
@@ -137,9 +130,7 @@ TEST_F(SettingsTest, TheResetsGiveEachOfTheirKeysItsFirstStartValue) {
   ResetViewState();
   ResetFormatOptions();
   Close();
-  std::string first = Golden("first_start.ini");
-  first.replace(first.find("SELECTION"), 9, SelectionColourText());
-  const auto expected = KeyValues(first);
+  const auto expected = KeyValues(Golden("first_start.ini"));
   const auto written = KeyValues(ReadFile(Ini()));
   // Held by the note sets, the notes pane, the bookmarks and the View commands.
   const std::set<std::string> others = {"MISC/Note",
@@ -192,7 +183,7 @@ TEST_F(SettingsTest, EveryKeyComesBackAsItWasWritten) {
 }
 
 // One row per key: the value a damaged file holds and what the program writes back
-// ("SELECTION": the system's selection colour).
+// ("system": key words follow the system's selection colour).
 struct RangeRow {
   const char* section;
   const char* key;
@@ -227,11 +218,12 @@ const RangeRow RangeRows[] = {
     {"BOOKMARKS", "10", "-1", "0"},
     {"OPTIONS", "Italics", "3", "0"},
     {"OPTIONS", "Paragraph Format", "-1", "1"},
-    {"OPTIONS", "KeyHighlightColor", "red", "SELECTION"},
-    {"OPTIONS", "KeyHighlightColor", "16777216", "SELECTION"},
-    {"OPTIONS", "KeyHighlightColor", "-1", "SELECTION"},
-    {"OPTIONS", "KeyHighlightColor", "12abc", "SELECTION"},
-    {"OPTIONS", "KeyHighlightColor", "16777215", "16777215"},
+    {"OPTIONS", "KeyHighlightColor", "red", "system"},
+    {"OPTIONS", "KeyHighlightColor", "16777216", "system"},
+    {"OPTIONS", "KeyHighlightColor", "-1", "system"},
+    {"OPTIONS", "KeyHighlightColor", "12abc", "system"},
+    {"OPTIONS", "KeyHighlightColor", "system", "system"},
+    {"OPTIONS", "KeyHighlightColor", "16777215", "16777215"},  // as older files hold it
     {"OPTIONS", "ReadWindowFontHeight", "0", "16"},
     {"OPTIONS", "ReadWindowFontHeight", "5000", "16"},
     {"OPTIONS", "ReadWindowFontHeight", "-20", "20"},
@@ -252,9 +244,7 @@ TEST_F(SettingsTest, ValuesOutOfRangeAreWrittenBackInRange) {
     WriteFile(Ini(), std::string("[") + row.section + "]\n" + row.key + "=" + row.bad + "\n");
     ASSERT_NE(Restart(), nullptr) << row.key << "=" << row.bad;
     Close();
-    const std::string clean =
-        std::string(row.clean) == "SELECTION" ? SelectionColourText() : row.clean;
-    EXPECT_EQ(Written(row.section, row.key), clean) << row.key << "=" << row.bad;
+    EXPECT_EQ(Written(row.section, row.key), row.clean) << row.key << "=" << row.bad;
   }
 }
 
@@ -434,9 +424,9 @@ TEST_F(SettingsTest, ChoosersChangeTheirValueOnlyOnOk) {
   SendCommand(CmdFontVerseList);
   EXPECT_EQ(VerseListFont.height, MaxFontHeight);  // as large as the file keeps
   EXPECT_STREQ(VerseListFont.name, "Liberation Sans");
-  const uint32_t colour = KeyHighlightColor;
-  SendCommand(CmdKeyHighlightColor);
-  EXPECT_EQ(KeyHighlightColor, colour);
+  ASSERT_EQ(KeyHighlightColor, KeyColourOfSystem);
+  SendCommand(CmdKeyHighlightColor);  // cancelled: still the system's
+  EXPECT_EQ(KeyHighlightColor, KeyColourOfSystem);
   plat::testing::ScriptColourAnswer(plat::MakeColour(200, 10, 20));
   SendCommand(CmdKeyHighlightColor);
   EXPECT_EQ(KeyHighlightColor, plat::MakeColour(200, 10, 20));

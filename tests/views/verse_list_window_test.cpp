@@ -44,7 +44,7 @@ TEST_F(VerseListWindowTest, PaintsLabelsAndKeyWordsInTheHighlightColour) {
   for (const pt::DrawnText& d : drawn) {
     if (d.text != "faith") continue;
     ++keys;
-    EXPECT_EQ(d.textColour, KeyHighlightColor);
+    EXPECT_EQ(d.textColour, plat::SystemColour(plat::SysColour::Highlight));
     EXPECT_EQ(d.font.weight, 700);
   }
   EXPECT_GT(keys, 1);
