@@ -55,7 +55,8 @@ extern int SearchWordCount;
 extern char PhraseText[SearchTextSize];
 
 // Results of the last confirmed search, changed only by the result gathering
-// (search_results.cpp) and by the note cross-reference lists, which refill VerseList.
+// (search_results.cpp, strongs_search.cpp) and by the note cross-reference lists,
+// which refill VerseList.
 extern int VerseList[VerseListCapacity];
 extern int VerseListCount;
 extern int OccurrenceCount;

@@ -127,7 +127,7 @@ TEST_F(CliText, BadArgumentsPrintUsage) {
       {Data + "ref", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] ref [--one] TEXT\n"},
       {Data + "ref --one", 2, "",
        "usage: quillmere-cli [--data DIR] [--cp1252] ref [--one] TEXT\n"},
-      {Data + "text", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] text FIRST [LAST]\n"},
+      {Data + "text", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] text [--strongs] FIRST [LAST]\n"},
       {Data + "text x", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] text"},
       {Data + "text -1", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] text"},
       {Data + "text 31102", 2, "", "usage: quillmere-cli [--data DIR] [--cp1252] text"},

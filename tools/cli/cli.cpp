@@ -12,6 +12,7 @@
 
 #include "notes/first_start.h"
 #include "platform/encoding.h"
+#include "strongs/strongs_data.h"
 #include "text/data_files.h"
 #include "text/data_places.h"
 
@@ -20,24 +21,37 @@ bool CliCp1252 = false;
 
 namespace {
 
-// Loads the five data files of a folder ("" for the current one) and comes back
-// to the current folder. Returns false after telling standard error which file or
-// folder failed.
-bool LoadDataIn(const char* folder) {
+// The folder the data files were loaded from ("" for the current one).
+std::string DataFolder;
+
+// Runs load in folder ("" for the current one) and comes back to the current
+// folder. Returns false when the folder cannot be entered or left, after saying
+// so, or when load fails.
+template <class Load>
+bool InFolder(const char* folder, Load load) {
   int here = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder[0] != '\0' && (here < 0 || chdir(folder) != 0)) {
     std::fprintf(stderr, "quillmere-cli: cannot open the data folder %s\n", folder);
     if (here >= 0) close(here);
     return false;
   }
-  const char* failed = "";
-  const char* problem = "";
-  bool loaded = LoadDataFiles(&failed, &problem);
+  bool loaded = load();
   if (here >= 0) {
     if (folder[0] != '\0' && fchdir(here) != 0) loaded = false;
     close(here);
   }
-  if (!loaded)
+  return loaded;
+}
+
+// Loads the five data files of a folder ("" for the current one) and comes back
+// to the current folder. Returns false after telling standard error which file or
+// folder failed.
+bool LoadDataIn(const char* folder) {
+  const char* failed = nullptr;
+  const char* problem = "";
+  DataFolder = folder;
+  const bool loaded = InFolder(folder, [&] { return LoadDataFiles(&failed, &problem); });
+  if (!loaded && failed)
     std::fprintf(stderr, "quillmere-cli: cannot load the data: %s %s\n", failed, problem);
   return loaded;
 }
@@ -54,6 +68,15 @@ void PrintLines(const std::string& text) {
 }
 
 }  // namespace
+
+bool LoadCliStrongs() {
+  std::string problem;
+  if (InFolder(DataFolder.c_str(), [&] { return LoadStrongsData(&problem); })) return true;
+  if (!problem.empty())
+    std::fprintf(stderr, "quillmere-cli: the Strong's numbers cannot be used: %s\n",
+                 problem.c_str());
+  return false;
+}
 
 bool LoadCliData() {
   if (CliDataFolder != nullptr) return LoadDataIn(CliDataFolder);

@@ -28,6 +28,7 @@ int RunRefs(int argc, char** argv);
 int RunList(int argc, char** argv);
 int RunXrefs(int argc, char** argv);
 int RunNotes(int argc, char** argv);
+int RunStrongs(int argc, char** argv);
 
 constexpr int ExitFailure = 1;  // the command ran and failed (e.g. no reference)
 constexpr int ExitUsage = 2;    // a bad argument
@@ -54,6 +55,9 @@ int RunCompanion(int argc, char** argv, CliEnd end = CliEnd::ReleaseData);
 // False after telling standard error what failed and, when no folder held the
 // data, which folders were looked in.
 bool LoadCliData();
+// Loads the Strong's files from the folder LoadCliData loaded the data from (which
+// must have succeeded). False after telling standard error which file failed.
+bool LoadCliStrongs();
 
 // The notes commands' folder: the current folder when --data was given or the
 // current folder holds data files, else the user's data folder, made and given

@@ -5,10 +5,15 @@
 // The commands in the order the usage lists them.
 const CliCommand CliCommands[] = {
     {"ref", RunRef, "ref [--one] TEXT", "the first and last verse index of a reference"},
-    {"text", RunText, "text FIRST [LAST]", "the texts of verses by index"},
+    {"text", RunText, "text [--strongs] FIRST [LAST]",
+     "the texts of verses by index, with their Strong's numbers"},
     {"search", RunSearch,
      "search [--mode all|any|one] [--case] [--substring] [--range TEXT] [--marked] TEXT",
      "a word search"},
+    {"strongs", RunStrongs,
+     "strongs [--range TEXT] [--marked] NUMBER | strongs --renderings NUMBER | strongs --entry "
+     "NUMBER",
+     "the verses of a Strong's number, its renderings or its lexicon entry"},
     {"phrase", RunPhrase, "phrase [--case] [--substring] [--range TEXT] [--marked] TEXT",
      "a phrase search"},
     {"render", RunRender,

@@ -17,8 +17,10 @@ _quillmere_cli() {
     --first|--subsequent) COMPREPLY=($(compgen -W "full partial none" -- "$cur")); return ;;
   esac
   case $command in
-    "") COMPREPLY=($(compgen -W "--data --cp1252 --help --version ref text search phrase render refs list xrefs notes" -- "$cur")) ;;
+    "") COMPREPLY=($(compgen -W "--data --cp1252 --help --version ref text search strongs phrase render refs list xrefs notes" -- "$cur")) ;;
     ref) COMPREPLY=($(compgen -W "--one" -- "$cur")) ;;
+    text) COMPREPLY=($(compgen -W "--strongs" -- "$cur")) ;;
+    strongs) COMPREPLY=($(compgen -W "--range --marked --renderings --entry" -- "$cur")) ;;
     search) COMPREPLY=($(compgen -W "--mode --case --substring --range --marked" -- "$cur")) ;;
     phrase) COMPREPLY=($(compgen -W "--case --substring --range --marked" -- "$cur")) ;;
     render) COMPREPLY=($(compgen -W "--first --subsequent --after --no-line-breaks --no-paragraph-marks --brackets" -- "$cur")) ;;

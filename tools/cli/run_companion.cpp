@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "strongs/strongs_data.h"
 #include "text/data_files.h"
 #include "tools/cli/cli.h"
 
@@ -46,7 +47,7 @@ int RunCompanion(int argc, char** argv, CliEnd end) {
       std::fprintf(stderr, "quillmere-cli: damaged data: %s %s\n", UseFaultFile, UseFaultProblem);
       code = ExitNoData;
     }
-    if (end == CliEnd::ReleaseData) ReleaseDataFiles();
+    if (end == CliEnd::ReleaseData) ReleaseStrongsData(), ReleaseDataFiles();
     return code;
   }
   PrintUsage(nullptr);

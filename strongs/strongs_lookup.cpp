@@ -1,0 +1,78 @@
+// Span texts, verses with their numbers, renderings and span marking.
+#include "strongs/strongs_lookup.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "strongs/strongs_data.h"
+#include "strongs/strongs_number.h"
+#include "text/verse_text.h"
+
+std::string SpanWords(int v, const SpanRecord& span) {
+  std::string words;
+  const char* text = VerseText(v);
+  for (uint16_t at = span.start; at < span.end; ++at) {
+    if (text[at] != '[' && text[at] != ']') words.push_back(text[at]);
+  }
+  return words;
+}
+
+std::string TextWithNumbers(int v) {
+  const char* text = VerseText(v);
+  const size_t length = std::strlen(text);
+  const SpanRun spans = VerseSpans(v);
+  // The numbers in the order their spans end, stable for spans ending together.
+  std::vector<const SpanRecord*> byEnd;
+  for (uint32_t s = 0; s < spans.count; ++s) byEnd.push_back(&spans.spans[s]);
+  std::stable_sort(byEnd.begin(), byEnd.end(),
+                   [](const SpanRecord* a, const SpanRecord* b) { return a->end < b->end; });
+  std::string out;
+  size_t at = 0;
+  for (const SpanRecord* span : byEnd) {
+    out.append(text + at, span->end - at);
+    at = span->end;
+    out.push_back('<');
+    out.append(FormatStrongsNumber(span->code));
+    out.push_back('>');
+  }
+  out.append(text + at, length - at);
+  return out;
+}
+
+std::vector<Rendering> StrongsRenderings(uint16_t code) {
+  std::map<std::string, int> counts;
+  const EntryRun run = NumberSpans(code);
+  for (uint32_t e = 0; e < run.count; ++e)
+    counts[SpanWords(SpanVerse(run.spans[e]), SpanAt(run.spans[e]))]++;
+  std::vector<Rendering> renderings;
+  for (const auto& [text, count] : counts) renderings.push_back({text, count});
+  std::stable_sort(renderings.begin(), renderings.end(),
+                   [](const Rendering& a, const Rendering& b) { return a.count > b.count; });
+  return renderings;
+}
+
+int MarkStrongsSpans(int v, uint16_t code, char* out, size_t capacity) {
+  const char* text = VerseText(v);
+  const size_t length = std::strlen(text);
+  const SpanRun spans = VerseSpans(v);
+  size_t used = 0;
+  const auto put = [&](char c) {
+    if (used + 1 < capacity) out[used++] = c;
+  };
+  int marked = 0;
+  size_t at = 0;
+  for (uint32_t s = 0; s < spans.count; ++s) {
+    const SpanRecord& span = spans.spans[s];
+    // A span inside one already marked stays inside its braces.
+    if (span.code != code || span.start < at) continue;
+    for (; at < span.start; ++at) put(text[at]);
+    put('{');
+    for (; at < span.end; ++at) put(text[at]);
+    put('}');
+    marked++;
+  }
+  for (; at < length; ++at) put(text[at]);
+  if (capacity > 0) out[used] = '\0';
+  return marked;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the Strong's features show of the loaded files (strongs_data.h): the text
+// of a span, a verse with its numbers, the renderings of a number, a verse's
+// spans of one number marked.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "strongs/strongs_format.h"
+
+// The words of span in verse v's stored text, the italics brackets removed.
+std::string SpanWords(int v, const SpanRecord& span);
+
+// Verse v's stored text with each span's number in angle brackets right after
+// it ("In the beginning<H7225> God<H430>"); the text alone before loading.
+std::string TextWithNumbers(int v);
+
+// How the text renders a number: each distinct span text (SpanWords) with its
+// count, count descending, then text in byte order. Empty for a number no verse
+// carries.
+struct Rendering {
+  std::string text;
+  int count;
+};
+std::vector<Rendering> StrongsRenderings(uint16_t code);
+
+// Copies verse v's stored text into out (capacity bytes with the zero byte) with
+// braces around each span of code, as key words are marked; a text that would not
+// fit is cut. Returns the number of spans marked.
+int MarkStrongsSpans(int v, uint16_t code, char* out, size_t capacity);
