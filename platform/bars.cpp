@@ -172,11 +172,28 @@ class TabsWidget : public QWidget {
     bar->setElideMode(Qt::ElideRight);
     bar->setDrawBase(true);
     bar->setProperty(TabRowProperty, true);
+    bar->installEventFilter(this);
   }
   QTabBar* bar;
   bool programmatic = false;
 
  protected:
+  // A tab's tooltip gives its whole name, which an elided label may cut, then its
+  // description on a line of its own.
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != bar || e->type() != QEvent::ToolTip) return QWidget::eventFilter(watched, e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    const int index = bar->tabAt(help->pos());
+    if (index < 0) {
+      QToolTip::hideText();
+      return true;
+    }
+    QString tip = bar->accessibleTabName(index);
+    if (tip.isEmpty()) tip = bar->tabText(index);
+    if (!bar->tabToolTip(index).isEmpty()) tip += QLatin1Char('\n') + bar->tabToolTip(index);
+    QToolTip::showText(help->globalPos(), tip, bar, bar->tabRect(index));
+    return true;
+  }
   void resizeEvent(QResizeEvent*) override {
     bar->setGeometry(0, 0, width(), bar->sizeHint().height());
     bar->lower();

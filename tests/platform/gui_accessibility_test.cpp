@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTabBar>
+#include <QToolTip>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -377,6 +378,15 @@ TEST(GuiAccessibilityBars, TabsStayInSightAndOnlyTheFocusedRowHasAFocusedTab) {
   EXPECT_EQ(marked->text(QAccessible::Name), QStringLiteral("A long note set name 2"));
   EXPECT_EQ(marked->text(QAccessible::Description), QStringLiteral("has a note"));
   EXPECT_EQ(row->child(3)->text(QAccessible::Name), QStringLiteral("A long note set name 3"));
+  // The tooltip of an elided tab gives its whole name, and the description after it.
+  for (int i : {2, 3}) {
+    const QPoint at = bar->tabRect(i).center();
+    QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QCoreApplication::sendEvent(bar, &help);
+    EXPECT_EQ(QToolTip::text(), i == 2 ? QStringLiteral("A long note set name 2\nhas a note")
+                                       : QStringLiteral("A long note set name 3"));
+    QToolTip::hideText();
+  }
   EXPECT_TRUE(marked->state().selected);
   EXPECT_FALSE(row->child(3)->state().selected);
   QTabBar* otherBar = nullptr;
