@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "notes/note_files.h"
 #include "notes/note_save.h"
 #include "notes/note_sets.h"
 #include "notes/window/notes_links.h"
@@ -41,18 +42,31 @@ NoteSaveResult SaveRetryingWhileBusy(const std::string& text) {
   }
 }
 
-// The editor's text, at most 65,533 bytes and never past a zero byte, which a note
-// cannot hold.
+// The editor's whole text, never past a zero byte, which a note cannot hold.
 std::string EditorText() {
-  std::string text = plat::RichText(NotesLinks.noteEditor, MaxNoteLength);
+  std::string text = plat::RichText(NotesLinks.noteEditor);
   text.resize(std::strlen(text.c_str()));
   return text;
+}
+
+// A text longer than a note can hold (a long paste) is not saved cut: the user is
+// told by how much it passes the limit, and it stays in the editor to be shortened.
+// True when refused.
+bool RefuseOverLongText(const std::string& text) {
+  if (text.size() <= size_t(MaxNoteLength)) return false;
+  const std::string message =
+      "This note is " + WithCommas(text.size()) + " characters long, more than a note can hold (" +
+      WithCommas(MaxNoteLength) + "; a line break counts as two). Shorten it by " +
+      WithCommas(text.size() - MaxNoteLength) + " characters, then save it again.";
+  plat::ShowMessage(ShellLinks.mainWindow, message, "Error", plat::MessageIcon::Stop);
+  return true;
 }
 
 }  // namespace
 
 bool SaveEditedNote() {
   const std::string text = EditorText();
+  if (RefuseOverLongText(text)) return false;
   const NoteSaveResult result = SaveRetryingWhileBusy(text);
   if (result == NoteSaveResult::NotesBusy) return false;
   if (result != NoteSaveResult::Saved) {

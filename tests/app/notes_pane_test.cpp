@@ -121,10 +121,38 @@ TEST_F(NotesTest, SavingAnEmptyEditorEmptiesTheNote) {
   EXPECT_FALSE(HasNote(0));
 }
 
-TEST_F(NotesTest, ANoteLongerThanANoteHoldsIsCutWhenSaved) {
+// A paste of 78,000 characters was saved cut to 65,533 without a word. A text past
+// the limit is refused by Save with its length and the excess, the old note stays,
+// and the editor keeps the whole text; one at the limit, line breaks counted as two
+// bytes, is saved whole.
+TEST_F(NotesTest, ANoteLongerThanANoteHoldsIsNotSavedCut) {
+  MakeSetFiles("My Notes", {{0, "old"}});
   Start();
-  WriteNote(std::string(70000, 'x'));
-  EXPECT_EQ(StoredNote(0, 0), std::string(65533, 'x'));
+  WriteNote(std::string(78000, 'x'));
+  ASSERT_EQ(plat::testing::ShownMessages().size(), 1u);
+  EXPECT_EQ(plat::testing::ShownMessages()[0].text,
+            "This note is 78,000 characters long, more than a note can hold (65,533; a line "
+            "break counts as two). Shorten it by 12,467 characters, then save it again.");
+  EXPECT_EQ(StoredNote(0, 0), "old");
+  EXPECT_TRUE(NoteEditing);
+  EXPECT_EQ(plat::RichText(NoteEditor).size(), 78000u);
+  PressEditorButton(NoteCancelButton);
+  const struct {
+    std::string text;
+    bool saved;
+  } rows[] = {
+      {std::string(65533, 'x'), true},
+      {std::string(65534, 'x'), false},
+      {std::string(65531, 'x') + "\r\n", true},
+      {std::string(65532, 'x') + "\r\n", false},
+  };
+  for (const auto& r : rows) {
+    const size_t told = plat::testing::ShownMessages().size();
+    WriteNote(r.text);
+    EXPECT_EQ(StoredNote(0, 0) == r.text, r.saved) << r.text.size();
+    EXPECT_EQ(plat::testing::ShownMessages().size() == told, r.saved) << r.text.size();
+    if (NoteEditing) PressEditorButton(NoteCancelButton);
+  }
 }
 
 bool FailWrites(plat::testing::FileCall call) {
