@@ -1,6 +1,7 @@
 // Create, rename and delete: a note set's files on disk and its table entry.
 #include "notes/note_set_files.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -109,9 +110,23 @@ void FillEmptyEntry(int set, const std::string& name, const plat::FileStamp& sta
 }  // namespace
 
 // A name is used as the start of a file name in the working folder, so it may hold
-// no "/" (which would reach another folder) and no more than 98 characters.
+// no "/" (which would reach another folder) and no more than 98 characters; an
+// empty one would make hidden files and a tab without a label.
 bool IsSafeSetName(const char* name) {
-  return std::strchr(name, '/') == nullptr && std::strlen(name) <= size_t(MaxSetNameLength);
+  return name[0] != '\0' && std::strchr(name, '/') == nullptr &&
+         std::strlen(name) <= size_t(MaxSetNameLength);
+}
+
+std::string SetNameTaken(const char* name, int except) {
+  for (int set = 0; set < NoteSetTable.setCount; ++set)
+    if (set != except && SetName(set) == name)
+      return std::string("a note set called \"") + name + "\" exists already";
+  for (const char* extension : {NotesExtension, IndexExtension}) {
+    std::string file = name + std::string(extension);
+    if (except >= 0 && file == SetFileName(except, extension)) continue;
+    if (plat::NameKindError(file.c_str()) != ENOENT) return "the file " + file + " exists already";
+  }
+  return "";
 }
 
 // Creates an empty set called name as the last set; the table changes only when

@@ -14,8 +14,14 @@ enum class NoteSetChange {
   DeletedDevotional  // done, and the devotional set is gone: remove the Devotional menu
 };
 
-// True when name, followed by an extension, names a file of the working folder.
+// True when name, followed by an extension, names a file of the working folder: it
+// is not empty (which would make the hidden files ".nmd" and ".nmi"), holds no "/"
+// and at most 98 characters.
 bool IsSafeSetName(const char* name);
+// What keeps name from being given to a set, beside the sets of the table other than
+// set except and the files of the folder: "a note set called "X" exists already",
+// or "the file X.nmd exists already"; empty when the name is free.
+std::string SetNameTaken(const char* name, int except = -1);
 
 // Creates the files of a new empty set and appends it as the last set; currentSet
 // does not change. CreateFailed when either file exists or cannot be made; *failure

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/encoding.h"
 #include "platform/keyboard_return.h"
 #include "platform/native.h"
 
@@ -351,6 +352,17 @@ std::string ItemText(Window dialog, int id, int maxBytes) {
   if (maxBytes <= 0) return {};
   if (static_cast<int>(text.size()) > maxBytes - 1) text.resize(maxBytes - 1);
   return text;
+}
+
+// The line edit's text as typed: a character that cp1252 has no byte for (which
+// ItemText shows as "?") makes it false. Any other kind of item is true.
+bool ItemTextFitsCp1252(Window dialog, int id) {
+  Window item = ChildById(dialog, id);
+  auto* line = item ? qobject_cast<QLineEdit*>(ClientOf(item)) : nullptr;
+  if (!line) return true;
+  for (char32_t cp : line->text().toUcs4())
+    if (CodePointToCp1252(cp) < 0) return false;
+  return true;
 }
 
 // Checks or unchecks the dialog's button with this ID; nothing without one.

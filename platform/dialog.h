@@ -58,6 +58,9 @@ Window DialogItemWindow(Window dialog, int id);
 void SetItemText(Window dialog, int id, std::string_view cp1252);
 // The item's text cut to maxBytes - 1 bytes, as a fixed buffer would hold it.
 std::string ItemText(Window dialog, int id, int maxBytes);
+// False when the item is a text field whose text holds a character that cp1252 has
+// no byte for, which ItemText gives as "?".
+bool ItemTextFitsCp1252(Window dialog, int id);
 void CheckItem(Window dialog, int id, bool checked);
 bool IsItemChecked(Window dialog, int id);
 

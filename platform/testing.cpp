@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -249,6 +250,12 @@ void DriveNextDialog(DialogDriver driver) {
 const std::vector<std::string>& RunDialogNames() {
   return g_layer.seams.dialogNames;
 }
+void TypeItemTextUtf8(Window dialog, int id, std::string_view utf8) {
+  Window item = ChildById(dialog, id);
+  if (auto* line = item ? qobject_cast<QLineEdit*>(ClientOf(item)) : nullptr)
+    line->setText(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}
+
 void PressButton(Window dialog, int id) {
   ClickButton(ChildById(dialog, id));
 }

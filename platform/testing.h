@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -125,6 +126,9 @@ void PumpEvents();
 // Sends a key press and release to a window as the keyboard would, so the
 // accelerators see it first.
 void SendKey(Window w, int key, int modifiers = ModNone);
+// Puts UTF-8 text into a dialog's text field as a user types it, characters that
+// cp1252 lacks included; nothing for another kind of item.
+void TypeItemTextUtf8(Window dialog, int id, std::string_view utf8);
 void SendChar(Window w, char cp1252);
 enum class Button : int { Left, Right, Back, Forward };
 void Click(Window w, int x, int y, Button b = Button::Left);

@@ -1,5 +1,6 @@
 // Create New Note Set, Delete Current Note Set and Rename Current Note Set: their
 // dialogs, questions and messages around the note-set engine.
+#include <cctype>
 #include <string>
 
 #include "notes/note_messages.h"
@@ -50,20 +51,60 @@ void ReportChange(NoteSetChange change, bool renaming) {
 }
 
 // The new set's files are made and it becomes the last tab; the current set stays.
+// A name that is taken is refused with "Error creating note files" and what took
+// it; another failure names the file and the system's reason.
 void ApplyCreate(const std::string& name) {
-  const NoteSetChange change = CreateNoteSet(name.c_str());
+  const std::string taken = SetNameTaken(name.c_str());
+  if (!taken.empty()) {
+    plat::ShowMessage(ShellLinks.mainWindow,
+                      std::string(note_messages::CreateFailed) + ": " + taken, nullptr,
+                      MessageIcon::Stop);
+    return;
+  }
+  std::string failure;
+  const NoteSetChange change = CreateNoteSet(name.c_str(), &failure);
   if (change == NoteSetChange::Done) {
     const int set = NoteSetTable.setCount - 1;
     plat::TabInsert(NotesLinks.notesTabs, set, SetName(set));
+  } else if (change == NoteSetChange::CreateFailed && !failure.empty()) {
+    plat::ShowMessage(ShellLinks.mainWindow,
+                      std::string(note_messages::CreateFailed) + ": " + failure, nullptr,
+                      MessageIcon::Stop);
+    return;
   }
   ReportChange(change, false);
 }
 
-// The current set's files take the new name and the tabs are rebuilt.
+// The current set's files take the new name and the tabs are rebuilt. A name that
+// another set or file has is refused with the rename's message and what took it.
 void ApplyRename(const std::string& name) {
+  const std::string taken = SetNameTaken(name.c_str(), NoteSetTable.currentSet);
+  if (!taken.empty()) {
+    std::string sentence = taken + ".";
+    sentence[0] = char(std::toupper(static_cast<unsigned char>(sentence[0])));
+    const std::string text = std::string(note_messages::RenameFailed) + "\n\n" + sentence;
+    plat::ShowMessage(ShellLinks.mainWindow, text, "Error", MessageIcon::Stop);
+    return;
+  }
   const NoteSetChange change = RenameCurrentNoteSet(name.c_str());
   if (change == NoteSetChange::Done) RebuildNoteSetTabs();
   ReportChange(change, true);
+}
+
+// A name the note-set files cannot be given is told at once, with the dialog still
+// open for another: an empty one, and one with characters that cp1252 lacks (they
+// would become "?" on the tab and on disk). True when the typed name may be used.
+bool NameCanBeUsed(plat::Window dialog) {
+  const char* problem = nullptr;
+  if (plat::ItemText(dialog, NoteDialogNameField, NoteDialogFieldChars + 1).empty())
+    problem = "A note set needs a name. Type one, or press Cancel.";
+  else if (!plat::ItemTextFitsCp1252(dialog, NoteDialogNameField))
+    problem =
+        "A note set's name can hold only the letters and signs of Western European languages "
+        "(Windows-1252); the name typed holds others. Type another, or press Cancel.";
+  if (problem == nullptr) return true;
+  plat::ShowMessage(dialog, problem, "Error", MessageIcon::Stop);
+  return false;
 }
 
 // OK keeps the name (up to 98 characters) for the command, which acts on it once the
@@ -72,6 +113,7 @@ void ApplyRename(const std::string& name) {
 plat::Result OnNameDialogCommand(plat::Window dialog, int id, const char* helpTopic) {
   switch (id) {
     case NoteDialogOk:
+      if (!NameCanBeUsed(dialog)) return 1;
       TypedSetName = plat::ItemText(dialog, NoteDialogNameField, NoteDialogFieldChars + 1);
       plat::EndDialog(dialog, NoteDialogOk);
       return 1;

@@ -95,14 +95,71 @@ TEST_F(NotesTest, CreateAddsTheLastTabWithoutSelectingIt) {
 
 TEST_F(NotesTest, CreateRefusesANameThatExistsOrLeavesTheFolder) {
   Start();
-  for (const char* name : {"My Notes", "../elsewhere", "sub/set"}) {
-    TypeAndOk(NoteDialogNameField, name);
+  testsupport::WriteFile("Orphan.nmd", "left behind");
+  const struct {
+    const char* name;
+    const char* message;
+  } rows[] = {
+      {"My Notes", "Error creating note files: a note set called \"My Notes\" exists already"},
+      {"Orphan", "Error creating note files: the file Orphan.nmd exists already"},
+      {"../elsewhere", "Error creating note files"},
+      {"sub/set", "Error creating note files"},
+  };
+  for (const auto& r : rows) {
+    TypeAndOk(NoteDialogNameField, r.name);
     Command(CmdCreateNoteSet);
-    EXPECT_EQ(LastMessage(), "Error creating note files") << name;
+    EXPECT_EQ(LastMessage(), r.message) << r.name;
     EXPECT_EQ(ShownMessages().back().icon, plat::MessageIcon::Stop);
   }
   EXPECT_EQ(plat::TabCount(NotesTabs), 1);
   EXPECT_FALSE(plat::FileExists("../elsewhere.nmd"));
+  EXPECT_EQ(testsupport::ReadFile("Orphan.nmd"), "left behind");
+}
+
+// A name with characters that Windows-1252 lacks became "Agape ?????" on the tab and
+// on disk, and an empty one made the hidden files ".nmd" and ".nmi" and a tab
+// without a label. Both are refused at OK, over the dialog, which stays open for
+// another name; Cancel then makes nothing.
+TEST_F(NotesTest, CreateAndRenameRefuseNamesTheFilesCannotKeep) {
+  Start();
+  const struct {
+    const char* utf8;
+    const char* message;
+  } rows[] = {
+      {"Agape \xE1\xBC\x80\xCE\xB3\xE1\xBD\xB1\xCF\x80\xCE\xB7",
+       "A note set's name can hold only the letters and signs of Western European languages "
+       "(Windows-1252); the name typed holds others. Type another, or press Cancel."},
+      {"", "A note set needs a name. Type one, or press Cancel."},
+  };
+  for (int command : {CmdCreateNoteSet, CmdRenameNoteSet}) {
+    for (const auto& r : rows) {
+      bool stayedOpen = false;
+      size_t told = ShownMessages().size();
+      DriveNextDialog([&](plat::Window d) {
+        plat::testing::TypeItemTextUtf8(d, NoteDialogNameField, r.utf8);
+        plat::testing::PressButton(d, NoteDialogOk);
+        stayedOpen = plat::IsWindowAlive(d);
+        plat::testing::PressButton(d, NoteDialogCancel);
+      });
+      Command(command);
+      EXPECT_TRUE(stayedOpen) << r.message;
+      ASSERT_EQ(ShownMessages().size(), told + 1) << r.message;
+      EXPECT_EQ(ShownMessages().back().text, r.message);
+      EXPECT_TRUE(ShownMessages().back().hadOwner);
+    }
+  }
+  EXPECT_EQ(plat::TabCount(NotesTabs), 1);
+  EXPECT_EQ(plat::TabText(NotesTabs, 0), "My Notes");
+  EXPECT_FALSE(plat::FileExists(".nmd"));
+  EXPECT_FALSE(plat::FileExists(".nmi"));
+  // Windows-1252 letters beyond ASCII are kept as they are.
+  DriveNextDialog([](plat::Window d) {
+    plat::testing::TypeItemTextUtf8(d, NoteDialogNameField, "\xC3\x89tudes");
+    plat::testing::PressButton(d, NoteDialogOk);
+  });
+  Command(CmdCreateNoteSet);
+  ASSERT_EQ(plat::TabCount(NotesTabs), 2);
+  EXPECT_EQ(plat::TabText(NotesTabs, 1), "\xC9tudes");
 }
 
 TEST_F(NotesTest, RenameShowsTheSetInItsTitleAndRenamesTheFiles) {
@@ -127,6 +184,22 @@ TEST_F(NotesTest, RenameShowsTheSetInItsTitleAndRenamesTheFiles) {
   Command(CmdRenameNoteSet);
   EXPECT_EQ(LastMessage(),
             "Rename failed. Make sure the note set files are not in use by another program.");
+  EXPECT_EQ(plat::TabText(NotesTabs, 0), "Journal");
+  // Onto another set's name: the same text, and what happened.
+  TypeAndOk(NoteDialogNameField, "Other");
+  Command(CmdCreateNoteSet);
+  TypeAndOk(NoteDialogNameField, "Other");
+  Command(CmdRenameNoteSet);
+  EXPECT_EQ(LastMessage(),
+            "Rename failed. Make sure the note set files are not in use by another program.\n\n"
+            "A note set called \"Other\" exists already.");
+  EXPECT_EQ(ShownMessages().back().caption, "Error");
+  EXPECT_EQ(plat::TabText(NotesTabs, 0), "Journal");
+  EXPECT_EQ(StoredNoteIn("Journal", 0), "kept");
+  TypeAndOk(NoteDialogNameField, "Journal");  // its own name: nothing to do
+  const size_t told = ShownMessages().size();
+  Command(CmdRenameNoteSet);
+  EXPECT_EQ(ShownMessages().size(), told);
   EXPECT_EQ(plat::TabText(NotesTabs, 0), "Journal");
 }
 

@@ -445,10 +445,14 @@ TEST_F(NoteSetsTest, CreateFailuresLeaveTheTableAndOtherFilesAlone) {
   EXPECT_FALSE(plat::FileExists("../Outside.nmd"));
 }
 
-TEST_F(NoteSetsTest, AnEmptyNameMakesHiddenFilesThatStartUpFindsAgain) {
+// An empty name made the hidden files ".nmd" and ".nmi" and a tab without a label;
+// it is refused. Such files made before are still found as a set.
+TEST_F(NoteSetsTest, AnEmptyNameIsRefusedAndOldHiddenFilesAreStillFound) {
   DiscoverNoteSets();
-  ASSERT_EQ(CreateNoteSet(""), NoteSetChange::Done);
-  EXPECT_TRUE(plat::FileExists(".nmd"));
+  EXPECT_EQ(CreateNoteSet(""), NoteSetChange::BadName);
+  EXPECT_FALSE(plat::FileExists(".nmd"));
+  EXPECT_FALSE(plat::FileExists(".nmi"));
+  WriteNoteSet("", {{0, "hidden"}});
   DiscoverNoteSets();
   EXPECT_EQ(Names(), "|My Notes");
 }

@@ -101,7 +101,10 @@ class ProgramNotesWritesTest : public NotesTest {
               TypeAndOk("Sermons");
               return MessagesOf(CmdCreateNoteSet);
             },
-            {note_messages::CreateFailed}, {note_messages::CreateFailed}),
+            {note_messages::CreateFailed,
+             std::string(note_messages::CreateFailed) + ": Sermons.nmd: Input/output error",
+             std::string(note_messages::CreateFailed) + ": Sermons.nmi: Input/output error"},
+            {note_messages::CreateFailed}),
         Row(
             "rename",
             [] {
