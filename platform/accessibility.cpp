@@ -9,8 +9,12 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -162,6 +166,130 @@ class PaintedText : public QAccessibleWidget, public QAccessibleTextInterface {
   int selStart_ = 0, selEnd_ = 0;  // equal: nothing selected
 };
 
+// A rich edit as Qt presents a plain-text view, but with each character's real
+// place on the screen and the lines as they are laid out: Qt's own gives every
+// character the height of the first line and finds none under a point, so that
+// magnifiers and screen readers could not follow the caret. Offsets are characters
+// of the view's plain text.
+class RichTextFace : public QAccessibleWidget,
+                     public QAccessibleTextInterface,
+                     public QAccessibleEditableTextInterface {
+ public:
+  explicit RichTextFace(QPlainTextEdit* edit)
+      : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface && !Edit()->isReadOnly())
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.multiLine = s.selectableText = true;
+    s.readOnly = Edit()->isReadOnly();
+    s.editable = !s.readOnly;
+    return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return Edit()->toPlainText();
+    return QAccessibleWidget::text(t);
+  }
+
+  QString text(int start, int end) const override {
+    const QString all = Edit()->toPlainText();
+    start = std::clamp(start, 0, static_cast<int>(all.size()));
+    end = std::clamp(end, start, static_cast<int>(all.size()));
+    return all.mid(start, end - start);
+  }
+  int characterCount() const override { return Edit()->document()->characterCount() - 1; }
+
+  void selection(int index, int* start, int* end) const override {
+    QTextCursor c = Edit()->textCursor();
+    bool any = index == 0 && c.hasSelection();
+    *start = any ? c.selectionStart() : 0;
+    *end = any ? c.selectionEnd() : 0;
+  }
+  int selectionCount() const override { return Edit()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override {
+    QTextCursor c = Edit()->textCursor();
+    c.clearSelection();
+    Edit()->setTextCursor(c);
+  }
+  void setSelection(int, int start, int end) override {
+    QTextCursor c = CursorAt(start);
+    c.setPosition(Clamped(end), QTextCursor::KeepAnchor);
+    Edit()->setTextCursor(c);
+  }
+  int cursorPosition() const override { return Edit()->textCursor().position(); }
+  void setCursorPosition(int position) override { Edit()->setTextCursor(CursorAt(position)); }
+
+  // Where the character is drawn, in screen pixels; empty when it is scrolled out.
+  QRect characterRect(int offset) const override {
+    QTextCursor c = CursorAt(offset);
+    QRect r = Edit()->cursorRect(c);
+    const QString ch = text(offset, offset + 1);
+    r.setWidth(ch.isEmpty() || ch == QLatin1String("\n")
+                   ? 1
+                   : Edit()->fontMetrics().horizontalAdvance(ch));
+    if (!Edit()->viewport()->rect().intersects(r)) return {};
+    return QRect(Edit()->viewport()->mapToGlobal(r.topLeft()), r.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = Edit()->viewport()->mapFromGlobal(point);
+    if (!Edit()->viewport()->rect().contains(local)) return -1;
+    return Edit()->cursorForPosition(local).position();
+  }
+  void scrollToSubstring(int start, int) override {
+    Edit()->setTextCursor(CursorAt(start));
+    Edit()->ensureCursorVisible();
+  }
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+  // A line is a line as laid out, a wrapped one included; other units are Qt's.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                       int* end) const override {
+    if (type == QAccessible::LineBoundary && LineAround(offset, start, end)) {
+      return text(*start, *end);
+    }
+    return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+  }
+
+  void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int start, int end, const QString& text) override {
+    if (Edit()->isReadOnly()) return;
+    QTextCursor c = CursorAt(start);
+    c.setPosition(Clamped(end), QTextCursor::KeepAnchor);
+    c.insertText(text);
+  }
+
+ private:
+  QPlainTextEdit* Edit() const { return static_cast<QPlainTextEdit*>(widget()); }
+  int Clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+  QTextCursor CursorAt(int offset) const {
+    QTextCursor c(Edit()->document());
+    c.setPosition(Clamped(offset));
+    return c;
+  }
+  // The laid-out line holding the offset; false when its paragraph is not laid out.
+  bool LineAround(int offset, int* start, int* end) const {
+    const QTextBlock block = Edit()->document()->findBlock(Clamped(offset));
+    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+    if (!layout || layout->lineCount() == 0) return false;
+    const QTextLine line = layout->lineForTextPosition(Clamped(offset) - block.position());
+    if (!line.isValid()) return false;
+    *start = block.position() + line.textStart();
+    *end = *start + line.textLength();
+    if (line.lineNumber() == layout->lineCount() - 1 && block.next().isValid()) ++*end;
+    return true;
+  }
+};
+
 // A toolbar button, named by the tip its toolbar's owner gives for its command,
 // asked each time it is read, because some tips name the verse a command acts on.
 class ToolButtonFace : public QAccessibleWidget {
@@ -208,6 +336,9 @@ QAccessibleInterface* MakeOurFace(const QString&, QObject* object) {
   if (tool && tool->property(ToolCommandProperty).isValid()) return new ToolButtonFace(tool);
   Window w = widget ? HandleOfWidget(widget) : nullptr;
   if (!w) return nullptr;
+  if (w->kind == WindowKind::RichEdit && w->client == widget) {
+    return new RichTextFace(static_cast<QPlainTextEdit*>(widget));
+  }
   if (w->kind == WindowKind::Dialog && w->outer == widget) {
     return new QAccessibleWidget(widget, QAccessible::Dialog);
   }
@@ -261,6 +392,17 @@ void InstallAccessibleFactory() {
 
 // Gives a class window's client, or a dialog's frame, its interface as soon as
 // its widgets know their handle.
+// The rich edit's face is ours; one Qt made while the widget was being built,
+// before its handle knew it, is dropped.
+void AdoptRichEditFace(Window w) {
+  QWidget* edit = ClientOf(w);
+  if (!edit || w->kind != WindowKind::RichEdit) return;
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(edit);
+  if (face && !dynamic_cast<RichTextFace*>(face)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+  }
+}
+
 void AdoptAccessibleClient(Window w) {
   if (w && w->kind == WindowKind::Dialog && w->outer) {
     DropEarlyFace(w->outer, QAccessible::Dialog);

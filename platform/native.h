@@ -108,6 +108,7 @@ QWidget* PaintingWidget();
 // per process, and a window's own interface as soon as its widgets are bound.
 void InstallAccessibleFactory();
 void AdoptAccessibleClient(Window w);
+void AdoptRichEditFace(Window w);  // a rich edit's face with real character places
 // Toolbar buttons carry their command in this property; AdoptToolButton gives them
 // the interface that names them by their tips.
 constexpr const char* ToolCommandProperty = "quillCommand";

@@ -119,6 +119,7 @@ Window MakeRichEdit(Window parent, int id, unsigned style) {
                                             : QFrame::NoFrame);
   BindWidgets(w, edit, edit);
   AliasWidget(edit->viewport(), w);
+  AdoptRichEditFace(w);
   if (style & StyleVisible)
     edit->show();
   else
