@@ -2,7 +2,8 @@
 # Measures, in one run, what a user waits for: the companion's whole process against
 # a static no-op, against the least work of the same search (bench_search_floor:
 # the files mapped, nothing checked) and against two other Bible programs (Debian's
-# `bible` and the SWORD tools' `diatheke`) on the same queries; and the program's
+# `bible` and the SWORD tools' `diatheke`) on the same queries, the search by Strong's
+# number against the word search and `diatheke`'s indexed search; and the program's
 # start to its mapped main window on Xvfb against a minimal Qt window and against
 # plain Qt making the same windows (bench_widget_floor), with the memory each holds
 # then, and the program's start with a big note set against an empty one. Prints a
@@ -76,7 +77,7 @@ echo
 # scans the whole text for each query and gets fewer runs of its own.
 "$bench/bench_spawn_timer" "$runs" "$bench/bench_noop" \
   "$cli search faith" "$bench/bench_search_floor $build/data faith" "bible <$work/faith" \
-  "$cli search the" "bible <$work/the" >"$work/cli"
+  "$cli search the" "bible <$work/the" "$cli strongs G26" "$cli search love" >"$work/cli"
 diatheke_runs=$((runs / 30 > 3 ? runs / 30 : 3))
 "$bench/bench_spawn_timer" "$diatheke_runs" "$bench/bench_noop" "$cli search faith" \
   "diatheke -b $kjv -s multiword -k faith" "diatheke -b $kjv -s multiword -k the" \
@@ -100,6 +101,26 @@ row "\`search faith\` against \`diatheke -s multiword\`" "search faith" "$work/d
   "-k faith" "$work/diatheke" "\`diatheke\`" other
 row "\`search the\` against \`diatheke -s multiword\`" "search the" "$work/cli" \
   "-k the" "$work/diatheke" "\`diatheke\`" other
+row "\`strongs G26\` against \`search love\`" "strongs G26" "$work/cli" "search love" \
+  "$work/cli" "\`search love\`" ours
+
+# The Strong's search of `diatheke` needs its index, built by `mkfastmod` into a
+# private copy of the module so that the system's stays as it is.
+if command -v mkfastmod >/dev/null && command -v diatheke >/dev/null; then
+  sword=$work/sword
+  mkdir -p "$sword/mods.d" "$sword/modules/texts/ztext"
+  cp "/usr/share/sword/mods.d/$kjv.conf" "$sword/mods.d/"
+  cp -r "/usr/share/sword/modules/texts/ztext/$kjv" "$sword/modules/texts/ztext/"
+  started=$(date +%s%N)
+  SWORD_PATH=$sword mkfastmod "$kjv" >/dev/null 2>&1
+  index_ms=$((($(date +%s%N) - started) / 1000000))
+  "$bench/bench_spawn_timer" "$diatheke_runs" "$cli strongs G26" \
+    "env SWORD_PATH=$sword diatheke -b $kjv -s lucene -k lemma:G0026" >"$work/lucene"
+  row "\`strongs G26\` against \`diatheke -s lucene -k lemma:G0026\` (its index built in $index_ms ms)" \
+    "strongs G26" "$work/lucene" "lemma:G0026" "$work/lucene" "\`diatheke\`" other
+else
+  echo "| \`strongs G26\` against \`diatheke -s lucene\` | skipped: mkfastmod or diatheke is not installed | | |"
+fi
 
 # The program and the minimal window take turns on a display of their own, each in
 # a fresh folder holding the data files, with settings kept apart from the user's.

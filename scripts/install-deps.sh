@@ -20,7 +20,7 @@ TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils poppler-utils imagemagick
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool xclip openbox
-  libx11-dev hyperfine bible-kjv diatheke
+  libx11-dev hyperfine bible-kjv diatheke libsword-utils
   desktop-file-utils appstream lintian debhelper dpkg-dev fakeroot debootstrap
 )
 

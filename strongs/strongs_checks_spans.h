@@ -13,25 +13,17 @@ inline uint32_t ReadU32(const char* p) {
 }
 }  // namespace strongs_detail
 
+const char* CheckSpanLayout(std::string_view file);
+
 template <class VerseLength>
 const char* CheckSpanFile(std::string_view file, VerseLength verseLength) {
   using strongs_detail::ReadU32;
-  if (file.size() < StrongsHeaderSize || std::memcmp(file.data(), SpanMagic, 4) != 0)
-    return "is not a span file";
-  if (ReadU32(file.data() + 4) != StrongsFormatVersion) return "has an unknown version";
-  if (ReadU32(file.data() + 8) != VerseCount) return "has the wrong verse count";
-  const uint64_t spans = ReadU32(file.data() + 12);
-  const uint64_t startsSize = 4ull * (VerseCount + 1);
-  if (file.size() != StrongsHeaderSize + startsSize + spans * sizeof(SpanRecord))
-    return "has an odd size";
+  if (const char* problem = CheckSpanLayout(file)) return problem;
   const char* starts = file.data() + StrongsHeaderSize;
-  const char* records = starts + startsSize;
-  if (ReadU32(starts) != 0 || ReadU32(starts + 4ull * VerseCount) != spans)
-    return "has a bad verse start";
+  const char* records = starts + 4ull * (VerseCount + 1);
   for (int v = 0; v < VerseCount; ++v) {
     const uint32_t first = ReadU32(starts + 4ull * v);
     const uint32_t last = ReadU32(starts + 4ull * (v + 1));
-    if (last < first) return "has a bad verse start";
     const size_t length = verseLength(v);
     SpanRecord before{0, 0, 0, 0};
     for (uint32_t s = first; s < last; ++s) {

@@ -28,6 +28,8 @@ const uint32_t* Entries = nullptr;
 uint32_t EntryCount = 0;
 // Where each lexicon line starts, with its code; made at load.
 std::vector<std::pair<uint16_t, uint32_t>> LexiconLines;
+// The first damage found where a part of the files was used, empty while none.
+std::string UseFault;
 
 std::string_view ViewOf(File file) {
   return {Views[file].data, Views[file].size};
@@ -49,17 +51,6 @@ const char* MapFile(File file) {
   return empty ? "is empty" : "cannot be read";
 }
 
-// Indexes the lexicon's lines by code (the file is already checked).
-void IndexLexicon() {
-  const std::string_view text = ViewOf(Lexicon);
-  LexiconLines.clear();
-  for (size_t at = 0; at < text.size(); at = text.find('\n', at) + 1) {
-    const size_t tab = text.find('\t', at);
-    LexiconLines.emplace_back(ParseStrongsNumber(text.substr(at, tab - at)),
-                              static_cast<uint32_t>(at));
-  }
-}
-
 void PointIntoFiles() {
   const char* spans = Views[Spans].data;
   VerseStarts = reinterpret_cast<const uint32_t*>(spans + StrongsHeaderSize);
@@ -69,7 +60,6 @@ void PointIntoFiles() {
   std::memcpy(&EntryCount, numbers + 12, 4);
   NumberRecords = reinterpret_cast<const NumberRecord*>(numbers + StrongsHeaderSize);
   Entries = reinterpret_cast<const uint32_t*>(NumberRecords + NumberCount);
-  IndexLexicon();
 }
 
 // Maps and checks the three files; returns the failing file's problem or null,
@@ -79,13 +69,13 @@ const char* MapAndCheck(int* failed) {
     *failed = f;
     if (const char* problem = MapFile(static_cast<File>(f))) return problem;
   }
+  // The tables are checked here; each span and entry where it is used.
   *failed = Spans;
-  const auto length = [](int v) { return std::strlen(VerseText(v)); };
-  if (const char* problem = CheckSpanFile(ViewOf(Spans), length)) return problem;
+  if (const char* problem = CheckSpanLayout(ViewOf(Spans))) return problem;
   *failed = Numbers;
-  if (const char* problem = CheckNumberFile(ViewOf(Numbers), ViewOf(Spans))) return problem;
+  if (const char* problem = CheckNumberLayout(ViewOf(Numbers), ViewOf(Spans))) return problem;
   *failed = Lexicon;
-  return CheckLexiconFile(ViewOf(Lexicon));
+  return IndexLexiconLines(ViewOf(Lexicon), &LexiconLines);
 }
 
 void UnmapAll() {
@@ -96,6 +86,48 @@ void UnmapAll() {
   Entries = nullptr;
   NumberCount = EntryCount = 0;
   LexiconLines.clear();
+}
+
+// Records damage found in use (the first only); returns false.
+bool Fault(File file, const char* problem) {
+  if (UseFault.empty()) UseFault = std::string(Names[file]) + " " + problem;
+  return false;
+}
+
+// The length of verse v's stored text, from its record; 0 for a damaged text.
+size_t StoredLength(int v) {
+  const char* text = VerseText(v);
+  if (text != TextBase + VerseTextOffset(v)) return 0;
+  const size_t end = v < LastVerse ? VerseTextOffset(v + 1) - 1 : TextSize - 1;
+  return end - VerseTextOffset(v);
+}
+
+// True when span lies inside a verse of length bytes.
+bool SpanFits(const SpanRecord& span, size_t length) {
+  return span.start < span.end && span.end <= length && span.code != 0;
+}
+
+// True when verse v's spans are sound: each inside the text, in order of start.
+bool VerseSpansSound(int v) {
+  const size_t length = StoredLength(v);
+  for (uint32_t s = VerseStarts[v]; s < VerseStarts[v + 1]; ++s) {
+    if (!SpanFits(Records[s], length)) return Fault(Spans, "has a bad span");
+    if (s > VerseStarts[v] && Records[s].start < Records[s - 1].start)
+      return Fault(Spans, "has spans out of order");
+  }
+  return true;
+}
+
+// True when a number's run is sound: span indexes ascending, each naming a span
+// of code that fits its verse.
+bool RunSound(const uint32_t* run, uint32_t count, uint16_t code) {
+  for (uint32_t e = 0; e < count; ++e) {
+    const uint32_t s = run[e];
+    if (s >= EntryCount || (e > 0 && s <= run[e - 1]) || Records[s].code != code)
+      return Fault(Numbers, "has a bad entry");
+    if (!SpanFits(Records[s], StoredLength(SpanVerse(s)))) return Fault(Spans, "has a bad span");
+  }
+  return true;
 }
 
 }  // namespace
@@ -121,10 +153,15 @@ void ReleaseStrongsData() {
   UnmapAll();
   Loaded = false;
   Failure.clear();
+  UseFault.clear();
+}
+
+const char* StrongsUseFault() {
+  return UseFault.empty() ? nullptr : UseFault.c_str();
 }
 
 SpanRun VerseSpans(int v) {
-  if (!Loaded) return {nullptr, 0};
+  if (!Loaded || !VerseSpansSound(v)) return {nullptr, 0};
   return {Records + VerseStarts[v], VerseStarts[v + 1] - VerseStarts[v]};
 }
 
@@ -135,6 +172,7 @@ EntryRun NumberSpans(uint16_t code) {
       NumberRecords, end, code, [](const NumberRecord& r, uint16_t c) { return r.code < c; });
   if (found == end || found->code != code) return {nullptr, 0};
   const uint32_t last = found + 1 < end ? found[1].first : EntryCount;
+  if (!RunSound(Entries + found->first, last - found->first, code)) return {nullptr, 0};
   return {Entries + found->first, last - found->first};
 }
 
@@ -153,6 +191,7 @@ bool FindLexiconEntry(uint16_t code, LexiconEntry* entry) {
   if (found == LexiconLines.end() || found->first != code) return false;
   std::string_view line = ViewOf(Lexicon).substr(found->second);
   line = line.substr(0, line.find('\n'));
+  if (const char* problem = CheckLexiconLine(line)) return Fault(Lexicon, problem);
   std::string_view* fields[] = {&entry->number,        &entry->lemma,      &entry->transliteration,
                                 &entry->pronunciation, &entry->definition, &entry->usage,
                                 &entry->links};

@@ -16,6 +16,11 @@
 bool LoadStrongsData(std::string* message = nullptr);
 // Unmaps the files and forgets a failure; safe when nothing is loaded.
 void ReleaseStrongsData();
+// Damage found where a part of the loaded files was used (a span outside its
+// verse, an entry naming another number's span, a lexicon line that is not seven
+// fields of UTF-8): "NAME PROBLEM" of the first found, null while none. The
+// lookup that found it answers as for nothing there. Cleared by ReleaseStrongsData.
+const char* StrongsUseFault();
 
 // A run of records in a mapped file.
 struct SpanRun {
@@ -39,5 +44,6 @@ int SpanVerse(uint32_t s);
 struct LexiconEntry {
   std::string_view number, lemma, transliteration, pronunciation, definition, usage, links;
 };
-// Finds code's entry. Returns false when the lexicon lacks it.
+// Finds code's entry. Returns false when the lexicon lacks it or its line is
+// damaged (StrongsUseFault).
 bool FindLexiconEntry(uint16_t code, LexiconEntry* entry);

@@ -158,4 +158,26 @@ TEST_F(CliStrongs, DamagedFileNamedAndTextStillRead) {
   EXPECT_EQ(got.code, 0);
 }
 
+// A span outside its verse is found where it is used, and named.
+TEST_F(CliStrongs, DamagedSpanNamedWhereUsed) {
+  testsupport::TempFolder folder;
+  testsupport::CopyDataFiles(folder.path());
+  for (const char* name : {"_avspan.dat", "_avsnum.dat", "_avlex.dat"})
+    std::filesystem::copy_file(std::filesystem::path(QUILL_TEST_DATA) / name,
+                               std::filesystem::path(folder.path()) / name);
+  std::string spans = testsupport::ReadFile(folder.file("_avspan.dat"));
+  spans[16 + 4 * 31103 + 3] = '\x7f';  // the end of Genesis 1:1's first span
+  testsupport::WriteFile(folder.file("_avspan.dat"), spans);
+  const std::string in = "--data '" + folder.path() + "' ";
+  const std::string said = "quillmere-cli: damaged data: _avspan.dat has a bad span\n";
+  for (const char* args : {"text --strongs 0", "strongs H7225", "strongs --renderings H7225"}) {
+    Outcome got = clitest::Run(in + args);
+    EXPECT_EQ(got.code, 3) << args;
+    EXPECT_EQ(got.err, said) << args;
+  }
+  Outcome got = clitest::Run(in + "strongs G26");
+  EXPECT_EQ(got.code, 0);
+  EXPECT_EQ(LastLine(got.out), "106 verses, 117 occurrences");
+}
+
 }  // namespace

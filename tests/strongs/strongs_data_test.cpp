@@ -100,8 +100,10 @@ TEST_F(StrongsData, LexiconEntriesHoldEveryField) {
     EXPECT_FALSE(FindLexiconEntry(ParseStrongsNumber(missing), &entry)) << missing;
 }
 
-// A damaged copy of one file: the load fails naming it, again on a second try,
-// and the verse texts stay readable.
+// A damaged copy of one file: the load fails naming it (again on a second try),
+// or, for damage inside the spans, entries and lines, which are checked where they
+// are used, the first use of the damaged part names it; the verse texts stay
+// readable.
 struct Damage {
   const char* file;
   const char* problem;  // what the message says after the name
@@ -118,9 +120,11 @@ const Damage Damages[] = {
     {"_avsnum.dat", "has a bad entry", [](std::string* b) { (*b)[b->size() - 1] = '\x7f'; }},
     {"_avsnum.dat", "has numbers out of order",
      [](std::string* b) { (*b)[17] = '\0', (*b)[16] = '\0'; }},
-    {"_avlex.dat", "is not UTF-8", [](std::string* b) { (*b)[7] = '\xff'; }},
+    {"_avlex.dat", "is not UTF-8",
+     [](std::string* b) { (*b)[4] = '\xff'; }},  // inside the lemma of H1
     {"_avlex.dat", "has a line without seven fields",
-     [](std::string* b) { (*b)[2] = ' '; }},  // the tab after "H1"
+     [](std::string* b) { (*b)[7] = ' '; }},  // the tab after the lemma of H1
+    {"_avlex.dat", "has numbers out of order", [](std::string* b) { (*b)[2] = ' '; }},
     {"_avlex.dat", "does not end with a line break", [](std::string* b) { b->pop_back(); }},
     {"_avlex.dat", "is empty", [](std::string* b) { b->clear(); }},
 };
@@ -133,7 +137,24 @@ std::string Said(const Damage& damage) {
   return message;
 }
 
+// Loads the files and uses every part of them: every verse's spans, every
+// number's run and entry. Returns what was said of the first damage, if any.
+std::string LoadAndUseAll() {
+  std::string message;
+  if (!LoadStrongsData(&message)) return message;
+  for (int v = 0; v < 31102; ++v) VerseSpans(v);
+  for (uint32_t value = 1; value <= 8674; ++value) {
+    for (uint16_t bit : {uint16_t{0}, GreekBit}) {
+      LexiconEntry entry;
+      NumberSpans(static_cast<uint16_t>(value | bit));
+      FindLexiconEntry(static_cast<uint16_t>(value | bit), &entry);
+    }
+  }
+  return StrongsUseFault() ? StrongsUseFault() : "";
+}
+
 TEST_F(StrongsData, DamagedCopiesAreRefusedByName) {
+  EXPECT_EQ(LoadAndUseAll(), "");
   ReleaseStrongsData();
   for (const Damage& damage : Damages) {
     testsupport::TempFolder folder;
@@ -144,14 +165,13 @@ TEST_F(StrongsData, DamagedCopiesAreRefusedByName) {
     damage.spoil(&bytes);
     testsupport::WriteFile(folder.file(damage.file), bytes);
     testsupport::ChangeFolder in(folder.path());
+    EXPECT_EQ(LoadAndUseAll(), Said(damage));
     std::string message;
-    EXPECT_FALSE(LoadStrongsData(&message)) << damage.file << " " << damage.problem;
-    EXPECT_EQ(message, Said(damage));
-    message.clear();
-    EXPECT_FALSE(LoadStrongsData(&message));
-    EXPECT_EQ(message, Said(damage));
-    EXPECT_EQ(VerseSpans(0).count, 0u);
-    EXPECT_EQ(NumberSpans(ParseStrongsNumber("G26")).count, 0u);
+    if (!LoadStrongsData(&message)) {
+      EXPECT_EQ(message, Said(damage));
+      EXPECT_EQ(VerseSpans(0).count, 0u);
+      EXPECT_EQ(NumberSpans(ParseStrongsNumber("G26")).count, 0u);
+    }
     EXPECT_EQ(std::strncmp(VerseText(0), "In the beginning", 16), 0);
     ReleaseStrongsData();
   }

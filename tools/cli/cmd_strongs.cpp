@@ -65,6 +65,7 @@ void WriteUtf8(const std::string& text) {
 int PrintVerses(const StrongsArguments& a) {
   if (!ApplySearchRange(a.range)) return ExitFailure;
   if (!RunStrongsSearchAndGather(a.code)) {
+    if (StrongsUseFault()) return ExitNoData;  // said by the companion's run
     std::fputs("No verses matching search criteria.\n", stderr);
     return ExitFailure;
   }
@@ -129,6 +130,7 @@ int RunStrongs(int argc, char** argv) {
   if (!LoadCliStrongs()) return ExitNoData;
   LexiconEntry entry;
   if (!FindLexiconEntry(a.code, &entry)) {
+    if (StrongsUseFault()) return ExitNoData;  // said by the companion's run
     std::fprintf(stderr, "quillmere-cli: %s is not in the lexicon\n",
                  FormatStrongsNumber(a.code).c_str());
     return ExitFailure;

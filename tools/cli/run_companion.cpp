@@ -47,6 +47,10 @@ int RunCompanion(int argc, char** argv, CliEnd end) {
       std::fprintf(stderr, "quillmere-cli: damaged data: %s %s\n", UseFaultFile, UseFaultProblem);
       code = ExitNoData;
     }
+    if (StrongsUseFault() != nullptr) {
+      std::fprintf(stderr, "quillmere-cli: damaged data: %s\n", StrongsUseFault());
+      code = ExitNoData;
+    }
     if (end == CliEnd::ReleaseData) ReleaseStrongsData(), ReleaseDataFiles();
     return code;
   }

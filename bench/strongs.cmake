@@ -1,0 +1,4 @@
+# The search by Strong's number against word searches of about as many verses, in
+# one program so that their ratios come from one run.
+quill_bench(bench_strongs SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/strongs_search_bench.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/bench_data.cpp LIBS quill_search quill_strongs quill_text)
