@@ -158,20 +158,21 @@ DiscoveryReport DiscoverNoteSets() {
   ReleaseNoteSets();
   RemoveStaleTemporaries();
   for (const std::string& file : FindIndexFiles()) {
-    std::string name = file.substr(0, file.rfind('.'));
+    std::string name = file.substr(0, file.rfind('.'));  // as on disk
+    std::string shown = SetNameOfFileBase(name);
     if (NoteSetTable.setCount == MaxDiscoveredSets) {
-      report.setsBeyondLimit.push_back(name);
+      report.setsBeyondLimit.push_back(shown);
       continue;
     }
     NoteSetEntry& entry = NoteSetTable.entries[NoteSetTable.setCount];
     SetRefusal refusal;
     SetLoad load = LoadNoteSet(name, &entry, &refusal);
     if (load == SetLoad::NoIndex || load == SetLoad::Damaged) {
-      report.refusedSets.push_back({name, refusal.file, refusal.reason});
+      report.refusedSets.push_back({shown, refusal.file, refusal.reason});
       continue;
     }
     if (int v = OverLongNote(entry); v != NoVerse) {
-      report.refusedSets.push_back({name, entry.notesFile, OverLongReason(entry, v)});
+      report.refusedSets.push_back({shown, entry.notesFile, OverLongReason(entry, v)});
       entry = NoteSetEntry{};
       continue;
     }
@@ -182,7 +183,7 @@ DiscoveryReport DiscoverNoteSets() {
       NoteSetTable.devotionalSet = NoteSetTable.setCount;
       report.devotionalOutOfRange = outOfRange;
     } else if (!refused.empty()) {
-      report.refusedTables.push_back({name, name + DevotionalExtension, refused});
+      report.refusedTables.push_back({shown, name + DevotionalExtension, refused});
     }
     ++NoteSetTable.setCount;
   }
@@ -191,9 +192,15 @@ DiscoveryReport DiscoverNoteSets() {
   return report;
 }
 
-// Loads the one set; its index is rebuilt as discovery rebuilds it.
-NamedSetLoad LoadNamedNoteSet(const std::string& name, RefusedSet* refused) {
+// Loads the one set; its index is rebuilt as discovery rebuilds it. A name typed in
+// UTF-8 also finds the set an older version named in cp1252.
+NamedSetLoad LoadNamedNoteSet(const std::string& typed, RefusedSet* refused) {
   ReleaseNoteSets();
+  std::string name = typed;
+  std::string older = SetNameOfFileBase(typed);
+  if (plat::NameKindError((name + IndexExtension).c_str()) == ENOENT && older != typed &&
+      plat::NameKindError((older + IndexExtension).c_str()) != ENOENT)
+    name = older;
   if (plat::NameKindError((name + IndexExtension).c_str()) == ENOENT)
     return NamedSetLoad::NoSuchSet;
   RemoveStaleTemporaries();
@@ -201,7 +208,7 @@ NamedSetLoad LoadNamedNoteSet(const std::string& name, RefusedSet* refused) {
   SetRefusal refusal;
   SetLoad load = LoadNoteSet(name, &entry, &refusal);
   if (load == SetLoad::NoIndex || load == SetLoad::Damaged) {
-    *refused = {name, refusal.file, refusal.reason};
+    *refused = {typed, refusal.file, refusal.reason};
     return NamedSetLoad::Refused;
   }
   if (load == SetLoad::IndexRebuilt) RewriteIndex(entry, name);

@@ -276,9 +276,9 @@ NoteSaveResult SaveNotesAsNewSet(const char* name, const NoteChange* changes, si
   OldNotes empty;
   if (!PrepareSave(changes, count, &cut, &empty.offsets, &entry.offsets))
     return NoteSaveResult::MemoryFailed;
-  entry.notesFile = name + std::string(NotesExtension);
+  entry.notesFile = SetFileBase(name) + NotesExtension;
   FillEmptySetOffsets(&entry.offsets);
-  std::string indexFile = name + std::string(IndexExtension);
+  std::string indexFile = SetFileBase(name) + IndexExtension;
   NoteSaveResult result = ImplyEmptyNotes(entry, &empty);
   if (result != NoteSaveResult::Saved) return result;
   plat::FileHandle lock = LockNoteFolder();

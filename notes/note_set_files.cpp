@@ -53,8 +53,8 @@ std::string FailureOf(const std::string& file) {
 // the file that failed and the system's reason.
 bool MakeEmptySetFiles(const std::string& name, const EmptySet& empty, plat::FileStamp* stamp,
                        std::string* failure) {
-  std::string notesFile = name + NotesExtension;
-  std::string indexFile = name + IndexExtension;
+  std::string notesFile = SetFileBase(name) + NotesExtension;
+  std::string indexFile = SetFileBase(name) + IndexExtension;
   plat::FileHandle lock = LockNoteFolder();
   plat::FileHandle notes = CreateNew(notesFile);
   bool notesWritten = WriteFlushed(notes, empty.nuls.data(), empty.nuls.size());
@@ -102,7 +102,7 @@ bool LinkTogether(const std::vector<std::pair<std::string, std::string>>& names)
 void FillEmptyEntry(int set, const std::string& name, const plat::FileStamp& stamp,
                     std::vector<uint32_t> offsets) {
   NoteSetEntry& entry = NoteSetTable.entries[set];
-  entry.notesFile = name + NotesExtension;
+  entry.notesFile = SetFileBase(name) + NotesExtension;
   entry.offsets = std::move(offsets);
   entry.stamp = stamp;
 }
@@ -121,11 +121,14 @@ std::string SetNameTaken(const char* name, int except) {
   for (int set = 0; set < NoteSetTable.setCount; ++set)
     if (set != except && SetName(set) == name)
       return std::string("a note set called \"") + name + "\" exists already";
-  for (const char* extension : {NotesExtension, IndexExtension}) {
-    std::string file = name + std::string(extension);
-    if (except >= 0 && file == SetFileName(except, extension)) continue;
-    if (plat::NameKindError(file.c_str()) != ENOENT) return "the file " + file + " exists already";
-  }
+  // The UTF-8 names new files get, and the cp1252 ones an older version gave them.
+  for (const std::string& base : {SetFileBase(name), std::string(name)})
+    for (const char* extension : {NotesExtension, IndexExtension}) {
+      std::string file = base + extension;
+      if (except >= 0 && file == SetFileName(except, extension)) continue;
+      if (plat::NameKindError(file.c_str()) != ENOENT)
+        return "the file " + SetNameOfFileBase(base) + extension + " exists already";
+    }
   return "";
 }
 
@@ -174,12 +177,15 @@ NoteSetChange RenameCurrentNoteSet(const char* newName) {
   int set = NoteSetTable.currentSet;
   if (set < 0 || set >= NoteSetTable.setCount) return NoteSetChange::RenameFailed;
   if (!IsSafeSetName(newName)) return NoteSetChange::BadName;
-  std::string oldName = SetName(set);
-  if (oldName == newName) return NoteSetChange::Done;
+  // A set an older version named in cp1252 moves to the UTF-8 names, even when the
+  // name stays.
+  std::string oldName = SetFileName(set, "");
+  std::string newBase = SetFileBase(newName);
+  if (oldName == newBase) return NoteSetChange::Done;
   std::vector<std::pair<std::string, std::string>> names;
   for (const char* extension : {NotesExtension, DevotionalExtension})
-    names.emplace_back(oldName + extension, newName + std::string(extension));
-  std::string oldIndex = oldName + IndexExtension, newIndex = newName + std::string(IndexExtension);
+    names.emplace_back(oldName + extension, newBase + extension);
+  std::string oldIndex = oldName + IndexExtension, newIndex = newBase + IndexExtension;
   plat::FileHandle lock = LockNoteFolder();
   if (set != NoteSetTable.devotionalSet || !plat::FileExists(names[1].first.c_str()))
     names.pop_back();

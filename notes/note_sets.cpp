@@ -4,19 +4,39 @@
 #include <algorithm>
 
 #include "notes/note_files.h"
+#include "platform/encoding.h"
 
 NoteSetTableState NoteSetTable;
 
-// The set's name: its notes file name cut at the last ".".
-std::string SetName(int set) {
+namespace {
+
+// The set's notes file name cut at the last ".".
+std::string FileBaseOf(int set) {
   const std::string& file = NoteSetTable.entries[set].notesFile;
   size_t dot = file.rfind('.');
   return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
-// The set's name followed by an extension (".nmi", ".dti", ...).
+}  // namespace
+
+std::string SetName(int set) {
+  return SetNameOfFileBase(FileBaseOf(set));
+}
+
+// The start of the set's file names on disk followed by an extension (".nmi", ...).
 std::string SetFileName(int set, const char* extension) {
-  return SetName(set) + extension;
+  return FileBaseOf(set) + extension;
+}
+
+std::string SetFileBase(std::string_view name) {
+  return plat::Cp1252ToUtf8(name);
+}
+
+// A base that comes back whole from cp1252 is UTF-8 of cp1252 characters; any other
+// is taken byte for byte.
+std::string SetNameOfFileBase(std::string_view base) {
+  std::string name = plat::Utf8ToCp1252(base);
+  return plat::Cp1252ToUtf8(name) == base ? name : std::string(base);
 }
 
 // True when the note of verse in set is longer than its NUL. The last verse's note

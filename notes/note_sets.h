@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -48,9 +49,17 @@ struct NoteSetTableState {
 
 extern NoteSetTableState NoteSetTable;
 
-// File names of a set: its name, and the name followed by an extension.
+// File names of a set: its name (cp1252, as the program shows it), and the start of
+// its files' names on disk followed by an extension.
 std::string SetName(int set);
 std::string SetFileName(int set, const char* extension);
+// The start of the file names of a set called name (cp1252) on disk: its UTF-8, so
+// that every other program shows it as it is.
+std::string SetFileBase(std::string_view name);
+// The name of a set whose files' names start with base: base read as UTF-8 when it
+// is that (and cp1252 has every character of it), else base as it is, a name that
+// an older version wrote in cp1252.
+std::string SetNameOfFileBase(std::string_view base);
 
 // True when the verse's note in the current set (or in set) is not empty.
 bool HasNote(int verse);

@@ -146,6 +146,28 @@ TEST_F(CliNotes, AnImportThatWouldRemoveNotesIsRefusedUnlessAskedFor) {
   EXPECT_EQ(LoadedNote("Fresh", 1583), "Moses");
 }
 
+// A set is named in UTF-8 on the command line: that finds a set whose files an
+// older version named in cp1252, an import makes one with UTF-8 file names, and a
+// name with characters that the program cannot show on a tab is refused.
+TEST_F(CliNotes, SetNamesAreUtf8AndFindOlderCp1252Files) {
+  WriteNoteSet("\xC9tudes", {{0, "older"}});  // cp1252 on disk
+  Outcome got = Cli("notes export '\xC3\x89tudes'");
+  EXPECT_EQ(got.code, 0) << got.err;
+  EXPECT_NE(got.out.find("| older\n"), std::string::npos);
+  WriteFile("ok.txt", "Quillmere notes 1\n## Ge 1:1\n| new\n");
+  got = Cli("notes import 'Caf\xC3\xA9' ok.txt");
+  EXPECT_EQ(got.code, 0) << got.err;
+  EXPECT_TRUE(std::filesystem::exists("Caf\xC3\xA9.nmi"));
+  EXPECT_FALSE(std::filesystem::exists("Caf\xE9.nmi"));
+  got = Cli("notes import 'Agape \xE1\xBC\x80\xCE\xB3\xE1\xBD\xB1\xCF\x80\xCE\xB7' ok.txt");
+  EXPECT_EQ(got.code, 1);
+  EXPECT_EQ(
+      got.err,
+      "quillmere-cli: Error creating note files: \"Agape \xE1\xBC\x80\xCE\xB3\xE1\xBD\xB1\xCF\x80"
+      "\xCE\xB7\": a set's name can hold only the characters of Windows-1252\n");
+  for (const std::string& file : FolderFiles()) EXPECT_FALSE(file.starts_with("Agape")) << file;
+}
+
 TEST_F(CliNotes, MalformedFilesAreRefusedByLineAndChangeNothing) {
   const std::string head = "Quillmere notes 1\n";
   const struct {

@@ -457,6 +457,32 @@ TEST_F(NoteSetsTest, AnEmptyNameIsRefusedAndOldHiddenFilesAreStillFound) {
   EXPECT_EQ(Names(), "|My Notes");
 }
 
+// Set files were named with the cp1252 bytes of the set's name ("\311tudes.nmd"),
+// which every other program shows garbled. New files get UTF-8 names; a name on
+// disk that is not UTF-8 is read as cp1252, so an older set still opens, and its
+// rename, even to the same name, moves it to UTF-8 names, never leaving two sets.
+TEST_F(NoteSetsTest, SetFilesAreNamedInUtf8AndOlderCp1252NamesStillOpen) {
+  WriteNoteSet("Caf\xE9 old", {{0, "older"}});  // cp1252 on disk
+  DiscoverNoteSets();
+  ASSERT_EQ(Names(), "Caf\xE9 old");
+  EXPECT_EQ(ShownNote(0, 0), "older");
+  ASSERT_EQ(CreateNoteSet("\xC9tudes"), NoteSetChange::Done);
+  EXPECT_TRUE(plat::FileExists("\xC3\x89tudes.nmd"));
+  EXPECT_TRUE(plat::FileExists("\xC3\x89tudes.nmi"));
+  EXPECT_FALSE(plat::FileExists("\xC9tudes.nmi"));
+  EXPECT_EQ(SetNameTaken("\xC9tudes"), "a note set called \"\xC9tudes\" exists already");
+  NoteSetTable.currentSet = 0;
+  ASSERT_EQ(RenameCurrentNoteSet("Caf\xE9 old"), NoteSetChange::Done);
+  EXPECT_TRUE(plat::FileExists("Caf\xC3\xA9 old.nmd"));
+  EXPECT_TRUE(plat::FileExists("Caf\xC3\xA9 old.nmi"));
+  EXPECT_FALSE(plat::FileExists("Caf\xE9 old.nmd"));
+  EXPECT_FALSE(plat::FileExists("Caf\xE9 old.nmi"));
+  EXPECT_EQ(ShownNote(0, 0), "older");
+  DiscoverNoteSets();
+  EXPECT_EQ(Names(), "Caf\xE9 old|\xC9tudes");
+  EXPECT_EQ(ShownNote(0, 0), "older");
+}
+
 TEST_F(NoteSetsTest, AFailedWriteInCreateRemovesBothNewFiles) {
   DiscoverNoteSets();
   plat::testing::SetFileCallFilter(

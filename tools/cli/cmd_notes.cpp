@@ -38,11 +38,21 @@ Found FindSet(const char* name) {
   return Found::Refused;
 }
 
+// True when the name typed (UTF-8) holds only characters that cp1252 has, which
+// the program can show on its tab.
+bool NameFitsCp1252(const char* name) {
+  return SetFileBase(SetNameOfFileBase(name)) == name;
+}
+
 // Why a new set called name could not be made: its name, or the file the save
 // could not make (one already there among them) with the system's reason.
+
 std::string CreateFailure(const char* name) {
   std::string why = SaveCreateFailure();
-  if (!IsSafeSetName(name)) why = "a set's name holds no \"/\" and at most 98 characters";
+  if (!IsSafeSetName(name))
+    why = "a set's name holds no \"/\" and at most 98 characters";
+  else if (!NameFitsCp1252(name))
+    why = "a set's name can hold only the characters of Windows-1252";
   return std::string(note_messages::CreateFailed) + ": \"" + name + "\"" +
          (why.empty() ? "" : ": " + why);
 }
@@ -193,7 +203,8 @@ int ImportNotes(const char* name, const char* file, bool replace) {
     PrintCounts(counts);
     return 0;
   }
-  NoteSaveResult made = CreateSetWithNotes(name, notes);
+  if (!NameFitsCp1252(name)) return Fail(CreateFailure(name));
+  NoteSaveResult made = CreateSetWithNotes(SetNameOfFileBase(name).c_str(), notes);
   counts.added = int(notes.size());
   if (made == NoteSaveResult::Saved) return PrintCounts(counts), 0;
   if (made == NoteSaveResult::CreateFailed) return Fail(CreateFailure(name));
