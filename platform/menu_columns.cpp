@@ -86,7 +86,6 @@ class ColumnGrid : public QWidget {
   const std::vector<std::vector<GridCell*>>& columns() const { return columns_; }
   GridCell* CellOf(int id) const;
   void SetCurrent(GridCell* cell, bool byKey);
-  void HighlightFirst();
   void Activate(GridCell* cell);
   void Press(GridCell* cell);
   void CloseChain();
@@ -108,6 +107,7 @@ class ColumnGrid : public QWidget {
   std::vector<GridCell*> Order() const;
   bool Step(int direction);
   bool Across(int direction);
+  bool Arrow(int key);
   bool ChooseByMnemonic(const QString& typed);
   void OpenSub(GridCell* cell, bool byKey);
   void CloseSub();
@@ -292,11 +292,6 @@ void ColumnGrid::SetCurrent(GridCell* cell, bool byKey) {
   }
 }
 
-// A pop-up opened from the keyboard highlights its first item.
-void ColumnGrid::HighlightFirst() {
-  if (!current_) Step(+1);
-}
-
 // Closes this pop-up and those it was opened from, as choosing a menu item does,
 // then triggers the item: a menu bar's item sends its command from its action, a
 // tracked pop-up's goes back through TrackPopup. A greyed item does nothing and
@@ -475,27 +470,45 @@ bool ColumnGrid::ChooseByMnemonic(const QString& typed) {
   return true;
 }
 
+// An arrow key: with nothing highlighted, as the grid opens, any arrow highlights
+// the first item, so the keyboard walks the grid from its start; then Down and Up
+// walk the items and Right and Left the columns, Right opening an item's pop-up.
+// False for Left in the first column and Right in the last.
+bool ColumnGrid::Arrow(int key) {
+  if (!current_) {
+    Step(+1);
+    return true;
+  }
+  switch (key) {
+    case Qt::Key_Down:
+      Step(+1);
+      return true;
+    case Qt::Key_Up:
+      Step(-1);
+      return true;
+    case Qt::Key_Right:
+      if (current_->action() && current_->action()->menu()) {
+        OpenSub(current_, true);
+        return true;
+      }
+      return Across(+1);
+    default:
+      return Across(-1);
+  }
+}
+
 // Keys the grid does not take (Escape, Left in the first column, Right in the
 // last) go on to the menu, which closes the pop-up or moves along the menu bar.
-// Enter is always taken: the menu would choose the widget action itself.
+// Enter is always taken, and does nothing while no item is highlighted: the menu
+// would choose the widget action itself.
 void ColumnGrid::keyPressEvent(QKeyEvent* e) {
   bool taken = true;
   switch (e->key()) {
     case Qt::Key_Down:
-      Step(+1);
-      break;
     case Qt::Key_Up:
-      Step(-1);
-      break;
     case Qt::Key_Right:
-      if (current_ && current_->action() && current_->action()->menu()) {
-        OpenSub(current_, true);
-      } else {
-        taken = Across(+1);
-      }
-      break;
     case Qt::Key_Left:
-      taken = Across(-1);
+      taken = Arrow(e->key());
       break;
     case Qt::Key_Home:
       SetCurrent(nullptr, false);
@@ -523,16 +536,10 @@ void ColumnGrid::keyPressEvent(QKeyEvent* e) {
 }
 
 // The grid takes the pop-up's keys from the start; the menu would otherwise keep
-// them, having no item of its own to move to.
+// them, having no item of its own to move to. It opens with nothing highlighted.
 void ColumnGrid::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   setFocus(Qt::PopupFocusReason);
-  // The item highlighted as the pop-up opened from the keyboard is heard now that
-  // it can be found on the screen.
-  if (current_) {
-    QAccessibleEvent event(current_, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-  }
 }
 
 // The highlight follows the mouse as in a menu; over a gap or an item it may not
@@ -586,8 +593,6 @@ void ShowColumns(LayerMenu* menu) {
   holder->setProperty(kGridProperty, true);
   holder->setDefaultWidget(grid);
   menu->addAction(holder);
-  // Opened from the keyboard, the menu makes its first action (the grid) current.
-  QObject::connect(holder, &QAction::hovered, grid, [grid] { grid->HighlightFirst(); });
 }
 
 // A screen reader finds the grid among the menu's items, as the one item that holds

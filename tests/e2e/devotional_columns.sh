@@ -57,13 +57,14 @@ sleep 0.5
 e2e_expect_contains "the mouse chose the reading of the day atop the second column" \
   "January 16, morning: " "$("$ATSPI" text text Note 2>/dev/null)"
 
-# From the keyboard: Down walks the days, Right opens one with Morning highlighted;
-# Down, Enter takes the evening.
+# From the keyboard: the month opens with no day highlighted, the first Down
+# highlights day 1 and each next one the day after; Right opens a day with Morning
+# highlighted; Down, Enter takes the evening.
 "$ATSPI" key alt+d >/dev/null 2>&1
 wait_popups 1
 xdotool key Down Down Right
 wait_popups 2
-for _ in $(seq 16); do xdotool key Down; done
+for _ in $(seq 17); do xdotool key Down; done
 xdotool key Right
 sleep 0.5
 xdotool key Down Return

@@ -101,10 +101,10 @@ reference=$(printf '%s\n' "$reading" | sed -n 's/^# \([^ ]* [0-9]*:[0-9]*\).*/\1
 e2e_expect_contains "the passage at the reading" "$reference" "$("$ATSPI" text text Passage | head -3)"
 
 # A day's reading from the Devotional menu, whose months are filled as they open:
-# January, 1, Morning.
+# January, 1 (the first arrow in the month highlights it), Morning.
 "$ATSPI" key alt+d
 sleep 0.4
-for k in Down Down Right Right; do
+for k in Down Down Right Right Right; do
   "$ATSPI" key "$k"
   sleep 0.4
 done

@@ -120,7 +120,7 @@ TEST_F(GuiMenu, ItemsThatOpenPopupsStandInColumns) {
   ASSERT_TRUE(seams::OpenBarMenu(main_, 1));
   for (int key : {KeyDown, KeyDown, KeyRight}) seams::SendMenuKey(key);
   EXPECT_EQ(seams::ShownColumnHeads(), (std::vector<std::string>{"1", "3"}));
-  for (int key : {KeyDown, KeyDown, KeyRight}) seams::SendMenuKey(key);  // the 3rd's pop-up
+  for (int key : {KeyDown, KeyDown, KeyDown, KeyRight}) seams::SendMenuKey(key);  // the 3rd's
   EXPECT_TRUE(seams::ShownColumnHeads().empty());  // the readings are the top pop-up
   seams::SendMenuKey(KeyLeft);
   EXPECT_EQ(seams::ShownColumnHeads(), (std::vector<std::string>{"1", "3"}));
@@ -133,15 +133,43 @@ TEST_F(GuiMenu, ItemsThatOpenPopupsStandInColumns) {
   EXPECT_FALSE(seams::MenuShown());
 }
 
+struct KeyRow {
+  int key;
+  int highlight;  // the command ID highlighted after the key, or 0
+};
+
+// Opened from the keyboard the grid highlights nothing, so Enter chooses nothing
+// and the first arrow, whichever it is, highlights the first item.
+TEST_F(GuiMenu, KeyboardOpensTheColumnsWithNothingHighlighted) {
+  const KeyRow rows[] = {
+      {KeyRight, CmdGoToBook(1)},
+      {KeyDown, CmdGoToBook(1)},
+      {KeyLeft, CmdGoToBook(1)},
+      {KeyUp, CmdGoToBook(1)},
+      {KeyEnter, 0},
+      {KeySpace, 0},
+  };
+  for (const KeyRow& r : rows) {
+    OpenBooks();
+    EXPECT_EQ(seams::ShownHighlight(), 0) << "as it opens, before key " << r.key;
+    seams::SendMenuKey(r.key);
+    EXPECT_EQ(seams::ShownHighlight(), r.highlight) << "after key " << r.key;
+    EXPECT_EQ(seams::ShownColumnHeads(), kHeads) << "the grid stays open after key " << r.key;
+    seams::CloseMenus();
+  }
+  EXPECT_TRUE(g_commands.empty());
+  // Right, Down, Enter: the second book.
+  OpenBooks();
+  for (int key : {KeyRight, KeyDown, KeyEnter}) seams::SendMenuKey(key);
+  EXPECT_EQ(g_commands, std::vector<int>{CmdGoToBook(2)});
+  EXPECT_FALSE(seams::MenuShown());
+}
+
 TEST_F(GuiMenu, BarSubmenuShowsColumnsAndKeysMoveAndChoose) {
   OpenBooks();
   EXPECT_EQ(seams::ShownColumnHeads(), kHeads);
-  EXPECT_EQ(seams::ShownHighlight(), CmdGoToBook(1));  // opened from the keyboard
-  struct Row {
-    int key;
-    int highlight;
-  };
-  const Row rows[] = {
+  const KeyRow rows[] = {
+      {KeyRight, CmdGoToBook(1)},  // the first arrow highlights the first item
       {KeyRight, CmdGoToBook(21)}, {KeyRight, CmdGoToBook(40)},
       {KeyDown, CmdGoToBook(42)},   // Mark is greyed: skipped
       {KeyRight, CmdGoToBook(65)},  // the last column is shorter: its nearest row
@@ -154,7 +182,7 @@ TEST_F(GuiMenu, BarSubmenuShowsColumnsAndKeysMoveAndChoose) {
       {'J', CmdGoToBook(43)},      {'J', CmdGoToBook(59)},
       {'Q', CmdGoToBook(59)},  // no such item: nothing moves
   };
-  for (const Row& r : rows) {
+  for (const KeyRow& r : rows) {
     seams::SendMenuKey(r.key);
     EXPECT_EQ(seams::ShownHighlight(), r.highlight) << "after key " << r.key;
   }
@@ -194,7 +222,9 @@ TEST_F(GuiMenu, ScreenReadersFindEveryItemOfTheColumnsByName) {
   EXPECT_EQ(grid->child(0)->text(QAccessible::Name), QStringLiteral("Genesis"));
   EXPECT_EQ(grid->child(13)->text(QAccessible::Name), QStringLiteral("Jude"));
   EXPECT_TRUE(grid->child(9)->state().disabled);  // Mark
-  EXPECT_EQ(focused, std::vector<std::string>{"Genesis"});
+  EXPECT_TRUE(focused.empty());                   // nothing is highlighted as it opens
+  seams::SendMenuKey(KeyRight);
+  EXPECT_TRUE(grid->child(0)->state().focused);  // Genesis
   seams::SendMenuKey(KeyRight);
   EXPECT_TRUE(grid->child(4)->state().focused);  // Ecclesiastes
   EXPECT_FALSE(grid->child(0)->state().focused);
@@ -205,12 +235,13 @@ TEST_F(GuiMenu, ScreenReadersFindEveryItemOfTheColumnsByName) {
   EXPECT_FALSE(seams::MenuShown());
 }
 
+// Escape as the grid opens, and Left once Genesis is highlighted.
 TEST_F(GuiMenu, EscapeAndLeftFromTheFirstColumnCloseOnlyTheSubmenu) {
-  for (int key : {KeyEscape, KeyLeft}) {
+  for (const std::vector<int>& keys : {std::vector<int>{KeyEscape}, {KeyRight, KeyLeft}}) {
     OpenBooks();
-    seams::SendMenuKey(key);
-    EXPECT_TRUE(seams::ShownColumnHeads().empty()) << key;
-    EXPECT_TRUE(seams::MenuShown()) << key;
+    for (int key : keys) seams::SendMenuKey(key);
+    EXPECT_TRUE(seams::ShownColumnHeads().empty()) << keys.back();
+    EXPECT_TRUE(seams::MenuShown()) << keys.back();
     seams::CloseMenus();
   }
   EXPECT_TRUE(g_commands.empty());
@@ -234,6 +265,7 @@ TEST_F(GuiMenu, StateByCommandIdHoldsWhetherTheColumnsShowOrNot) {
   Menu bar = MenuOf(main_);
   ASSERT_TRUE(SetItemGreyed(bar, CmdGoToBook(1), true));
   OpenBooks();
+  seams::SendMenuKey(KeyDown);
   EXPECT_EQ(seams::ShownHighlight(), CmdGoToBook(2));  // the first item not greyed
   // Changed while open: the grid follows at once.
   EXPECT_TRUE(SetItemGreyed(bar, CmdGoToBook(41), false));
@@ -259,8 +291,7 @@ TEST_F(GuiMenu, TrackedPopupSendsTheItemChosenInItsColumns) {
   seams::TrackNextPopupLive([&heads] {
     for (int key : {KeyDown, KeyDown, KeyRight}) seams::SendMenuKey(key);
     heads = seams::ShownColumnHeads();
-    seams::SendMenuKey(KeyRight);
-    seams::SendMenuKey(KeyEnter);
+    for (int key : {KeyRight, KeyRight, KeyEnter}) seams::SendMenuKey(key);
   });
   EXPECT_EQ(TrackPopup(m, 10, 10, main_), CmdGoToBook(21));
   EXPECT_EQ(heads, kHeads);
