@@ -29,6 +29,16 @@ void SaveError(const char* text) {
                     plat::MessageButtons::Ok);
 }
 
+// "Could not open file for writing", then the file's name (as the file system keeps
+// it, in UTF-8) and why: the system's reason, or that it is one of the program's
+// own files.
+void CannotCreateError(const std::string& name, const std::string& reason) {
+  const std::string text =
+      std::string(CannotCreate) + "\n\n" + plat::Utf8ToCp1252(name) + ": " + reason;
+  plat::ShowMessage(ShellLinks.mainWindow, text, "Save Error", plat::MessageIcon::Stop,
+                    plat::MessageButtons::Ok);
+}
+
 // The new file on its way: UTF-8 gathered a large piece at a time, so that a save
 // of the whole text makes a few hundred writes, not one per line. Its room, had
 // once, holds a piece and the UTF-8 of a whole note after it (three bytes for
@@ -65,8 +75,12 @@ bool OpenSaveFile(const char* name, SaveFile* f) {
   // The save-file dialog only asks whether to overwrite, and a save over a data file
   // or a note set's file would put a copy of some verses in place of the text or the
   // notes. A FIFO or a device is no file to save in either.
-  if (!IsOwnFile(name) && BeginOutputReplacement(name, &f->replacement)) return true;
-  SaveError(CannotCreate);
+  if (IsOwnFile(name)) {
+    CannotCreateError(name, "it is a file of a note set or of the data");
+    return false;
+  }
+  if (BeginOutputReplacement(name, &f->replacement)) return true;
+  CannotCreateError(name, plat::FileErrorText(plat::LastFileError()));
   return false;
 }
 
@@ -81,8 +95,9 @@ bool CloseSaveFile(SaveFile* f) {
     return false;
   }
   if (!PutReplacementInPlace(&f->replacement)) {
+    const std::string reason = plat::FileErrorText(plat::LastFileError());
     AbandonReplacement(&f->replacement);
-    SaveError(CannotCreate);
+    CannotCreateError(f->replacement.target, reason);
     return false;
   }
   return true;

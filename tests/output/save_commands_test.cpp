@@ -188,16 +188,16 @@ TEST_F(SaveTest, FailuresKeepTheOldFile) {
        "missing/out.txt",
        false,
        {},
-       "Could not open file for writing"},
+       "Could not open file for writing\n\nmissing/out.txt: No such file or directory"},
       {"list, no folder",
        true,
        "",
        "missing/out.txt",
        false,
        {},
-       "Could not open file for writing"},
+       "Could not open file for writing\n\nmissing/out.txt: No such file or directory"},
       {"range, cannot create", false, "", "old.txt", true, pt::FileCall::Open,
-       "Could not open file for writing"},
+       "Could not open file for writing\n\nold.txt: Input/output error"},
       {"range, notes file gone", false, "Study", "old.txt", false, {}, "Could not open notes file"},
       {"range, disk full", false, "", "old.txt", true, pt::FileCall::Write,
        "Error in writing to file"},
@@ -208,21 +208,22 @@ TEST_F(SaveTest, FailuresKeepTheOldFile) {
       {"range, not flushed", false, "", "old.txt", true, pt::FileCall::Flush,
        "Error in writing to file"},
       {"list, not renamed", true, "", "old.txt", true, pt::FileCall::Rename,
-       "Could not open file for writing"},
+       "Could not open file for writing\n\nold.txt: Input/output error"},
       {"range over the notes",
        false,
        "",
        "Study.nmd",
        false,
        {},
-       "Could not open file for writing"},
+       "Could not open file for writing\n\nStudy.nmd: it is a file of a note set or of the data"},
       {"list over the text",
        true,
        "",
        "./_avtext.dat",
        false,
        {},
-       "Could not open file for writing"},
+       "Could not open file for writing\n\n./_avtext.dat: it is a file of a note set or of the "
+       "data"},
   };
   for (const auto& r : rows) {
     testsupport::WriteFile("old.txt", "the user's old file");
@@ -266,7 +267,12 @@ TEST_F(SaveTest, ASaveGoesThroughALinkAndNeverOverAFifoOrASetsFile) {
     EXPECT_FALSE(SaveVerseList(refused)) << refused;
     EXPECT_FALSE(WriteRangeToFile(0, 2, refused, -1)) << refused;
     ASSERT_EQ(pt::ShownMessages().size(), shown + 2) << refused;
-    EXPECT_EQ(pt::ShownMessages().back().text, "Could not open file for writing") << refused;
+    const std::string why = std::string(refused) == "pipe"
+                                ? "not a regular file"
+                                : "it is a file of a note set or of the data";
+    EXPECT_EQ(pt::ShownMessages().back().text,
+              "Could not open file for writing\n\n" + std::string(refused) + ": " + why)
+        << refused;
   }
   EXPECT_EQ(std::filesystem::status("pipe").type(), std::filesystem::file_type::fifo);
   EXPECT_EQ(ReadFile("Broken.nmd"), "no index");

@@ -76,9 +76,10 @@ class ProgramWritesTest : public ShellTest {
     action.readBack = [work] { return FileAndCompanions(work, "old.txt"); };
     action.readBackAfterKill = [] { return ReadFile("old.txt"); };
     action.restart = [] {};
-    action.failureMessages = {"Save Error: Could not open file for writing",
-                              "Save Error: Error in writing to file",
-                              "Save Error: Could not open notes file"};
+    action.failureMessages = {
+        "Save Error: Could not open file for writing\n\nold.txt: "
+        "Input/output error",
+        "Save Error: Error in writing to file", "Save Error: Could not open notes file"};
     action.memoryMessages = {"Save Error: Could not allocate memory for file text"};
     action.goesOn = [save](const std::string& when) {
       EXPECT_EQ(MessageOf(save), "") << when;
