@@ -5,8 +5,9 @@
 #include "search/search_results.h"
 #include "search/search_state.h"
 #include "strongs/strongs_data.h"
+#include "strongs/strongs_lookup.h"
 
-bool RunStrongsSearchAndGather(uint16_t code) {
+bool RunStrongsSearchAndGather(uint16_t code, std::string_view rendering) {
   const EntryRun run = NumberSpans(code);
   const int first = SearchRangeFirst();
   const int last = SearchRangeLast();
@@ -16,6 +17,7 @@ bool RunStrongsSearchAndGather(uint16_t code) {
     const int v = SpanVerse(run.spans[e]);
     if (v < first) continue;
     if (v > last) break;
+    if (!rendering.empty() && SpanWords(v, SpanAt(run.spans[e])) != rendering) continue;
     spans++;
     if (count > 0 && VerseList[count - 1] == v) continue;
     VerseList[count] = v;
