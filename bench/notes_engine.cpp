@@ -180,6 +180,35 @@ void BM_BaselineScanNotes(benchmark::State& state) {
 }
 BENCHMARK(BM_BaselineScanNotes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The names the note-set tab labels take after each repaint that moved a verse: a
+// set's name decoded from its file names (UTF-8, or cp1252 of an older version),
+// for 40 sets, beside only cutting the file names at their last ".".
+void FillFortyNames() {
+  for (int set = 0; set < MaxNoteSets; ++set)
+    NoteSetTable.entries[set].notesFile =
+        (set % 2 ? "\xC3\x89tudes " : "Sermons ") + std::to_string(set) + NotesExtension;
+  NoteSetTable.setCount = MaxNoteSets;
+}
+
+void BM_TabSetNames(benchmark::State& state) {
+  FillFortyNames();
+  for (auto _ : state)
+    for (int set = 0; set < MaxNoteSets; ++set) benchmark::DoNotOptimize(SetName(set));
+  ReleaseNoteSets();
+}
+BENCHMARK(BM_TabSetNames)->Unit(benchmark::kMicrosecond);
+
+void BM_BaselineCutFileNames(benchmark::State& state) {
+  FillFortyNames();
+  for (auto _ : state)
+    for (int set = 0; set < MaxNoteSets; ++set) {
+      const std::string& file = NoteSetTable.entries[set].notesFile;
+      benchmark::DoNotOptimize(file.substr(0, file.rfind('.')));
+    }
+  ReleaseNoteSets();
+}
+BENCHMARK(BM_BaselineCutFileNames)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
