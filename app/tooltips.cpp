@@ -3,11 +3,13 @@
 #include "app/tooltips.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/pane_targets.h"
 #include "res/commands.h"
 #include "search/search_state.h"
 #include "text/verse_records.h"
+#include "views/menu_keys.h"
 
 namespace {
 
@@ -16,29 +18,40 @@ struct FixedTip {
   const char* text;
 };
 
+// Each tip is its text, then the keys the main menu shows for its command in brackets.
 const FixedTip FixedTips[] = {
-    {CmdHelpTopics, "Help (F1)"},
-    {CmdWordSearch, "Word(s) Search (Alt+W)"},
-    {CmdPhraseSearch, "Phrase Search (Alt+P)"},
-    {CmdGoToVerse, "Go to a Verse (Alt+G)"},
-    {CmdWordListSearch, "Word(s) Search with word list (Alt+L)"},
-    {CmdViewVerseList, "Show/Hide Verse List Window (F2)"},
-    {CmdViewPassage, "Show/Hide Passage Window (F3)"},
-    {CmdViewNotes, "Show/Hide Notes Window (F4)"},
-    {CmdCopyVerse, "Copy a Verse (F5)"},
-    {CmdCopyRange, "Copy a Range of Verses (F6)"},
-    {CmdCopyVerseList, "Copy the Verse List (F7)"},
-    {CmdCopyVerseReferences, "Copy the Reference List (F8)"},
+    {CmdHelpTopics, "Help"},
+    {CmdWordSearch, "Word(s) Search"},
+    {CmdPhraseSearch, "Phrase Search"},
+    {CmdGoToVerse, "Go to a Verse"},
+    {CmdWordListSearch, "Word(s) Search with word list"},
+    {CmdViewVerseList, "Show/Hide Verse List Window"},
+    {CmdViewPassage, "Show/Hide Passage Window"},
+    {CmdViewNotes, "Show/Hide Notes Window"},
+    {CmdCopyVerse, "Copy a Verse"},
+    {CmdCopyRange, "Copy a Range of Verses"},
+    {CmdCopyVerseList, "Copy the Verse List"},
+    {CmdCopyVerseReferences, "Copy the Reference List"},
     {CmdSaveRange, "Save a Range of verses"},
     {CmdSaveVerseList, "Save the Verse List"},
-    {CmdCut, "Cut (Ctrl+X)"},
-    {CmdCopy, "Copy (Ctrl+C)"},
-    {CmdPaste, "Paste (Ctrl+V)"},
-    {CmdGoToNote, "Go to a Note (Alt+N)"},
-    {CmdEditNote, "Edit Current Note (Alt+E)"},
-    {CmdSearchNotes, "Search Notes (Alt+T)"},
-    {CmdVerseForNote, "Read Verse for Current Note (F11)"},
+    {CmdCut, "Cut"},
+    {CmdCopy, "Copy"},
+    {CmdPaste, "Paste"},
+    {CmdGoToNote, "Go to a Note"},
+    {CmdEditNote, "Edit Current Note"},
+    {CmdSearchNotes, "Search Notes"},
+    {CmdVerseForNote, "Read Verse for Current Note"},
 };
+
+// Writes text, then " (keys)" when the main menu shows keys for command.
+void WithKeys(const char* text, int command, char* out, size_t size) {
+  std::string keys = MenuKeysOf(command);
+  if (keys.empty()) {
+    std::snprintf(out, size, "%s", text);
+  } else {
+    std::snprintf(out, size, "%s (%s)", text, keys.c_str());
+  }
+}
 
 // "%s %d:%d" with the abbreviation, chapter and verse of v.
 void ShortReference(int v, char* out, size_t size) {
@@ -57,32 +70,35 @@ void ToolTipText(int command, char* out, size_t size) {
   out[0] = '\0';
   for (const FixedTip& tip : FixedTips) {
     if (tip.command == command) {
-      std::snprintf(out, size, "%s", tip.text);
+      WithKeys(tip.text, command, out, size);
       return;
     }
   }
   if (VerseRecords == nullptr) return;
   const bool haveList = VerseListCount != 0;
-  char ref[48];
+  char ref[48], text[64];
   switch (command) {
     case CmdReadContext:
       if (!haveList) {
-        std::snprintf(out, size, "Read Context of Verse in Verse List (F12)");
+        WithKeys("Read Context of Verse in Verse List", command, out, size);
       } else {
         ShortReference(VerseListTargetVerse(), ref, sizeof ref);
-        std::snprintf(out, size, "Read Context of %s (F12)", ref);
+        std::snprintf(text, sizeof text, "Read Context of %s", ref);
+        WithKeys(text, command, out, size);
       }
       return;
     case CmdNoteForPassage:
       ShortReference(PassageTargetVerse(), ref, sizeof ref);
-      std::snprintf(out, size, "Note for %s (F10)", ref);
+      std::snprintf(text, sizeof text, "Note for %s", ref);
+      WithKeys(text, command, out, size);
       return;
     case CmdNoteForVerseList:
       if (!haveList) {
-        std::snprintf(out, size, "Note for Verse in Verse List (F9)");
+        WithKeys("Note for Verse in Verse List", command, out, size);
       } else {
         ShortReference(VerseListTargetVerse(), ref, sizeof ref);
-        std::snprintf(out, size, "Note for %s (F9)", ref);
+        std::snprintf(text, sizeof text, "Note for %s", ref);
+        WithKeys(text, command, out, size);
       }
       return;
     default:

@@ -14,6 +14,7 @@
 #include "search/search_state.h"
 #include "text/reference.h"
 #include "text/verse_records.h"
+#include "views/menu_keys.h"
 #include "views/passage_handlers.h"
 #include "views/passage_links.h"
 #include "views/passage_text.h"
@@ -67,8 +68,13 @@ plat::Menu SetBookmarkMenu() {
   return m;
 }
 
-void AppendSelectionItem(plat::Menu m, int id, const char* text) {
+void AppendSelectionItem(plat::Menu m, int id, const std::string& text) {
   plat::AppendItem(m, id, text, Selected() ? plat::MenuPlain : plat::MenuGreyed);
+}
+
+// An item with the keys the main menu shows for its command.
+void AppendKeyedItem(plat::Menu m, int id, const char* label, unsigned flags = plat::MenuPlain) {
+  plat::AppendItem(m, id, WithMenuKeys(label, id), flags);
 }
 
 // The whole context menu; R is the reference of the target verse.
@@ -76,26 +82,26 @@ plat::Menu ContextMenu() {
   char reference[32], text[64];
   FormatVerseReference(PassageSelectionTarget(), reference, sizeof reference);
   plat::Menu m = plat::MakePopupMenu();
-  AppendSelectionItem(m, CmdCopy, "Copy Selected Text\tCtrl+C");
-  plat::AppendItem(m, CmdCopyRange, "Copy Range...\tF6");
+  AppendSelectionItem(m, CmdCopy, WithMenuKeys("Copy Selected Text", CmdCopy));
+  AppendKeyedItem(m, CmdCopyRange, "Copy Range...");
   plat::AppendItem(m, CmdSaveRange, "Save Range...");
-  plat::AppendItem(m, CmdPrintRange, "Print Range...");
+  AppendKeyedItem(m, CmdPrintRange, "Print Range...");
   plat::AppendSeparator(m);
-  plat::AppendItem(m, CmdGoToVerse, "Go to Verse...\tAlt+G");
+  AppendKeyedItem(m, CmdGoToVerse, "Go to Verse...");
   plat::AppendPopup(m, BookMenu(), "Go to Book");
-  plat::AppendItem(m, CmdPreviousChapter, "Previous Chapter\tCtrl+PgUp");
-  plat::AppendItem(m, CmdNextChapter, "Next Chapter\tCtrl+PgDn");
-  plat::AppendItem(m, CmdPreviousBook, "Previous Book\tCtrl+Home");
-  plat::AppendItem(m, CmdNextBook, "Next Book\tCtrl+End");
+  AppendKeyedItem(m, CmdPreviousChapter, "Previous Chapter");
+  AppendKeyedItem(m, CmdNextChapter, "Next Chapter");
+  AppendKeyedItem(m, CmdPreviousBook, "Previous Book");
+  AppendKeyedItem(m, CmdNextBook, "Next Book");
   plat::AppendSeparator(m);
   plat::AppendItem(m, CmdTodaysProverb, "Today's Proverb");
   plat::AppendPopup(m, GoToBookmarkMenu(), "Go to Bookmark");
   std::snprintf(text, sizeof text, "Set a Bookmark to %s", reference);
   plat::AppendPopup(m, SetBookmarkMenu(), text);
   plat::AppendSeparator(m);
-  std::snprintf(text, sizeof text, "Go to Note for %s\tF10", reference);
+  std::snprintf(text, sizeof text, "Go to Note for %s", reference);
   bool editing = PassageLinks.noteEditing && PassageLinks.noteEditing();
-  plat::AppendItem(m, CmdNoteForPassage, text, editing ? plat::MenuGreyed : plat::MenuPlain);
+  AppendKeyedItem(m, CmdNoteForPassage, text, editing ? plat::MenuGreyed : plat::MenuPlain);
   std::snprintf(text, sizeof text, "Edit Note for %s", reference);
   plat::AppendItem(m, CmdEditNoteForPassage, text, editing ? plat::MenuGreyed : plat::MenuPlain);
   plat::AppendSeparator(m);

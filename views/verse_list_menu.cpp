@@ -14,6 +14,7 @@
 #include "res/commands.h"
 #include "search/search_state.h"
 #include "text/reference.h"
+#include "views/menu_keys.h"
 #include "views/passage_links.h"
 #include "views/passage_text.h"
 #include "views/selection_search.h"
@@ -28,7 +29,7 @@ bool Selected() {
   return SelectionOwner == SelectVerseList;
 }
 
-void AppendSelectionItem(plat::Menu m, int id, const char* text) {
+void AppendSelectionItem(plat::Menu m, int id, const std::string& text) {
   plat::AppendItem(m, id, text, Selected() ? plat::MenuPlain : plat::MenuGreyed);
 }
 
@@ -37,20 +38,21 @@ plat::Menu ContextMenu() {
   char reference[32], text[64];
   FormatVerseReference(VerseList[VerseListTargetEntry()], reference, sizeof reference);
   plat::Menu m = plat::MakePopupMenu();
-  AppendSelectionItem(m, CmdCopy, "Copy Selected Text\tCtrl+C");
-  plat::AppendItem(m, CmdCopyVerseList, "Copy Verse List\tF7");
+  AppendSelectionItem(m, CmdCopy, WithMenuKeys("Copy Selected Text", CmdCopy));
+  plat::AppendItem(m, CmdCopyVerseList, WithMenuKeys("Copy Verse List", CmdCopyVerseList));
   plat::AppendItem(m, CmdSaveVerseList, "Save Verse List...");
   plat::AppendItem(m, CmdPrintVerseList, "Print Verse List...");
   plat::AppendSeparator(m);
-  std::snprintf(text, sizeof text, "Read Context of %s\tEnter", reference);
-  plat::AppendItem(m, CmdReadContext, text);
+  std::snprintf(text, sizeof text, "Read Context of %s", reference);
+  plat::AppendItem(m, CmdReadContext, WithMenuKeys(text, CmdReadContext, "Enter"));
   plat::AppendSeparator(m);
   std::snprintf(text, sizeof text, "Delete %s From List\tDelete", reference);
   plat::AppendItem(m, CmdDeleteFromList, text);
   plat::AppendSeparator(m);
-  std::snprintf(text, sizeof text, "Go to Note (%s)\tF10", reference);
+  std::snprintf(text, sizeof text, "Go to Note (%s)", reference);
   bool editing = PassageLinks.noteEditing && PassageLinks.noteEditing();
-  plat::AppendItem(m, CmdNoteForVerseList, text, editing ? plat::MenuGreyed : plat::MenuPlain);
+  plat::AppendItem(m, CmdNoteForVerseList, WithMenuKeys(text, CmdNoteForVerseList),
+                   editing ? plat::MenuGreyed : plat::MenuPlain);
   plat::AppendSeparator(m);
   AppendSelectionItem(m, CmdWordSearch, "Word Search with Selected Text...");
   AppendSelectionItem(m, CmdPhraseSearch, "Phrase Search with Selected Text...");

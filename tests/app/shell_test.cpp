@@ -358,7 +358,9 @@ TEST_F(ShellTest, TooltipsByCommand) {
   ASSERT_NE(StartWithData(), nullptr);
   const std::pair<int, const char*> rows[] = {
       {CmdHelpTopics, "Help (F1)"},
-      {CmdWordSearch, "Word(s) Search (Alt+W)"},
+      {CmdWordSearch, "Word(s) Search (Alt+W, Ctrl+F)"},
+      {CmdPhraseSearch, "Phrase Search (Alt+P, Ctrl+Shift+F)"},
+      {CmdGoToVerse, "Go to a Verse (Alt+G, Ctrl+L)"},
       {CmdWordListSearch, "Word(s) Search with word list (Alt+L)"},
       {CmdViewVerseList, "Show/Hide Verse List Window (F2)"},
       {CmdCopyVerseReferences, "Copy the Reference List (F8)"},
@@ -376,6 +378,53 @@ TEST_F(ShellTest, TooltipsByCommand) {
   VerseListCount = 1;
   EXPECT_EQ(plat::ToolTipOf(ToolbarWnd, CmdReadContext), "Read Context of Ge 2:12 (F12)");
   EXPECT_EQ(plat::ToolTipOf(ToolbarWnd, CmdNoteForVerseList), "Note for Ge 2:12 (F9)");
+}
+
+// The keys after a tab in a context-menu row, or in brackets at the end of a tip.
+std::string ShownKeys(const std::string& text, bool tip) {
+  if (!tip) {
+    size_t tab = text.find('\t');
+    return tab == std::string::npos ? "" : text.substr(tab + 1);
+  }
+  size_t open = text.rfind(" (");
+  return open == std::string::npos || text.back() != ')'
+             ? ""
+             : text.substr(open + 2, text.size() - open - 3);
+}
+
+// Every context-menu row and toolbar tip of a command the main menu shows keys for
+// shows the same keys (a list's Enter may come first), and none shows keys the main
+// menu does not.
+TEST_F(ShellTest, ContextMenusAndTipsShowTheKeysOfTheMainMenu) {
+  ASSERT_NE(StartWithData(), nullptr);
+  plat::Menu bar = plat::MenuOf(MainWindow);
+  auto menuKeys = [bar](int id) { return ShownKeys(plat::ItemText(bar, id), false); };
+  VerseList[0] = 42;  // Genesis 2:12
+  VerseList[1] = NoVerse;
+  VerseListCount = 1;
+  int checked = 0;
+  for (plat::Window pane : {PassageWindow, VerseListView}) {
+    plat::testing::ScriptPopupChoice(0);
+    plat::testing::Click(pane, 30, 10, plat::testing::Button::Right);
+    plat::testing::PumpEvents();
+    for (const plat::testing::PopupRow& r : plat::testing::LastPopupRows()) {
+      // Delete is the list's own key; the searches with the selected text are not
+      // what their keys open, the empty dialogs.
+      const bool ownKeys = r.id == CmdDeleteFromList || r.id == CmdWordSearch ||
+                           r.id == CmdPhraseSearch || r.id == CmdSearchNotes;
+      if (r.depth != 0 || r.id == 0 || ownKeys) continue;
+      std::string shown = ShownKeys(r.text, false), want = menuKeys(r.id);
+      if (r.id == CmdReadContext && pane == VerseListView) want = "Enter, " + want;
+      EXPECT_EQ(shown, want) << r.text;
+      checked += !want.empty();
+    }
+  }
+  EXPECT_GT(checked, 0) << "no context menu was shown";
+  for (const plat::ToolButton& b : ToolbarButtonResource()) {
+    if (b.style == plat::ToolStyle::Separator) continue;
+    const std::string tip = plat::ToolTipOf(ToolbarWnd, b.command);
+    EXPECT_EQ(ShownKeys(tip, true), menuKeys(b.command)) << tip;
+  }
 }
 
 TEST_F(ShellTest, ReferenceListTabSwapsThePagesAndSurvivesAResize) {

@@ -71,7 +71,7 @@ e2e_expect_contains "the new range in the status bar" "Mt 1:1 - Re 22:21" "$stat
 # overflow button and the pages' hidden buttons aside).
 names=$("$ATSPI" dump --window Quillmere97 2>/dev/null | grep -E '^ *(push button|check box) "' |
   grep -v hidden || true)
-e2e_expect_contains "the Word Search button's name" 'push button "Word(s) Search (Alt+W)"' "$names"
+e2e_expect_contains "the Word Search button's name" 'push button "Word(s) Search (Alt+W, Ctrl+F)"' "$names"
 e2e_expect_contains "the Context button names its verse" 'push button "Read Context of Ps 23:1 (F12)"' "$names"
 e2e_expect_eq "toolbar buttons: $names" 22 "$(echo "$names" | grep -c .)"
 e2e_expect_eq "toolbar buttons without a name" 0 "$(echo "$names" | grep -c '""' || true)"

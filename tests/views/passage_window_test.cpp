@@ -312,6 +312,9 @@ TEST_F(PassageTest, ShiftF10AndTheMenuKeyOpenTheContextMenu) {
   EXPECT_NE(texts.find("Copy Selected Text\tCtrl+C [grey]|"), std::string::npos) << texts;
   EXPECT_NE(texts.find("Set a Bookmark to Ro 8:28|"), std::string::npos) << texts;
   EXPECT_NE(texts.find("Go to Note for Ro 8:28\tF10|"), std::string::npos) << texts;
+  // The keys are those the main menu shows, the standard shortcuts included.
+  EXPECT_NE(texts.find("|Go to Verse...\tAlt+G, Ctrl+L|"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("|Copy Range...\tF6|"), std::string::npos) << texts;
   EXPECT_NE(texts.find("Word Search with Selected Text... [grey]|"), std::string::npos);
   int books = 0;
   for (const pt::PopupRow& r : rows) books += r.id >= CmdFirstBook && r.id <= CmdLastBook;
