@@ -6,6 +6,7 @@
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "views/menu_keys.h"
 #include "views/selection.h"
 #include "views/shell_links.h"
 #include "views/view_options.h"
@@ -18,6 +19,11 @@ constexpr unsigned Greyed(bool greyed) {
   return greyed ? plat::MenuGreyed : MenuPlain;
 }
 
+// An item with the keys the main menu shows for its command.
+void AppendKeyedItem(plat::Menu m, int id, const char* label, unsigned flags = MenuPlain) {
+  plat::AppendItem(m, id, WithMenuKeys(label, id), flags);
+}
+
 // The rows in menu order. Without a selection in the view the copy and search items
 // are greyed; without a verse list the verse-list item is.
 plat::Menu BuildNoteViewMenu() {
@@ -25,20 +31,19 @@ plat::Menu BuildNoteViewMenu() {
   const bool noList =
       NotesLinks.verseListTopVerse == nullptr || NotesLinks.verseListTopVerse() == -1;
   plat::Menu m = plat::MakePopupMenu();
-  plat::AppendItem(m, CmdCopy, "Copy Selected Text\tCtrl+C", Greyed(noSelection));
+  AppendKeyedItem(m, CmdCopy, "Copy Selected Text", Greyed(noSelection));
   plat::AppendSeparator(m);
-  plat::AppendItem(m, CmdEditNote, "Edit This Note\tAlt+E");
+  AppendKeyedItem(m, CmdEditNote, "Edit This Note");
   plat::AppendSeparator(m);
-  plat::AppendItem(m, CmdPreviousNote, "Previous Note\tAlt+Up");
-  plat::AppendItem(m, CmdNextNote, "Next Note\tAlt+Down");
-  plat::AppendItem(m, CmdPreviousNoteSet, "Previous Note Set\tAlt+Left");
-  plat::AppendItem(m, CmdNextNoteSet, "Next Note Set\tAlt+Right");
+  AppendKeyedItem(m, CmdPreviousNote, "Previous Note");
+  AppendKeyedItem(m, CmdNextNote, "Next Note");
+  AppendKeyedItem(m, CmdPreviousNoteSet, "Previous Note Set");
+  AppendKeyedItem(m, CmdNextNoteSet, "Next Note Set");
   plat::AppendSeparator(m);
-  plat::AppendItem(m, CmdNoteForVerseList, "Go to Note for Verse in Verse List\tF9",
-                   Greyed(noList));
-  plat::AppendItem(m, CmdNoteForPassage, "Go to Note for Verse in Passage\tF10");
-  plat::AppendItem(m, CmdGoToNote, "Go to Note for Verse...\tAlt+N");
-  plat::AppendItem(m, CmdVerseForNote, "Read Verse for this Note\tF11");
+  AppendKeyedItem(m, CmdNoteForVerseList, "Go to Note for Verse in Verse List", Greyed(noList));
+  AppendKeyedItem(m, CmdNoteForPassage, "Go to Note for Verse in Passage");
+  AppendKeyedItem(m, CmdGoToNote, "Go to Note for Verse...");
+  AppendKeyedItem(m, CmdVerseForNote, "Read Verse for this Note");
   plat::AppendSeparator(m);
   plat::AppendItem(m, CmdBindNotes, "Bind Notes to Passage Window",
                    BindNotes ? plat::MenuChecked : MenuPlain);

@@ -392,9 +392,9 @@ std::string ShownKeys(const std::string& text, bool tip) {
              : text.substr(open + 2, text.size() - open - 3);
 }
 
-// Every context-menu row and toolbar tip of a command the main menu shows keys for
-// shows the same keys (a list's Enter may come first), and none shows keys the main
-// menu does not.
+// Every context-menu row (passage, verse list, note view) and toolbar tip of a command the main
+// menu shows keys for shows the same keys (a list's Enter may come first), and none shows keys the
+// main menu does not.
 TEST_F(ShellTest, ContextMenusAndTipsShowTheKeysOfTheMainMenu) {
   ASSERT_NE(StartWithData(), nullptr);
   plat::Menu bar = plat::MenuOf(MainWindow);
@@ -403,23 +403,29 @@ TEST_F(ShellTest, ContextMenusAndTipsShowTheKeysOfTheMainMenu) {
   VerseList[1] = NoVerse;
   VerseListCount = 1;
   int checked = 0;
-  for (plat::Window pane : {PassageWindow, VerseListView}) {
+  bool sawNoteView = false;
+  for (plat::Window pane : {PassageWindow, VerseListView, NoteView}) {
+    ASSERT_NE(pane, nullptr);
     plat::testing::ScriptPopupChoice(0);
-    plat::testing::Click(pane, 30, 10, plat::testing::Button::Right);
+    plat::SendTo(pane, plat::Message::RightDown, 0, plat::PackWords(30, 10));
     plat::testing::PumpEvents();
     for (const plat::testing::PopupRow& r : plat::testing::LastPopupRows()) {
       // Delete is the list's own key; the searches with the selected text are not
       // what their keys open, the empty dialogs.
       const bool ownKeys = r.id == CmdDeleteFromList || r.id == CmdWordSearch ||
-                           r.id == CmdPhraseSearch || r.id == CmdSearchNotes;
+                           r.id == CmdPhraseSearch || r.id == CmdSearchNotes ||
+                           r.id == CmdWordSearchSelection || r.id == CmdPhraseSearchSelection ||
+                           r.id == CmdNoteSearchSelection;
       if (r.depth != 0 || r.id == 0 || ownKeys) continue;
       std::string shown = ShownKeys(r.text, false), want = menuKeys(r.id);
       if (r.id == CmdReadContext && pane == VerseListView) want = "Enter, " + want;
       EXPECT_EQ(shown, want) << r.text;
       checked += !want.empty();
+      sawNoteView = sawNoteView || (pane == NoteView && r.id == CmdEditNote);
     }
   }
   EXPECT_GT(checked, 0) << "no context menu was shown";
+  EXPECT_TRUE(sawNoteView) << "the note view's menu was not shown";
   for (const plat::ToolButton& b : ToolbarButtonResource()) {
     if (b.style == plat::ToolStyle::Separator) continue;
     const std::string tip = plat::ToolTipOf(ToolbarWnd, b.command);
