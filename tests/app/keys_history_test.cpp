@@ -79,7 +79,7 @@ TEST_F(NotesTest, TheEditorKeepsItsEditingKeysAndOtherKeysStillWork) {
   PressEditorButton(CancelButton);
 }
 
-// The usual shortcuts open what their menu items open; the spec's keys stay.
+// The usual shortcuts open what their menu items open; the original keys stay.
 TEST_F(NotesTest, TheUsualCtrlShortcutsOpenTheirDialogs) {
   Start();
   const struct Row {
