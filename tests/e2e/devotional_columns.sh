@@ -7,10 +7,7 @@
 e2e_begin
 
 # A start from a folder without data files puts the shipped readings in place.
-mkdir -p "$E2E_WORK/elsewhere"
-cd "$E2E_WORK/elsewhere" || e2e_fail "no folder to start in"
-gui_session_app "$QUILL_BUILD/quillmere"
-"$ATSPI" wait frame Quillmere97 20 >/dev/null 2>&1 || e2e_fail "the main window never appeared"
+e2e_start_program_in "$E2E_WORK/elsewhere"
 
 # popup_geometry N: "x y width height" of the N-th open pop-up menu, outermost first.
 popup_geometry() {

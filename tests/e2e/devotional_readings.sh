@@ -7,10 +7,7 @@
 e2e_begin
 
 folder="$XDG_DATA_HOME/quillmere"
-mkdir -p "$E2E_WORK/elsewhere"
-cd "$E2E_WORK/elsewhere" || e2e_fail "no folder to start in"
-gui_session_app "$QUILL_BUILD/quillmere"
-"$ATSPI" wait frame Quillmere97 20 >/dev/null 2>&1 || e2e_fail "the main window never appeared"
+e2e_start_program_in "$E2E_WORK/elsewhere"
 [ -e "$folder/Readings Through the Year.dti" ] || e2e_fail "the readings were not put in place"
 [ -e "$folder/My Notes.nmi" ] || e2e_fail "no My Notes"
 [ ! -e "$folder/_avtext.dat" ] || e2e_fail "the data files were copied"

@@ -78,8 +78,15 @@ e2e_make_work() {
 # e2e_start_program [ARGS...]: starts the program in the working folder and waits for
 # its main window to reach the accessibility bus.
 e2e_start_program() {
+  e2e_start_program_in "$E2E_WORK" "$@"
+}
+
+# e2e_start_program_in FOLDER [ARGS...]: as e2e_start_program, started in FOLDER
+# (made if missing), such as one without data files.
+e2e_start_program_in() {
   local here=$PWD
-  cd "$E2E_WORK" || e2e_fail "no working folder"
+  mkdir -p "$1" && cd "$1" || e2e_fail "no folder to start in"
+  shift
   gui_session_app "$QUILL_BUILD/quillmere" "$@"
   E2E_PROGRAM_PID=$GUI_SESSION_APP_PID
   cd "$here" || true

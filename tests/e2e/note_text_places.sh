@@ -4,10 +4,7 @@
 # that place is the one asked about.
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_begin
-mkdir -p "$E2E_WORK/elsewhere"
-cd "$E2E_WORK/elsewhere" || e2e_fail "no folder to start in"
-gui_session_app "$QUILL_BUILD/quillmere"
-"$ATSPI" wait frame Quillmere97 20 >/dev/null 2>&1 || e2e_fail "the main window never appeared"
+e2e_start_program_in "$E2E_WORK/elsewhere"
 e2e_check "Devotional > This Morning" "$ATSPI" menu 'Devotional>This Morning' --click
 sleep 1
 result=$(/usr/bin/python3 - <<'PY' 2>&1
