@@ -37,13 +37,6 @@ void Check(bool ok, const char* what) {
   __builtin_trap();
 }
 
-void WriteWhole(const char* name, const std::vector<char>& bytes) {
-  FILE* f = std::fopen(name, "wb");
-  if (f == nullptr) std::abort();
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
-
 // The bytes of a notes file with text on some verses and empty notes elsewhere.
 std::vector<char> NotesWith(const std::vector<std::pair<int, std::string>>& notes) {
   std::vector<std::string> texts(VerseCount);

@@ -9,9 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,16 +24,6 @@ namespace {
 
 constexpr const char* Names[3] = {SpanFileName, NumberFileName, LexiconFileName};
 std::vector<char> Originals[3];
-
-std::vector<char> ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteWhole(const char* name, const std::vector<char>& bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Touches what loaded files let the program reach.
 void UseLoadedFiles() {
@@ -74,17 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 5) return 0;
   const int file = data[0] % 3;
-  int32_t change = 0;
-  std::memcpy(&change, data + 1, 4);
-  change %= 65536;
-  std::vector<char> bytes = Originals[file];
-  long length = static_cast<long>(bytes.size()) + change;
-  bytes.resize(length < 0 ? 0 : static_cast<size_t>(length), '\0');
-  for (size_t p = 5; p + 5 <= size && !bytes.empty(); p += 5) {
-    uint32_t offset = 0;
-    std::memcpy(&offset, data + p, 4);
-    bytes[offset % bytes.size()] = static_cast<char>(data[p + 4]);
-  }
+  const std::vector<char> bytes = DamagedCopy(Originals[file], data, size);
   WriteWhole(Names[file], bytes);
   if (LoadStrongsData()) UseLoadedFiles();
   ReleaseStrongsData();
