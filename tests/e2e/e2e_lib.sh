@@ -93,7 +93,8 @@ e2e_start_program_in() {
   "$ATSPI" wait frame Quillmere97 20 >/dev/null 2>&1 || e2e_fail "the main window never appeared"
 }
 
-# e2e_wait_ended: waits for the program to end by itself and checks its exit code.
+# e2e_wait_ended WHAT [CODE]: waits for the program to end by itself after WHAT and
+# checks that its exit code is CODE (0 unless told).
 e2e_wait_ended() {
   local i
   for i in $(seq 100); do
@@ -105,7 +106,7 @@ e2e_wait_ended() {
     e2e_fail "the program did not end after $1"
   fi
   wait "$E2E_PROGRAM_PID"
-  e2e_expect_eq "exit code after $1" 0 "$?"
+  e2e_expect_eq "exit code after $1" "${2:-0}" "$?"
 }
 
 # e2e_finish: ends everything the test started and removes the working folder.

@@ -6,15 +6,12 @@ e2e_begin
 rm -f "$E2E_WORK/_avtext.dat"
 cd "$E2E_WORK" || e2e_fail "no working folder"
 gui_session_app "$QUILL_BUILD/quillmere"
-pid=$GUI_SESSION_APP_PID
+E2E_PROGRAM_PID=$GUI_SESSION_APP_PID
 
 e2e_check "the failure box appears" "$ATSPI" wait alert "Initialization failure" 15
 box=$("$ATSPI" dialog 2>/dev/null || true)
 e2e_expect_contains "the box's text" "Initialization of Quillmere97 incomplete." "$box"
 sleep 1
-e2e_check "the program waits for OK" kill -0 "$pid"
+e2e_check "the program waits for OK" kill -0 "$E2E_PROGRAM_PID"
 e2e_check "OK is pressed" "$ATSPI" click button OK
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && e2e_fail "the program did not end after OK"
-wait "$pid"
-e2e_expect_eq "exit code" 1 "$?"
+e2e_wait_ended OK 1
