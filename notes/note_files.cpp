@@ -183,6 +183,10 @@ std::string WithCommas(uint64_t n) {
   return grouped;
 }
 
+std::string FailureOf(const std::string& file) {
+  return file + ": " + plat::FileErrorText(plat::LastFileError());
+}
+
 // Writes the 124,408 bytes of the offsets under a temporary name, then renames it
 // over the index file.
 bool WriteIndexFile(const std::string& indexFile, const std::vector<uint32_t>& offsets) {

@@ -50,6 +50,8 @@ SetLoad LoadNoteSet(const std::string& name, NoteSetEntry* entry, SetRefusal* re
 
 // "31102" as "31,102", for the messages.
 std::string WithCommas(uint64_t n);
+// "file: reason" for the file call that just failed, with the system's reason.
+std::string FailureOf(const std::string& file);
 
 // Writes a set's offsets as its index file, through a temporary file.
 bool WriteIndexFile(const std::string& indexFile, const std::vector<uint32_t>& offsets);

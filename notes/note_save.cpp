@@ -137,7 +137,7 @@ std::string createFailure;
 
 // Keeps the file and the reason of the failed call that made the save fail.
 NoteSaveResult CreateFailure(const std::string& file) {
-  createFailure = file + ": " + plat::FileErrorText(plat::LastFileError());
+  createFailure = FailureOf(file);
   return NoteSaveResult::CreateFailed;
 }
 

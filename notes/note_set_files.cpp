@@ -39,11 +39,6 @@ bool WriteFlushed(plat::FileHandle file, const void* bytes, size_t size) {
   return file != plat::NoFile && plat::WriteExact(file, bytes, size) && plat::FlushFile(file);
 }
 
-// "file: reason" for the file call that just failed.
-std::string FailureOf(const std::string& file) {
-  return file + ": " + plat::FileErrorText(plat::LastFileError());
-}
-
 // Creates the notes file of an empty set and writes its 31,102 NULs, and only then
 // creates and writes the index, each file failing if it exists: a stop in between
 // leaves a notes file that the next start does not look at, or a whole one whose
