@@ -92,19 +92,30 @@ static void AppendResultText(ResultOutput* output, const char* text) {
   output->used += length;
 }
 
-// Appends one result: its Reference List line and, when marked, a tab and the
-// verse text marked as the verse list marks it (which leaves OccurrenceCount alone).
-static void AppendResult(ResultOutput* output, int i, bool marked) {
+// Appends one result: its Reference List line and, with a marker, a tab and the
+// verse text as the marker marks it.
+static void AppendResult(ResultOutput* output, int i, const ResultMarker* mark) {
   AppendResultText(output, ReferenceList[i]);
-  if (marked) {
+  if (mark != nullptr) {
     char text[1 + MarkBufferSize];  // the tab, then the marked copy
-    std::snprintf(text, sizeof text, "\t%s", VerseText(VerseList[i]));
-    int occurrences = OccurrenceCount;
-    MarkKeyWords(text + 1, MarkBufferSize);
-    OccurrenceCount = occurrences;
+    text[0] = '\t';
+    (*mark)(VerseList[i], text + 1, MarkBufferSize);
     AppendResultText(output, text);
   }
   AppendResultText(output, "\n");
+}
+
+// Prints the gathered results, each line marked by mark when it is given, and the
+// summary line.
+void PrintGatheredResults(const ResultMarker* mark) {
+  static ResultOutput output;
+  output.used = 0;
+  for (int i = 0; i < ReferenceListCount; ++i) AppendResult(&output, i, mark);
+  char summary[64];
+  FormatSearchSummary(summary, sizeof summary);
+  AppendResultText(&output, summary);
+  AppendResultText(&output, "\n");
+  FlushResults(&output);
 }
 
 // Runs the search as a confirmed dialog does and prints the results and the
@@ -116,14 +127,15 @@ int RunCliSearch(bool phrase, bool marked) {
     std::fputs("No verses matching search criteria.\n", stderr);
     return ExitFailure;
   }
-  static ResultOutput output;
-  output.used = 0;
-  for (int i = 0; i < ReferenceListCount; ++i) AppendResult(&output, i, marked);
-  char summary[64];
-  FormatSearchSummary(summary, sizeof summary);
-  AppendResultText(&output, summary);
-  AppendResultText(&output, "\n");
-  FlushResults(&output);
+  // The verse text marked as the verse list marks it, which leaves OccurrenceCount
+  // alone.
+  const ResultMarker markKeyWords = [](int v, char* out, size_t capacity) {
+    std::snprintf(out, capacity, "%s", VerseText(v));
+    int occurrences = OccurrenceCount;
+    MarkKeyWords(out, capacity);
+    OccurrenceCount = occurrences;
+  };
+  PrintGatheredResults(marked ? &markKeyWords : nullptr);
   return 0;
 }
 

@@ -69,22 +69,10 @@ int PrintVerses(const StrongsArguments& a) {
     std::fputs("No verses matching search criteria.\n", stderr);
     return ExitFailure;
   }
-  std::string out;
-  for (int i = 0; i < ReferenceListCount; ++i) {
-    out += ReferenceList[i];
-    if (a.marked) {
-      char text[MarkBufferSize];
-      MarkStrongsSpans(VerseList[i], a.code, text, sizeof text);
-      out += '\t';
-      out += text;
-    }
-    out += '\n';
-  }
-  char summary[64];
-  FormatSearchSummary(summary, sizeof summary);
-  out += summary;
-  out += '\n';
-  WriteOut(out.c_str(), out.size());
+  const ResultMarker markSpans = [&a](int v, char* out, size_t capacity) {
+    MarkStrongsSpans(v, a.code, out, capacity);
+  };
+  PrintGatheredResults(a.marked ? &markSpans : nullptr);
   return 0;
 }
 
