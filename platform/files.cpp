@@ -278,19 +278,13 @@ bool FileExists(const char* name) {
 // ("*.nmi"), in byte order of their names so every machine lists them alike.
 // Empty when nothing matches or the folder cannot be read.
 std::vector<std::string> FindFiles(const char* pattern) {
-  std::vector<std::string> names;
-  DIR* dir = opendir(".");
-  if (!dir) return names;
-  while (dirent* entry = readdir(dir)) {
-    if (fnmatch(pattern, entry->d_name, FNM_PERIOD) != 0) continue;
-    struct stat st;
-    if (stat(entry->d_name, &st) == 0 && S_ISREG(st.st_mode)) names.push_back(entry->d_name);
-  }
-  closedir(dir);
-  std::sort(names.begin(), names.end());
+  std::vector<std::string> names = FindNames(pattern);
+  std::erase_if(names, [](const std::string& name) { return NameKindError(name.c_str()) != 0; });
   return names;
 }
 
+// Names of the entries of the current folder, of any kind, that match a shell
+// pattern, in byte order; empty when nothing matches or the folder cannot be read.
 std::vector<std::string> FindNames(const char* pattern) {
   std::vector<std::string> names;
   DIR* dir = opendir(".");
