@@ -9,6 +9,7 @@ set -euo pipefail
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsword-dev sword-text-kjv sword-comm-mhcc sword-dict-strongs-hebrew sword-dict-strongs-greek
+  sword-dict-naves
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libxkbcommon-dev libfontconfig-dev libxcb1-dev fonts-liberation fonts-dejavu-core
 )
