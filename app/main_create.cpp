@@ -21,6 +21,7 @@
 #include "res/resources.h"
 #include "res/window_ids.h"
 #include "search/search_state.h"
+#include "strongs/strongs_data.h"
 #include "text/data_files.h"
 #include "views/verse_list_window.h"
 #include "views/view_state.h"
@@ -204,7 +205,8 @@ void OnMainClose(plat::Window w, bool forced) {
 }
 
 // Writes the settings file, but only after a complete start-up; then releases what
-// start-up set up, in the mirror order: the note sets, the data files, the help
+// start-up set up, in the mirror order: the note sets, the Strong's files (mapped on
+// first use, and checked against the verse texts), the data files, the help
 // window, the printer choice and the accelerators; then posts the quit message. Runs
 // also after a failed start-up (StartupComplete still false), which leaves the file
 // untouched.
@@ -213,6 +215,7 @@ void OnMainDestroy() {
   if (StartupComplete) WriteSettings();
   StopNotesPane();
   UnlinkPanes();
+  ReleaseStrongsData();
   ReleaseDataFiles();
   HelpQuit();
   if (PageSetup.printer != nullptr) plat::DeletePrinter(PageSetup.printer);

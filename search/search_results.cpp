@@ -196,8 +196,9 @@ static void FetchAhead(int i, int count) {
 // OccurrenceCount from VerseHitCounts (or the single word's run that stands for
 // them): every result of the search range in ascending order, each counted as its
 // marking would count its key words. With PhraseMarking on, VerseListCount stays
-// as the phrase engine counted it.
+// as the phrase engine counted it. The key words are the search words from now on.
 void GatherResults() {
+  ResultsStrongsCode = NoStrongs;
   Gathering g;
   PrepareKeyWordCount(&g.keyWords);
   OccurrenceCount = 0;
@@ -213,8 +214,10 @@ void GatherResults() {
 }
 
 // Clears the results after a search that found nothing: an empty VerseList, no
-// occurrences and an empty Reference List, so that no stale entry is offered.
+// occurrences and an empty Reference List, so that no stale entry is offered, and
+// no Strong's number to mark.
 void ClearResults() {
+  ResultsStrongsCode = NoStrongs;
   VerseListCount = 0;
   OccurrenceCount = 0;
   VerseList[0] = NoVerse;

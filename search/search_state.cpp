@@ -26,12 +26,14 @@ int OccurrenceCount = 0;
 bool PhraseMarking = false;
 char ReferenceList[VerseListCapacity][ReferenceTextSize];
 int ReferenceListCount = 0;
+uint16_t ResultsStrongsCode = NoStrongs;
+char ResultsStrongsRendering[StrongsRenderingSize];
 
 // Empties the search and phrase texts and the history, sets the settings to their
 // defaults (all words, no case or substring option, the whole text as the range) and
 // empties the results: no verse in the list (every entry NoVerse), no occurrences, no
-// phrase marking, no Reference List rows. The engines' scratch is left alone, for
-// each search clears what it uses before it counts.
+// phrase marking, no Reference List rows, no Strong's number. The engines' scratch is left alone,
+// for each search clears what it uses before it counts.
 void ResetSearchState() {
   SearchText[0] = '\0';
   PhraseText[0] = '\0';
@@ -47,4 +49,6 @@ void ResetSearchState() {
   OccurrenceCount = 0;
   PhraseMarking = false;
   ReferenceListCount = 0;
+  ResultsStrongsCode = NoStrongs;
+  ResultsStrongsRendering[0] = '\0';
 }

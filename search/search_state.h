@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "strongs/strongs_number.h"
 #include "text/verse_records.h"
 
 constexpr int SearchTextSize = 200;  // 199 characters and the zero byte
@@ -64,6 +65,15 @@ extern bool PhraseMarking;
 // The Reference List: "%s %d:%d" with the full book name, one row per result.
 extern char ReferenceList[VerseListCapacity][ReferenceTextSize];
 extern int ReferenceListCount;
+// The key words of results a Strong's search gathered: the number whose spans they
+// are, and the rendering they were kept to (empty: every span of the number).
+// NoStrongs while the results are a word or phrase search's, whose key words are
+// the search words, or a cross-reference list's. Set only by
+// RunStrongsSearchAndGather; cleared by ClearResults, by GatherResults (a word or
+// phrase search) and by the cross-reference lists.
+constexpr int StrongsRenderingSize = 600;  // a span's words fit in a verse's text
+extern uint16_t ResultsStrongsCode;
+extern char ResultsStrongsRendering[StrongsRenderingSize];
 
 // Puts the settings, the texts, the history and the results back to a first start's;
 // start-up calls it before the settings are read, and so do the tests before each case.

@@ -1,6 +1,8 @@
 // Gathering the verses of a Strong's number as search results.
 #include "search/strongs_search.h"
 
+#include <algorithm>
+
 #include "search/search_range.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
@@ -29,6 +31,10 @@ bool RunStrongsSearchAndGather(uint16_t code, std::string_view rendering) {
     return false;
   }
   PhraseMarking = false;
+  ResultsStrongsCode = code;
+  const size_t kept = std::min(rendering.size(), size_t{StrongsRenderingSize - 1});
+  rendering.copy(ResultsStrongsRendering, kept);
+  ResultsStrongsRendering[kept] = '\0';
   VerseList[count] = NoVerse;
   VerseListCount = ReferenceListCount = count;
   OccurrenceCount = spans;

@@ -7,6 +7,7 @@
 // (strongs_data.h, loaded by the caller), or, with a rendering, a span of code
 // whose words (SpanWords) are that rendering: VerseList in verse order,
 // VerseListCount, the Reference List, and OccurrenceCount as the number of those
-// spans; PhraseMarking off. Returns false after clearing the results when no
+// spans; PhraseMarking off; ResultsStrongsCode and ResultsStrongsRendering name
+// the spans as the key words. Returns false after clearing the results when no
 // verse of the range has one.
 bool RunStrongsSearchAndGather(uint16_t code, std::string_view rendering = {});

@@ -2,6 +2,7 @@
 #include "strongs/strongs_lookup.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 
@@ -70,6 +71,62 @@ int MarkStrongsSpans(int v, uint16_t code, char* out, size_t capacity) {
     put('{');
     for (; at < span.end; ++at) put(text[at]);
     put('}');
+    marked++;
+  }
+  for (; at < length; ++at) put(text[at]);
+  if (capacity > 0) out[used] = '\0';
+  return marked;
+}
+
+namespace {
+
+// A byte of a word as the marking counts it: a letter or digit of Windows-1252, or
+// an apostrophe inside a word.
+bool WordByte(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return std::isalnum(u) != 0 || u >= 0xC0 || c == '\'';
+}
+
+// Copies text[from, to) into put, with braces around each run of word bytes that
+// starts and ends with a letter or digit.
+template <class Put>
+void PutMarkedWords(const char* text, size_t from, size_t to, Put put) {
+  size_t at = from;
+  while (at < to) {
+    if (!WordByte(text[at]) || text[at] == '\'') {
+      put(text[at++]);
+      continue;
+    }
+    size_t end = at;
+    while (end < to && WordByte(text[end])) ++end;
+    size_t last = end;
+    while (last > at && text[last - 1] == '\'') --last;
+    put('{');
+    for (; at < last; ++at) put(text[at]);
+    put('}');
+    for (; at < end; ++at) put(text[at]);
+  }
+}
+
+}  // namespace
+
+int MarkStrongsWords(int v, uint16_t code, std::string_view rendering, char* out, size_t capacity) {
+  const char* text = VerseText(v);
+  const size_t length = std::strlen(text);
+  const SpanRun spans = VerseSpans(v);
+  size_t used = 0;
+  const auto put = [&](char c) {
+    if (used + 1 < capacity) out[used++] = c;
+  };
+  int marked = 0;
+  size_t at = 0;
+  for (uint32_t s = 0; s < spans.count; ++s) {
+    const SpanRecord& span = spans.spans[s];
+    if (span.code != code || span.start < at) continue;
+    if (!rendering.empty() && SpanWords(v, span) != rendering) continue;
+    for (; at < span.start; ++at) put(text[at]);
+    PutMarkedWords(text, span.start, span.end, put);
+    at = span.end;
     marked++;
   }
   for (; at < length; ++at) put(text[at]);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "strongs/strongs_format.h"
@@ -29,3 +30,10 @@ std::vector<Rendering> StrongsRenderings(uint16_t code);
 // braces around each span of code, as key words are marked; a text that would not
 // fit is cut. Returns the number of spans marked.
 int MarkStrongsSpans(int v, uint16_t code, char* out, size_t capacity);
+
+// As MarkStrongsSpans, but for the verse list, which marks key words word by word
+// as a phrase's are: braces around each word of a span ("{the} {love}"), inside
+// its italics brackets ("[{is}]") and without the punctuation at its ends; with a
+// rendering, only the spans whose words (SpanWords) are that rendering. Returns the
+// number of spans marked.
+int MarkStrongsWords(int v, uint16_t code, std::string_view rendering, char* out, size_t capacity);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "search/key_words.h"
+#include "search/result_marks.h"
 #include "text/verse_records.h"
 #include "text/verse_text.h"
 #include "views/page_up_search.h"
@@ -229,7 +230,7 @@ void PlaceLabel(Walker& w, int k, int verse) {
 void PlaceEntry(Walker& w, int k, int verse) {
   std::strncpy(w.text, VerseText(verse), MaxVerseTextLength + 1);
   w.text[MaxVerseTextLength + 1] = '\0';
-  MarkKeyWords(w.text, sizeof w.text);
+  MarkResultKeyWords(verse, w.text, sizeof w.text);
   PlaceLabel(w, k, verse);
   bool italic = false;
   int at = 0;
@@ -257,7 +258,7 @@ void FormatListLabel(int verse, bool note, char* out, int size) {
 }
 
 // Runs the layout walk from the top entry over a client area of the given size: each
-// entry's text is copied and marked (MarkKeyWords), its label and words are placed,
+// entry's text is copied and marked (MarkResultKeyWords), its label and words are placed,
 // continuation lines indented by one line height. Painting draws through the
 // surface; measuring draws nothing; hit testing stops at the first label or word
 // under the point. Returns the line height and the last entry reached inside the

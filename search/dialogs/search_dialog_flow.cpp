@@ -12,6 +12,8 @@
 #include "search/dialogs/search_dialogs.h"
 #include "search/search_results.h"
 #include "search/search_state.h"
+#include "search/strongs_search.h"
+#include "strongs/strongs_data.h"
 #include "views/shell_links.h"
 #include "views/verse_list_window.h"
 
@@ -21,16 +23,30 @@ namespace {
 // window it came from, so the page of the results takes it once the dialog is gone.
 bool FocusResultsAfterDialog = false;
 
-// Nothing found: an empty list and Reference List, "No Matches", the list commands
-// greyed, and the message box.
-void ShowNoMatches() {
+// No results: an empty list and Reference List, "No Matches" and the list commands
+// greyed.
+void ShowEmptyList() {
   ClearResults();
   ClearVerseListEntries();
   SetStatus(StatusPartSummary, "No Matches");
   SetStatus(StatusPartEntry, "");
   EnableListCommands(false);
+}
+
+// Nothing found: the empty list and the message box.
+void ShowNoMatches() {
+  ShowEmptyList();
   plat::ShowMessage(ShellLinks.mainWindow, "No verses matching search criteria.", "Search Results",
                     plat::MessageIcon::Information);
+}
+
+// Gathered results: the verse list shows them from the first and the list commands
+// are enabled.
+void ShowGatheredResults() {
+  ShowVerseListEntries();
+  FocusVerseListPage();
+  FocusResultsAfterDialog = true;
+  EnableListCommands(true);
 }
 
 // Results: no old selection survives, the verse list (for Word Search already
@@ -40,10 +56,21 @@ void ShowResults(const SearchDialogKind& kind) {
   SetPhraseMarking(kind.engine);
   if (kind.focusFirst && VerseListView) plat::SetFocusTo(VerseListView);
   GatherResults();
-  ShowVerseListEntries();
-  FocusVerseListPage();
-  FocusResultsAfterDialog = true;
-  EnableListCommands(true);
+  ShowGatheredResults();
+}
+
+void ShowSearchSummary() {
+  char summary[64];
+  FormatSearchSummary(summary, sizeof summary);
+  SetStatus(StatusPartSummary, summary);
+}
+
+// The box of a Strong's file that cannot be used, named with its problem.
+void TellStrongsFault(const std::string& fault) {
+  plat::ShowMessage(ShellLinks.mainWindow,
+                    "The Strong's numbers cannot be used:\n\n" + fault +
+                        ".\n\nThe text can still be read and searched.",
+                    "Error", plat::MessageIcon::Stop, plat::MessageButtons::Ok);
 }
 
 void RunDialog(const plat::DialogTemplate& t, plat::WindowProc proc) {
@@ -76,9 +103,36 @@ void RunSearchDialogOK(plat::Window dialog, const SearchDialogKind& kind) {
     EndBusy();
   }
   if (!kind.summaryAlways && VerseListCount == 0) return;
-  char summary[64];
-  FormatSearchSummary(summary, sizeof summary);
-  SetStatus(StatusPartSummary, summary);
+  ShowSearchSummary();
+}
+
+bool LoadStrongsOrTell() {
+  std::string problem;
+  if (LoadStrongsData(&problem)) return true;
+  TellStrongsFault(problem);
+  return false;
+}
+
+bool ShowStrongsResults(uint16_t code, std::string_view rendering) {
+  if (!LoadStrongsOrTell()) return false;
+  ShowPaneIfHidden(CmdViewVerseList);
+  BeginBusy();
+  if (!RunStrongsSearchAndGather(code, rendering)) {
+    EndBusy();
+    if (const char* fault = StrongsUseFault()) {
+      ShowEmptyList();
+      TellStrongsFault(fault);
+      return false;
+    }
+    ShowNoMatches();
+    return false;
+  }
+  SelectionOwner = SelectNone;
+  if (VerseListView) plat::SetFocusTo(VerseListView);
+  ShowGatheredResults();
+  EndBusy();
+  ShowSearchSummary();
+  return true;
 }
 
 // Centres the dialog, lists the non-empty history entries (most recent first) under

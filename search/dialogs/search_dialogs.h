@@ -1,6 +1,9 @@
 #pragma once
 // The search dialogs (Word Search, Word List Search, Phrase Search, Set Search
 // Range), the flow their OK buttons share, and the commands that open them.
+#include <cstdint>
+#include <string_view>
+
 #include "platform/messages.h"
 #include "search/search_results.h"
 
@@ -30,6 +33,19 @@ plat::Result PhraseSearchProc(plat::Window dialog, plat::Message m, plat::Param 
                               plat::Param second);
 plat::Result SetRangeProc(plat::Window dialog, plat::Message m, plat::Param first,
                           plat::Param second);
+// Maps the Strong's files on first use (LoadStrongsData). Returns true while they
+// are usable; false after an Error box naming the file and its problem, the text
+// still read and searched as before.
+bool LoadStrongsOrTell();
+// Fills the verse list with the verses of the search range holding a span of code
+// (with a rendering, only a span of those words), as a word search's OK does: the
+// Strong's files loaded (LoadStrongsOrTell, nothing else changed when they cannot
+// be), the verse list pane shown, the search run with the wait cursor, the list
+// and the Reference List from the first entry, the spans as the key words, the list
+// commands enabled and the summary in its status part. No verse gives "No Matches"
+// and the box, as a word search does; damage met on the way, its Error box and an
+// empty list. Returns whether verses were found.
+bool ShowStrongsResults(uint16_t code, std::string_view rendering = {});
 // Writes the search range into its status part.
 void ShowSearchRange();
 

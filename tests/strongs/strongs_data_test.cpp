@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "../text/real_data.h"
+#include "strongs/strongs_lookup.h"
 #include "strongs/strongs_number.h"
 #include "support/temp_folder.h"
 #include "text/data_files.h"
+#include "text/reference.h"
 #include "text/verse_text.h"
 
 namespace {
@@ -79,6 +82,44 @@ TEST_F(StrongsData, NumbersListTheirSpansInVerseOrder) {
   }
   EXPECT_EQ(NumberSpans(ParseStrongsNumber("G2717")).count, 0u);  // unused in the lexicon
   EXPECT_EQ(NumberSpans(ParseStrongsNumber("H9999")).count, 0u);
+}
+
+// The verse list marks a span word by word, as it marks a phrase; a rendering
+// keeps the spans of those words alone.
+TEST_F(StrongsData, SpansAreMarkedWordByWordForTheVerseList) {
+  const struct {
+    const char* verse;
+    const char* number;
+    const char* rendering;
+    int marked;
+    const char* text;  // the start of the marked copy
+  } rows[] = {
+      {"Ge 1:1", "H8064", "", 1, "In the beginning God created the {heaven} and"},
+      {"Joh 3:16", "G2889", "the world", 1,
+       "\xB6"
+       "For God so loved {the} {world}, that"},
+      {"Ro 13:10", "G26", "", 2, "{Love} worketh no ill to his neighbour: therefore {love} [is]"},
+      {"Ro 13:10", "G26", "Love", 1, "{Love} worketh no ill to his neighbour: therefore love [is]"},
+      {"Ro 13:10", "G26", "love", 1, "Love worketh no ill to his neighbour: therefore {love} [is]"},
+      {"Phm 1:9", "G26", "", 1, "Yet for {love's} sake"},
+      {"Ge 1:1", "G26", "", 0, "In the beginning God"},
+  };
+  for (const auto& r : rows) {
+    int first = 0, last = 0;
+    char reference[32];
+    std::snprintf(reference, sizeof reference, "%s", r.verse);
+    ASSERT_TRUE(ParseReference(reference, &first, &last)) << r.verse;
+    char out[700];
+    EXPECT_EQ(MarkStrongsWords(first, ParseStrongsNumber(r.number), r.rendering, out, sizeof out),
+              r.marked)
+        << r.verse << " " << r.number;
+    EXPECT_EQ(std::string(out).substr(0, std::strlen(r.text)), r.text)
+        << r.verse << " " << r.number;
+  }
+  // A copy that does not fit is cut and ended.
+  char small[12];
+  MarkStrongsWords(0, ParseStrongsNumber("H8064"), "", small, sizeof small);
+  EXPECT_STREQ(small, "In the begi");
 }
 
 TEST_F(StrongsData, LexiconEntriesHoldEveryField) {

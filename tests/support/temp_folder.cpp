@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 
@@ -32,17 +33,29 @@ ChangeFolder::~ChangeFolder() {
   fs::current_path(previous_, ignored);
 }
 
-void CopyDataFiles(const std::string& toFolder) {
+namespace {
+
+void CopyBuiltFiles(const std::string& toFolder, std::initializer_list<const char*> names) {
 #ifdef QUILL_TEST_DATA
   const char* from = QUILL_TEST_DATA;
 #else
   const char* from = std::getenv("QUILL_TEST_DATA");
 #endif
-  for (const char* name :
-       {"_avvidx.dat", "_avtext.dat", "_avwrds.dat", "_avwptr.dat", "_avwidx.dat"}) {
+  for (const char* name : names) {
     fs::copy_file(fs::path(from) / name, fs::path(toFolder) / name,
                   fs::copy_options::overwrite_existing);
   }
+}
+
+}  // namespace
+
+void CopyDataFiles(const std::string& toFolder) {
+  CopyBuiltFiles(toFolder,
+                 {"_avvidx.dat", "_avtext.dat", "_avwrds.dat", "_avwptr.dat", "_avwidx.dat"});
+}
+
+void CopyStrongsFiles(const std::string& toFolder) {
+  CopyBuiltFiles(toFolder, {"_avspan.dat", "_avsnum.dat", "_avlex.dat"});
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {

@@ -1,0 +1,12 @@
+// Marking the key words of the current results: a Strong's number's spans or the
+// search words.
+#include "search/result_marks.h"
+
+#include "search/key_words.h"
+#include "search/search_state.h"
+#include "strongs/strongs_lookup.h"
+
+void MarkResultKeyWords(int v, char* text, size_t capacity) {
+  if (ResultsStrongsCode == NoStrongs) return MarkKeyWords(text, capacity);
+  MarkStrongsWords(v, ResultsStrongsCode, ResultsStrongsRendering, text, capacity);
+}
