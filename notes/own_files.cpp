@@ -6,6 +6,7 @@
 
 #include "notes/note_sets.h"
 #include "platform/files.h"
+#include "strongs/strongs_format.h"
 #include "text/data_files.h"
 
 namespace {
@@ -30,6 +31,16 @@ std::vector<std::string> NoteSetFiles() {
   return names;
 }
 
+// The Strong's files beside the loaded data files, by their names there: they are
+// mapped only when a Strong's feature is first used, so they may not be loaded.
+bool IsStrongsFile(const plat::FileStamp& target) {
+  for (const char* name : {SpanFileName, NumberFileName, LexiconFileName}) {
+    const std::string path = BesideDataFiles(name);
+    if (!path.empty() && SameFile(target, path)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // A save over one of these would put a copy of some verses or notes in place of the
@@ -37,7 +48,7 @@ std::vector<std::string> NoteSetFiles() {
 bool IsOwnFile(const char* name) {
   const plat::FileStamp target = plat::StampOfNamed(name);
   if (!target.present) return false;
-  if (IsLoadedDataFile(target)) return true;
+  if (IsLoadedDataFile(target) || IsStrongsFile(target)) return true;
   for (const std::string& file : NoteSetFiles()) {
     if (SameFile(target, file)) return true;
   }

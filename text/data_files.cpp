@@ -41,6 +41,8 @@ enum File { Words, RunStarts, WordIndex, Records, Text };
 // was mapped from.
 plat::MappedView Views[5];
 plat::FileStamp Stamps[5];
+// The folder the files were loaded from, absolute; "" while none is loaded.
+std::string LoadedFolder;
 
 // The problem of the file that could not be loaded, for LoadDataFiles to report.
 const char* Problem = nullptr;
@@ -150,6 +152,7 @@ bool LoadDataFiles(const char** failedFile, const char** problem) {
     ReleaseDataFiles();
     return false;
   }
+  LoadedFolder = AbsoluteDataFolder();
   return true;
 }
 
@@ -165,6 +168,7 @@ void ReleaseDataFiles() {
   ForgetWordList();
   for (int i = 4; i >= 0; --i) plat::UnmapView(&Views[i]);
   for (plat::FileStamp& stamp : Stamps) stamp = plat::FileStamp{};
+  LoadedFolder.clear();
   Problem = nullptr;
   UseFaultFile = nullptr;
   UseFaultProblem = nullptr;
@@ -213,4 +217,8 @@ bool IsLoadedDataFile(const plat::FileStamp& stamp) {
       return true;
   }
   return false;
+}
+
+std::string BesideDataFiles(const char* name) {
+  return LoadedFolder.empty() ? std::string() : LoadedFolder + "/" + name;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Loading and releasing the five data files of the data folder (SetDataFolder).
+#include <string>
+
 #include "platform/files.h"
 
 // Names of the five files, in loading order.
@@ -16,6 +18,10 @@ void ReleaseDataFiles();
 // True when stamp is that of one of the loaded data files, by whatever path it was
 // reached; false while none is loaded.
 bool IsLoadedDataFile(const plat::FileStamp& stamp);
+// The absolute path of the file called name beside the loaded data files (in the
+// folder they were loaded from, even when the current folder changed since); ""
+// while none is loaded.
+std::string BesideDataFiles(const char* name);
 
 // Damage that only shows where a file is used, found when that part is read (a
 // verse text without its zero byte, a word's run naming no verse): the first such

@@ -115,6 +115,13 @@ std::string DataFilePath(const char* name) {
   return InFolder(DataFolder, name);
 }
 
+std::string AbsoluteDataFolder() {
+  if (!DataFolder.empty() && DataFolder[0] == '/') return DataFolder;
+  char buffer[4096];
+  if (getcwd(buffer, sizeof buffer) == nullptr) return std::string();
+  return DataFolder.empty() ? std::string(buffer) : InFolder(buffer, DataFolder.c_str());
+}
+
 std::string LookedInText(const DataPlaces& places) {
   std::string text = "Looked for the data files in:";
   for (size_t i = 0; i < places.lookedIn.size(); ++i) {

@@ -53,6 +53,9 @@ bool HoldsAnyDataFile(const std::string& folder);
 void SetDataFolder(const std::string& folder);
 // The path of a file of the data folder: the bare name in the current folder.
 std::string DataFilePath(const char* name);
+// The data folder as an absolute path, read from the current folder; "" when the
+// system cannot say where the current folder is.
+std::string AbsoluteDataFolder();
 
 // "Looked for the data files in:" and the folders, one a line, each folder the
 // current one marked as such; for the start-up failure box and the companion.

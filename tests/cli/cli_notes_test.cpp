@@ -278,6 +278,8 @@ TEST_F(CliNotes, AnExportGoesOnlyWhereAFileOfTheUsersMayBe) {
   WriteFile("Broken.nmd", "no index");
   std::filesystem::create_directory("data");
   testsupport::CopyDataFiles(folder.file("data"));
+  for (const char* name : {"_avspan.dat", "_avsnum.dat", "_avlex.dat"})
+    WriteFile(folder.file("data/") + name, name);
   std::filesystem::create_directory("out");
   std::filesystem::create_hard_link("Study.nmd", "hard.txt");
   std::filesystem::create_symlink("Study.nmd", "link.txt");
@@ -303,6 +305,9 @@ TEST_F(CliNotes, AnExportGoesOnlyWhereAFileOfTheUsersMayBe) {
       {"Study.dti", own, ""},
       {"Broken.nmd", own, ""},
       {"data/_avtext.dat", own, ""},
+      {"data/_avspan.dat", own, ""},
+      {"data/_avsnum.dat", own, ""},
+      {"data/_avlex.dat", own, ""},
       {"pipe", ": not a regular file\n", ""},
       {"null", ": not a regular file\n", ""},
       {"out", ": Is a directory\n", ""},
@@ -322,6 +327,8 @@ TEST_F(CliNotes, AnExportGoesOnlyWhereAFileOfTheUsersMayBe) {
   EXPECT_EQ(ReadFile("Study.nmi"), index);
   EXPECT_EQ(ReadFile("Broken.nmd"), "no index");
   EXPECT_EQ(ReadFile("data/_avtext.dat"), ReadFile(std::string(QUILL_TEST_DATA) + "/_avtext.dat"));
+  for (const char* name : {"_avspan.dat", "_avsnum.dat", "_avlex.dat"})
+    EXPECT_EQ(ReadFile(std::string("data/") + name), name);
   for (const char* link : {"link.txt", "to-real.txt", "out/up.txt", "null"})
     EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
   EXPECT_EQ(std::filesystem::status("pipe").type(), std::filesystem::file_type::fifo);

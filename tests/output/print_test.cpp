@@ -467,8 +467,9 @@ TEST_F(PrintTest, DialogCancelsFailuresAndPageSetup) {
 }
 
 // A printout into a file named by a symbolic link took the link's place and left
-// its target as it was; one named as a FIFO or a note set's file replaced it. The
-// link is printed through; the others are refused as a document that cannot start.
+// its target as it was; one named as a FIFO, a note set's file or a Strong's file
+// replaced it. The link is printed through; the others are refused as a document
+// that cannot start.
 TEST_F(PrintTest, APrintoutGoesThroughALinkAndNeverOverAFifoOrANoteSet) {
   testsupport::HangGuard guard(60);
   const std::string work = folders->work();
@@ -478,8 +479,9 @@ TEST_F(PrintTest, APrintoutGoesThroughALinkAndNeverOverAFifoOrANoteSet) {
   std::filesystem::create_symlink("keep/real.pdf", work + "/link.pdf");
   ASSERT_EQ(mkfifo((work + "/pipe").c_str(), 0600), 0);
   const std::string notes = testsupport::ReadFile("Study.nmd");
+  testsupport::WriteFile(work + "/_avlex.dat", "the lexicon, not loaded");
   SetVerseList({V(1, 1, 1)});
-  for (const char* refused : {"pipe", "Study.nmd"}) {
+  for (const char* refused : {"pipe", "Study.nmd", "_avlex.dat"}) {
     size_t shown = pt::ShownMessages().size();
     pt::ScriptPrintAnswer(work + "/" + refused);
     SendCommand(CmdPrintVerseList);
@@ -488,6 +490,7 @@ TEST_F(PrintTest, APrintoutGoesThroughALinkAndNeverOverAFifoOrANoteSet) {
   }
   EXPECT_EQ(std::filesystem::status(work + "/pipe").type(), std::filesystem::file_type::fifo);
   EXPECT_EQ(testsupport::ReadFile("Study.nmd"), notes);
+  EXPECT_EQ(testsupport::ReadFile(work + "/_avlex.dat"), "the lexicon, not loaded");
   size_t shown = pt::ShownMessages().size();
   pt::ScriptPrintAnswer(work + "/link.pdf");
   SendCommand(CmdPrintVerseList);

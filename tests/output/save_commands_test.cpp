@@ -224,7 +224,33 @@ TEST_F(SaveTest, FailuresKeepTheOldFile) {
        {},
        "Could not open file for writing\n\n./_avtext.dat: it is a file of a note set or of the "
        "data"},
+      {"range over the spans",
+       false,
+       "",
+       "_avspan.dat",
+       false,
+       {},
+       "Could not open file for writing\n\n_avspan.dat: it is a file of a note set or of the data"},
+      {"list over the numbers",
+       true,
+       "",
+       "./_avsnum.dat",
+       false,
+       {},
+       "Could not open file for writing\n\n./_avsnum.dat: it is a file of a note set or of the "
+       "data"},
+      {"list over the lexicon, by a link",
+       true,
+       "",
+       "lexicon.txt",
+       false,
+       {},
+       "Could not open file for writing\n\nlexicon.txt: it is a file of a note set or of the data"},
   };
+  // The Strong's files are refused by their place in the data folder, loaded or not.
+  for (const char* name : {"_avspan.dat", "_avsnum.dat", "_avlex.dat"})
+    testsupport::WriteFile(name, std::string("not loaded: ") + name);
+  std::filesystem::create_symlink("_avlex.dat", "lexicon.txt");
   for (const auto& r : rows) {
     testsupport::WriteFile("old.txt", "the user's old file");
     std::string notes = ReadFile("Study.nmd");
