@@ -18,7 +18,7 @@ endforeach()
 install(TARGETS quillmere quillmere-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(quill_shipped _avvidx.dat _avtext.dat _avwrds.dat _avwptr.dat _avwidx.dat
-    _avspan.dat _avsnum.dat _avlex.dat quill97.hlp
+    _avspan.dat _avsnum.dat _avlex.dat _avtopic.dat quill97.hlp
     "Readings Through the Year.nmd" "Readings Through the Year.nmi"
     "Readings Through the Year.dti")
 list(TRANSFORM quill_shipped PREPEND ${QUILL_DATA_DIR}/)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails when a file of an engine (text/, strongs/, the top of search/, notes/ and output/,
+# Fails when a file of an engine (text/, strongs/, topics/, the top of search/, notes/ and output/,
 # the platform's core, the tools) includes a header of a GUI library, of the
 # platform's GUI part, or of Qt. The engines link into the command-line tools,
 # which must build and run without any GUI.
@@ -12,7 +12,7 @@ core=$(sed -n 's#.*CMAKE_CURRENT_LIST_DIR}/\([a-z_]*\)\.cpp.*#platform/\1.h#p' p
 core="$core platform/file_faults.h"
 
 engine_files() {
-  ls text/*.cpp text/*.h strongs/*.cpp strongs/*.h search/*.cpp search/*.h notes/*.cpp notes/*.h \
+  ls text/*.cpp text/*.h strongs/*.cpp strongs/*.h topics/*.cpp topics/*.h search/*.cpp search/*.h notes/*.cpp notes/*.h \
      output/*.cpp output/*.h tools/*/*.cpp tools/*/*.h
   sed -n 's#.*CMAKE_CURRENT_LIST_DIR}/\([a-z_]*\.cpp\).*#platform/\1#p' platform/core.cmake
   for h in $core; do [ -f "$h" ] && echo "$h"; done

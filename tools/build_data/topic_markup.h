@@ -1,0 +1,28 @@
+#pragma once
+// Reading one entry of the topical module's markup into its subtopics: their
+// text, the references they cite and the topics they send the reader to.
+#include <string>
+#include <vector>
+
+struct SourceSubtopic {
+  std::string text;
+  int level = 0;                   // 0 for a line of the entry, 1 for an item of a list
+  std::vector<std::string> refs;   // OSIS references ("Exod.6.16-Exod.6.20")
+  std::vector<std::string> links;  // names of the topics a "See" sends to
+};
+
+struct SourceTopic {
+  std::string name;
+  std::vector<SourceSubtopic> subtopics;
+};
+
+// Reads an entry's markup: each <lb/> line and each <item> of a list is a
+// subtopic. A subtopic's text is what it says before its first reference (the
+// module's arrow, spacing and the separators before the references dropped, the
+// names of "See" links kept, character references decoded); its references are
+// the osisRef of each <ref>, its links the names of each <ref target="Nave:...">.
+// A reference whose shown text runs into a letter ("Micah 2</ref>Ch 34:20", the
+// module's reading of "Micah, 2 Ch 34:20") cites the wrong verses: it is kept out,
+// its shown text stays in the text, and it is described in *misread.
+SourceTopic ReadTopicMarkup(const std::string& name, const std::string& markup,
+                            std::vector<std::string>* misread);

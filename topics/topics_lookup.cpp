@@ -1,0 +1,112 @@
+// Topics by name and prefix, the nearest names, and the verses of a topic and
+// the topics of a verse.
+#include "topics/topics_lookup.h"
+
+#include <algorithm>
+#include <bitset>
+#include <numeric>
+
+#include "text/verse_records.h"
+#include "topics/topics_checks.h"
+
+namespace {
+
+// The first topic whose name is not before key in folded order.
+int LowerBound(std::string_view key) {
+  int low = 0, high = TopicCount();
+  while (low < high) {
+    const int mid = low + (high - low) / 2;
+    if (CompareFolded(TopicName(mid), key) < 0) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  return low;
+}
+
+// The edit distance of a and b, ASCII letters folded.
+size_t EditDistance(std::string_view a, std::string_view b, std::vector<size_t>* row) {
+  row->resize(b.size() + 1);
+  std::iota(row->begin(), row->end(), size_t{0});
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = (*row)[0];
+    (*row)[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = (*row)[j];
+      const bool same = CompareFolded(a.substr(i - 1, 1), b.substr(j - 1, 1)) == 0;
+      (*row)[j] = std::min({above + 1, (*row)[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return (*row)[b.size()];
+}
+
+// Marks the verses of subtopic n of topic t in *marks.
+void MarkSubtopic(int t, int n, std::bitset<VerseCount>* marks) {
+  Subtopic sub;
+  if (!GetSubtopic(t, n, &sub)) return;
+  for (uint32_t k = 0; k < sub.rangeCount; ++k) {
+    for (int v = sub.ranges[k].first; v <= sub.ranges[k].last; ++v) marks->set(v);
+  }
+}
+
+}  // namespace
+
+TopicRun TopicsWithPrefix(std::string_view prefix) {
+  const int first = LowerBound(prefix);
+  int low = first, high = TopicCount();
+  // The run ends at the first name past first that does not start with prefix.
+  while (low < high) {
+    const int mid = low + (high - low) / 2;
+    if (StartsWithFolded(TopicName(mid), prefix)) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  return {first, low - first};
+}
+
+int FindTopic(std::string_view name) {
+  const int t = LowerBound(name);
+  return t < TopicCount() && CompareFolded(TopicName(t), name) == 0 ? t : NoTopic;
+}
+
+std::vector<int> NearestTopics(std::string_view name, int count) {
+  std::vector<std::pair<size_t, int>> scored;
+  std::vector<size_t> row;
+  for (int t = 0; t < TopicCount(); ++t)
+    scored.emplace_back(EditDistance(name, TopicName(t), &row), t);
+  const size_t keep = std::min(scored.size(), static_cast<size_t>(std::max(count, 0)));
+  std::partial_sort(scored.begin(), scored.begin() + static_cast<long>(keep), scored.end());
+  std::vector<int> nearest;
+  for (size_t k = 0; k < keep; ++k) nearest.push_back(scored[k].second);
+  return nearest;
+}
+
+std::vector<int> CitedVerses(int t, int n) {
+  static std::bitset<VerseCount> marks;
+  marks.reset();
+  if (n == AllSubtopics) {
+    for (int k = 0; k < SubtopicCount(t); ++k) MarkSubtopic(t, k, &marks);
+  } else {
+    MarkSubtopic(t, n, &marks);
+  }
+  std::vector<int> verses;
+  verses.reserve(marks.count());
+  for (int v = 0; v < VerseCount; ++v) {
+    if (marks.test(v)) verses.push_back(v);
+  }
+  return verses;
+}
+
+std::vector<Citation> VerseCitations(int v) {
+  const CitationRun run = VerseCitationRun(v);
+  std::vector<Citation> citations;
+  for (uint32_t k = 0; k < run.count; ++k) {
+    const int t = SubtopicTopic(run.subtopics[k]);
+    citations.push_back({t, static_cast<int>(run.subtopics[k] - SubtopicIndex(t, 0))});
+  }
+  return citations;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Lookups over the topic index: topics by name and prefix, the nearest names,
+// the verses a topic cites and the topics citing a verse.
+#include <string_view>
+#include <vector>
+
+#include "topics/topics_data.h"
+
+// The topics whose names start with prefix (ASCII letters in either case), as
+// a run of consecutive topics; every topic for an empty prefix, count 0 for none
+// or before loading.
+struct TopicRun {
+  int first;
+  int count;
+};
+TopicRun TopicsWithPrefix(std::string_view prefix);
+// The topic named name (ASCII letters in either case), or NoTopic.
+int FindTopic(std::string_view name);
+// Up to count topics nearest to name by edit distance (insertions, deletions
+// and substitutions of single bytes, ASCII letters folded to lower case), the
+// nearest first, ties in the module's order; empty before loading.
+std::vector<int> NearestTopics(std::string_view name, int count);
+
+constexpr int AllSubtopics = -1;
+// The verses topic t cites (with n = AllSubtopics) or its subtopic n (0-based)
+// cites, ranges expanded, in verse order without repeats. Empty for a topic or
+// subtopic that does not exist; a damaged range is left out (TopicUseFault).
+std::vector<int> CitedVerses(int t, int n = AllSubtopics);
+
+// Each subtopic citing verse v, with its topic, in the module's order.
+struct Citation {
+  int topic;
+  int subtopic;  // 0-based within the topic
+};
+std::vector<Citation> VerseCitations(int v);
