@@ -24,6 +24,7 @@ add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/help.cpp
   ${quill_gui_dir}/help_file.cpp
   ${quill_gui_dir}/help_links.cpp
+  ${quill_gui_dir}/hover_tip.cpp
   ${quill_gui_dir}/key_codes.cpp
   ${quill_gui_dir}/keyboard_return.cpp
   ${quill_gui_dir}/layer_state.cpp

@@ -29,6 +29,8 @@ enum class Message : std::uint32_t {
   Close,             // asked to close; first: CloseForced from a termination signal, else 0
   InitDialog,        // dialogs only: first: 0; second: the init parameter; result: true
   ClipboardChanged,  // to windows that listen to the clipboard (clipboard.h)
+  HoverTip,          // first: PackWords(x, y) in client pixels; second: (Param) HoverTipRequest*;
+                     // a result other than 0 shows the tip filled in
   Timer,             // reserved; the program uses no timers
   User = 0x400,      // the program's own messages start here
 };
@@ -123,6 +125,15 @@ struct TooltipRequest {
   NotifyHeader header;
   int command = 0;
   char text[80] = {};
+};
+
+// Sent by the layer to a class window when the mouse has rested on it for the
+// desktop's tooltip delay: the window fills in the tip's text (UTF-8, as it stands)
+// and the part of its client area the tip is about; the tip goes when the mouse
+// leaves that part, a key is pressed or a button clicked.
+struct HoverTipRequest {
+  char text[256] = {};
+  Rect area;
 };
 
 // Sent by a rich edit to its parent: byte positions of the new selection.

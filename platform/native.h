@@ -26,6 +26,7 @@ class QImage;
 class QPrinter;
 class QFont;
 class QAction;
+class QHelpEvent;
 
 namespace plat {
 
@@ -104,6 +105,9 @@ void BuildFrameWidgets(Window w, unsigned style, QWidget* parentClient, bool dia
 void AttachMenuWidget(Window w, QWidget* menuBar);
 // The widget that paints right now inside a Paint message, or null (window_widgets.cpp).
 QWidget* PaintingWidget();
+// Answers the tooltip event of a class window's client with the tip its procedure
+// gives for the point, or hides any tip (hover_tip.cpp).
+void AnswerHoverTip(Window w, QWidget* client, QHelpEvent* e);
 // Screen-reader interfaces of class windows (accessibility.cpp): the factory, once
 // per process, and a window's own interface as soon as its widgets are bound.
 void InstallAccessibleFactory();

@@ -136,6 +136,14 @@ void DoubleClick(Window w, int x, int y);
 // Chooses a menu item of a window's menu bar as a click would: a greyed item does nothing.
 bool ChooseMenuItem(Window w, int id);
 
+// --- Hover tips: HoverAt rests the mouse on a client point of a class window as
+// the desktop's tooltip delay ends and returns the tip then shown (UTF-8), "" for
+// none; MoveMouseTo moves it there without a button; ShownHoverTip is the tip
+// shown now, "" when none is.
+std::string HoverAt(Window w, int x, int y);
+void MoveMouseTo(Window w, int x, int y);
+std::string ShownHoverTip();
+
 // --- Screen readers: what the accessibility interface of a window's widget reports,
 // with its children, as a reader walks it (accessibility_testing.cpp).
 struct AccessibleNode {

@@ -2,6 +2,7 @@
 // Qt events become messages to the window procedure.
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
@@ -39,9 +40,14 @@ class ClientWidget : public QWidget {
 
  protected:
   // Tab and Backtab come here too instead of moving the focus.
+  // The tooltip event asks the procedure for its hover tip.
   bool event(QEvent* e) override {
     if (e->type() == QEvent::KeyPress && handle_->kind == WindowKind::ClassWindow) {
       keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    if (e->type() == QEvent::ToolTip && handle_->kind == WindowKind::ClassWindow) {
+      AnswerHoverTip(handle_, this, static_cast<QHelpEvent*>(e));
       return true;
     }
     return QWidget::event(e);

@@ -21,3 +21,8 @@ void OnPassageLeftUp();
 // passage_menu.cpp
 void OnPassageRightDown(plat::Window w, int x, int y);
 void OnPassageCommand(int id);
+
+// passage_hover_tip.cpp: fills the tip of the tagged word whose letters lie under
+// a client point (mapping the Strong's files on first use). False for a point off
+// the letters of a word, a word without a number, and while the files cannot be used.
+bool FillPassageHoverTip(int x, int y, plat::HoverTipRequest* tip);

@@ -180,6 +180,19 @@ void DrawWord(Walker& w, TextPosition at, int width) {
   }
 }
 
+// Records the box of the pending word's letters, its trailing spaces left out, when
+// the point lies inside it.
+void MarkLetters(Walker& w, int width) {
+  int n = w.length;
+  while (n > 0 && w.word[n - 1] == ' ') --n;
+  const int right = w.x + (n == w.length ? width : w.surface.TextWidth(w.font, w.word, n));
+  if (n == 0 || w.in.pointX < w.x || w.in.pointX >= right) return;
+  w.out.onLetters = true;
+  w.out.lettersLeft = w.x;
+  w.out.lettersTop = w.y;
+  w.out.lettersRight = right;
+}
+
 // Places the pending word (rules for wrapping, word indexes and hit testing).
 void PlaceWord(Walker& w) {
   int wordVerse = w.moved ? w.verse - 1 : w.verse;
@@ -201,6 +214,7 @@ void PlaceWord(Walker& w) {
     bool onWord = OnLine(w, w.y) && w.in.pointX >= w.left && w.in.pointX <= w.x + width;
     bool besideLast =
         w.in.paragraphFormat == 0 && w.moved && w.in.pointY >= w.y && w.in.pointY <= w.y + w.h;
+    if (onWord) MarkLetters(w, width);
     if (onWord || besideLast) return Hit(w, at.verse, at.word);
   }
   w.x += width;

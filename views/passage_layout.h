@@ -65,6 +65,10 @@ struct PassageWalkResult {
   int lastVisibleVerse = 0;  // with the end rule: never the top verse below 31101
   bool hit = false;          // hit test: a label or word was found
   TextPosition position = NoPosition;
+  // Hit test: the point lies on the word's own letters (not on the space after it,
+  // nor beside a line's end), and their box, one line high.
+  bool onLetters = false;
+  int lettersLeft = 0, lettersTop = 0, lettersRight = 0;
 };
 
 PassageWalkResult WalkPassage(const PassageWalk& walk, PassageSurface& surface);

@@ -111,21 +111,42 @@ int PassagePageUpTop() {
   return top;
 }
 
-// Maps a client point to the label (word 0) or word under it by the hit rules of
-// the walk. Returns true and writes *position on a hit; false leaves it unchanged.
-bool HitTestPassage(int x, int y, TextPosition* position) {
-  if (!PassageWindow || !TextLoaded()) return false;
+namespace {
+
+// The hit-test walk of the page shown at a client point; no hit while there is no
+// window or text.
+PassageWalkResult HitTestWalk(int x, int y) {
+  PassageWalkResult r;
+  if (!PassageWindow || !TextLoaded()) return r;
   PassageWalk walk = PageOf(PassageWindow, WalkPass::HitTest);
   walk.pointX = x;
   walk.pointY = y;
   plat::Dc dc = plat::MeasuringDc(PassageWindow);
-  PassageWalkResult r;
   {
     DcSurface surface(dc, false);
     r = WalkPassage(walk, surface);
     PassageLineHeight = r.lineHeight;
   }
   plat::ReleaseDc(dc);
+  return r;
+}
+
+}  // namespace
+
+// Maps a client point to the label (word 0) or word under it by the hit rules of
+// the walk. Returns true and writes *position on a hit; false leaves it unchanged.
+bool HitTestPassage(int x, int y, TextPosition* position) {
+  PassageWalkResult r = HitTestWalk(x, y);
   if (r.hit) *position = r.position;
   return r.hit;
+}
+
+// The word whose letters lie under a client point and their box; false (nothing
+// written) over a label, a space, a heading or the blank beside a line's end.
+bool WordUnderPoint(int x, int y, TextPosition* position, plat::Rect* letters) {
+  PassageWalkResult r = HitTestWalk(x, y);
+  if (!r.hit || !r.onLetters || r.position.word == 0) return false;
+  *position = r.position;
+  *letters = {r.lettersLeft, r.lettersTop, r.lettersRight, r.lettersTop + r.lineHeight};
+  return true;
 }

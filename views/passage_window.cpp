@@ -68,6 +68,11 @@ plat::Result PassageWindowProc(plat::Window w, plat::Message m, plat::Param firs
     case Message::Command:
       OnPassageCommand(plat::LowWord(first));
       return 0;
+    case Message::HoverTip:
+      return FillPassageHoverTip(plat::SignedLowWord(first), plat::SignedHighWord(first),
+                                 reinterpret_cast<plat::HoverTipRequest*>(second))
+                 ? 1
+                 : 0;
     default:
       return plat::DefaultProc(w, m, first, second);
   }

@@ -22,6 +22,9 @@ plat::Result PassageWindowProc(plat::Window w, plat::Message m, plat::Param firs
 void SetCurrentVerse(int verse);
 // The label or word under a client point; false (position untouched) for none.
 bool HitTestPassage(int x, int y, TextPosition* position);
+// The word whose letters lie under a client point, and their box in client
+// pixels; false (nothing written) anywhere else: a label, a space, a heading.
+bool WordUnderPoint(int x, int y, TextPosition* position, plat::Rect* letters);
 // Lays out a page from CurrentVerse without drawing; sets LastVisibleVerse.
 void MeasurePassagePage();
 // The passage selection as Copy writes it; null when it cannot be allocated. The
