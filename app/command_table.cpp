@@ -12,6 +12,7 @@
 #include "output/dialogs/output_commands.h"
 #include "res/commands.h"
 #include "search/dialogs/search_dialogs.h"
+#include "strongs/window/word_study_window.h"
 #include "views/passage_commands.h"
 #include "views/passage_history.h"
 #include "views/verse_list_window.h"
@@ -96,6 +97,7 @@ const CommandRow Rows[] = {
     {CmdPassageFontSmaller, PassageFontStepCommand},
     {CmdPassageFontChosen, PassageFontStepCommand},
     {CmdEditNoteForPassage, EditNoteForPassageCommand},
+    {CmdStrongsNumber, StrongsNumberCommand},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "output/dialogs/output_links.h"
 #include "platform/window.h"
 #include "search/search_state.h"
+#include "strongs/window/word_study_window.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
 #include "views/shell_links.h"
@@ -71,6 +72,7 @@ void LinkPassage() {
   PassageLinks.repaintVerseList = RepaintVerseList;
   PassageLinks.noteSearchText = NoteSearchText;
   PassageLinks.noteSearchSize = NoteSearchTextSize;
+  PassageLinks.openWordStudy = OpenWordStudyOfWord;
 }
 
 void LinkNotes() {

@@ -22,6 +22,7 @@
 #include "res/window_ids.h"
 #include "search/search_state.h"
 #include "strongs/strongs_data.h"
+#include "strongs/window/word_study_window.h"
 #include "text/data_files.h"
 #include "views/verse_list_window.h"
 #include "views/view_state.h"
@@ -214,6 +215,7 @@ void OnMainDestroy() {
   // First, while the window's placement and the current note set are still there.
   if (StartupComplete) WriteSettings();
   StopNotesPane();
+  CloseWordStudy();
   UnlinkPanes();
   ReleaseStrongsData();
   ReleaseDataFiles();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/layer_state.h"
@@ -29,9 +30,7 @@ void ConnectSystemClipboard() {
 bool ClipboardPutText(std::string_view cp1252) {
   if (ClipboardFailing()) return false;
   if (TestModeOn()) {
-    g_layer.memoryHasText = true;
-    g_layer.memoryText = std::string(cp1252);
-    TellListeners();
+    PutMemoryClipboard(std::string(cp1252), std::nullopt);
     return true;
   }
   if (!qApp) return false;
@@ -90,6 +89,14 @@ void StopListeningToClipboard(Window w) {
 void ResetMemoryClipboard() {
   g_layer.memoryHasText = false;
   g_layer.memoryText.clear();
+  g_layer.memoryUtf8.reset();
+}
+
+void PutMemoryClipboard(std::string cp1252, std::optional<std::string> utf8) {
+  g_layer.memoryHasText = true;
+  g_layer.memoryText = std::move(cp1252);
+  g_layer.memoryUtf8 = std::move(utf8);
+  TellListeners();
 }
 
 }  // namespace plat

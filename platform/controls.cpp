@@ -462,3 +462,23 @@ std::string WindowText(Window w) {
 }
 
 }  // namespace plat
+
+namespace plat {
+
+void SetLabelFor(Window label, Window control) {
+  auto* l = qobject_cast<QLabel*>(ClientOf(label));
+  QWidget* c = ClientOf(control);
+  if (!l || !c) return;
+  l->setBuddy(c);
+  c->setAccessibleName(l->text().remove(QLatin1Char('&')));
+}
+
+void SetTabOrder(std::span<const Window> order) {
+  for (size_t i = 1; i < order.size(); ++i) {
+    QWidget* before = ClientOf(order[i - 1]);
+    QWidget* after = ClientOf(order[i]);
+    if (before && after) QWidget::setTabOrder(before, after);
+  }
+}
+
+}  // namespace plat

@@ -48,6 +48,11 @@ bool IsChecked(Window button);
 // Clicks a button as the user would: its parent receives the Command.
 void ClickButton(Window button);
 void SetPicture(Window picture, const char* const* xpm);
+// Makes a label's mnemonic focus a control made after it (a template pairs a label
+// with the control that follows it), and names the control for screen readers.
+void SetLabelFor(Window label, Window control);
+// Sets the order in which Tab visits the given controls of one window.
+void SetTabOrder(std::span<const Window> order);
 
 // Edit fields and combo edit fields: SetWindowText / WindowText give the text.
 void SetTextLimit(Window edit, int maxBytes);

@@ -94,7 +94,8 @@ Result DialogDispatch(Window w, Message m, Param first, Param second) {
 }
 
 // Enter presses the default button (or OK, 1), Escape is Cancel (2), unless the
-// focus is in a control that takes those keys itself; F1 presses the Help button
+// focus is in a control that takes those keys itself (a text edit: Enter, and
+// Escape while it is editable); F1 presses the Help button
 // (9), when the dialog has one that is enabled. An open drop-down list takes
 // Enter (it chooses the item) and Escape (it closes the list) as a shortcut
 // override and closes before the key itself comes: that key is the list's, so the
@@ -120,7 +121,10 @@ class DialogKeys : public QObject {
     }
     QWidget* focus = QApplication::focusWidget();
     if (!IsWindowAlive(w_) || !focus || focus->window() != w_->outer) return false;
-    if (qobject_cast<QPlainTextEdit*>(focus)) return false;
+    // A text edit keeps Enter, and Escape while it can be edited; a read-only one
+    // (a text to read) lets Escape close the dialog.
+    if (auto* text = qobject_cast<QPlainTextEdit*>(focus); text && (enter || !text->isReadOnly()))
+      return false;
     auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
     if (combo && combo->view() && combo->view()->isVisible()) return false;
     SendTo(w_, Message::Command, PackWords(enter ? DefaultButtonId() : AnswerCancel, 0), 0);

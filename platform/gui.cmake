@@ -37,6 +37,7 @@ add_library(quill_platform_gui STATIC
   ${quill_gui_dir}/termination.cpp
   ${quill_gui_dir}/test_input.cpp
   ${quill_gui_dir}/testing.cpp
+  ${quill_gui_dir}/unicode_text.cpp
   ${quill_gui_dir}/window.cpp
   ${quill_gui_dir}/window_widgets.cpp
   ${quill_gui_dir}/x11_display.cpp

@@ -165,6 +165,7 @@ struct LayerState {
   std::vector<Window> clipboardListeners;
   bool memoryHasText = false;
   std::string memoryText;
+  std::optional<std::string> memoryUtf8;  // the UTF-8 text it was given, if it was
   bool clipboardConnected = false;
 
   // help.cpp

@@ -189,6 +189,12 @@ namespace plat {
 // Clipboard seams (testing.cpp owns the failure switch, clipboard.cpp the memory).
 bool ClipboardFailing();
 void ResetMemoryClipboard();
+// Fills the in-memory clipboard of test mode: its cp1252 text, and the UTF-8 text
+// it was given, when it was (clipboard.cpp).
+void PutMemoryClipboard(std::string cp1252, std::optional<std::string> utf8);
+// The selection of a rich edit given UTF-8 text, as UTF-8 with CR LF line ends;
+// nullopt for other windows (unicode_text.cpp).
+std::optional<std::string> RichSelectionUtf8(Window edit);
 }  // namespace plat
 
 namespace plat {

@@ -9,6 +9,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/native.h"
+#include "platform/unicode_text.h"
 
 namespace plat {
 namespace {
@@ -195,6 +196,10 @@ void RichSetFont(Window edit, Font f) {
 void RichCopy(Window edit) {
   TextRange sel = RichSelection(edit);
   if (sel.first == sel.end) return;
+  if (std::optional<std::string> utf8 = RichSelectionUtf8(edit)) {
+    ClipboardPutUtf8(*utf8);
+    return;
+  }
   std::string text = RichText(edit);
   ClipboardPutText(std::string_view(text).substr(sel.first, sel.end - sel.first));
 }

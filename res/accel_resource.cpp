@@ -96,6 +96,9 @@ const Accelerator Accels[] = {
     {KeyPlus, ModControl | ModShift, CmdPassageFontLarger},
     {KeyMinus, ModControl, CmdPassageFontSmaller},
     {'N', ModControl, CmdPassageFontChosen},
+    // Ctrl+K deletes to the end of the line in a text field of Qt's X11 key scheme,
+    // so the note editor keeps it; the word study takes Ctrl+J.
+    {'J', ModControl, CmdStrongsNumber},
     // History: Alt+Left and Alt+Right step through the note sets, so Back and Forward
     // take Alt+Shift with the arrows, the keyboard's Back and Forward keys and the
     // mouse's back and forward buttons.

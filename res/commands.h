@@ -74,10 +74,11 @@ enum CommandId : int {
   CmdPassageFontSmaller = 196,
   CmdPassageFontChosen = 197,   // back to the size chosen in the font dialog
   CmdEditNoteForPassage = 198,  // passage context menu: edit the target verse's note
+  CmdStrongsNumber = 199,       // the word study window of a word's Strong's number
 
   // The fixed commands span this range; the ranges below sit inside or after it.
   CmdFirstFixed = 101,
-  CmdLastFixed = 198,
+  CmdLastFixed = 199,
 
   // Bookmarks 1 to 10: go to is first + n - 1, set is first + n - 1.
   CmdFirstGoToBookmark = 139,

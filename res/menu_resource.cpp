@@ -38,6 +38,7 @@ const MenuItem SearchMenu[] = {
     {CmdWordSearch, "&Word(s)...\tAlt+W, Ctrl+F", 0, {}},
     {CmdPhraseSearch, "&Phrase...\tAlt+P, Ctrl+Shift+F", 0, {}},
     {CmdWordListSearch, "Word &List...\tAlt+L", 0, {}},
+    {CmdStrongsNumber, "Strong's Num&ber...\tCtrl+J", 0, {}},
     Separator,
     {CmdSetRange, "Set &Range...", 0, {}},
     Separator,

@@ -19,6 +19,34 @@ std::string SpanWords(int v, const SpanRecord& span) {
   return words;
 }
 
+uint16_t StrongsOfWord(int v, int word) {
+  const char* text = VerseText(v);
+  const auto ends = [](char c) {
+    return c == ' ' || static_cast<unsigned char>(c) == ParagraphMark;
+  };
+  size_t start = 0;
+  for (int w = 1; w < word; ++w) {
+    while (text[start] != '\0' && !ends(text[start])) ++start;
+    if (text[start] == '\0') return NoStrongs;
+    ++start;
+  }
+  size_t end = start;
+  while (text[end] != '\0' && !ends(text[end])) ++end;
+  if (word < 1 || end == start) return NoStrongs;
+  const SpanRun spans = VerseSpans(v);
+  uint16_t code = NoStrongs;
+  int shortest = 0;
+  for (uint32_t s = 0; s < spans.count; ++s) {
+    const SpanRecord& span = spans.spans[s];
+    const int length = span.end - span.start;
+    if (span.start < end && span.end > start && (code == NoStrongs || length < shortest)) {
+      code = span.code;
+      shortest = length;
+    }
+  }
+  return code;
+}
+
 std::string TextWithNumbers(int v) {
   const char* text = VerseText(v);
   const size_t length = std::strlen(text);

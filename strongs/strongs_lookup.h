@@ -10,6 +10,12 @@
 
 #include "strongs/strongs_format.h"
 
+// The number of the word-th word of verse v's stored text (from 1; each word ends
+// at a space or a paragraph mark, as the passage and the verse list count them):
+// that of the shortest span overlapping its bytes. NoStrongs when no span does,
+// for a word past the verse's end, and before loading.
+uint16_t StrongsOfWord(int v, int word);
+
 // The words of span in verse v's stored text, the italics brackets removed.
 std::string SpanWords(int v, const SpanRecord& span);
 

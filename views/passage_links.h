@@ -5,6 +5,7 @@
 // start-up and empties it at shutdown. An empty entry means that part is not there:
 // no note, no note marks, and so on.
 #include "platform/messages.h"
+#include "views/selection.h"
 
 struct PassageLinkTable {
   plat::Window verseList = nullptr;      // Left arrow moves the focus here
@@ -15,8 +16,9 @@ struct PassageLinkTable {
   void (*refreshNoteSetTabs)() = nullptr;
   bool (*noteEditing)() = nullptr;  // the note editor is open
   void (*repaintVerseList)() = nullptr;
-  char* noteSearchText = nullptr;  // the note search's text buffer
-  int noteSearchSize = 0;          // its size, the zero byte included
+  char* noteSearchText = nullptr;                      // the note search's text buffer
+  int noteSearchSize = 0;                              // its size, the zero byte included
+  void (*openWordStudy)(TextPosition word) = nullptr;  // Strong's Number... of a word
 };
 
 extern PassageLinkTable PassageLinks;

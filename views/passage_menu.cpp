@@ -21,6 +21,7 @@
 #include "views/passage_window.h"
 #include "views/selection_search.h"
 #include "views/shell_links.h"
+#include "views/strongs_word.h"
 #include "views/view_options.h"
 
 namespace {
@@ -108,6 +109,7 @@ plat::Menu ContextMenu() {
   AppendSelectionItem(m, CmdWordSearch, "Word Search with Selected Text...");
   AppendSelectionItem(m, CmdPhraseSearch, "Phrase Search with Selected Text...");
   AppendSelectionItem(m, CmdSearchNotes, "Search Notes with Selected Text...");
+  AppendKeyedItem(m, CmdStrongsNumber, "Strong's Number...", StrongsItemFlags(StrongsMenuWord));
   return m;
 }
 
@@ -163,6 +165,7 @@ char* BuildPassageSelectionText() {
 // be and tracks the context menu at the pointer; its command comes back here.
 void OnPassageRightDown(plat::Window w, int x, int y) {
   if (plat::FocusedWindow() != w) plat::SetFocusTo(w);
+  StrongsMenuWord = ContextMenuWord(PassageWordAt(x, y));
   plat::Menu menu = ContextMenu();
   plat::Point at = plat::ClientToScreen(w, {x, y});
   plat::TrackPopup(menu, at.x, at.y, w);
@@ -170,13 +173,16 @@ void OnPassageRightDown(plat::Window w, int x, int y) {
 }
 
 // Commands of the context menu or routed here by the shell: Copy and the searches
-// need a passage selection; the navigation, bookmark, range and note commands go
+// need a passage selection; Strong's Number... opens the word study of the menu's
+// word; the navigation, bookmark, range and note commands go
 // on to the main window unchanged; anything else is ignored.
 void OnPassageCommand(int id) {
   if (id == CmdCopy) {
     if (Selected()) CopySelection();
   } else if (id == CmdWordSearch || id == CmdPhraseSearch || id == CmdSearchNotes) {
     if (Selected()) SearchWithSelection(id);
+  } else if (id == CmdStrongsNumber) {
+    if (PassageLinks.openWordStudy) PassageLinks.openWordStudy(StrongsMenuWord);
   } else if (PassedOn(id)) {
     SendToMain(id);
   }

@@ -19,6 +19,7 @@
 #include "views/passage_text.h"
 #include "views/selection_search.h"
 #include "views/shell_links.h"
+#include "views/strongs_word.h"
 #include "views/verse_list_handlers.h"
 #include "views/verse_list_text.h"
 #include "views/verse_list_window.h"
@@ -57,6 +58,8 @@ plat::Menu ContextMenu() {
   AppendSelectionItem(m, CmdWordSearch, "Word Search with Selected Text...");
   AppendSelectionItem(m, CmdPhraseSearch, "Phrase Search with Selected Text...");
   AppendSelectionItem(m, CmdSearchNotes, "Search Notes with Selected Text...");
+  plat::AppendItem(m, CmdStrongsNumber, WithMenuKeys("Strong's Number...", CmdStrongsNumber),
+                   StrongsItemFlags(StrongsMenuWord));
   return m;
 }
 
@@ -111,6 +114,7 @@ char* BuildVerseListSelectionText() {
 void OnVerseListRightDown(plat::Window w, int x, int y) {
   if (plat::FocusedWindow() != w) plat::SetFocusTo(w);
   if (VerseListCount <= 0) return;
+  StrongsMenuWord = ContextMenuWord(VerseListWordAt(x, y));
   plat::Menu menu = ContextMenu();
   plat::Point at = plat::ClientToScreen(w, {x, y});
   plat::TrackPopup(menu, at.x, at.y, w);
@@ -118,7 +122,8 @@ void OnVerseListRightDown(plat::Window w, int x, int y) {
 }
 
 // Commands of the context menu or routed here by the shell: Copy and the searches
-// need a verse-list selection; Delete removes the target entry; Read Context, the
+// need a verse-list selection; Delete removes the target entry; Strong's Number...
+// opens the word study of the menu's word; Read Context, the
 // list's output commands and Note for Verse go on to the main window unchanged;
 // anything else is ignored.
 void OnVerseListCommand(int id) {
@@ -128,6 +133,8 @@ void OnVerseListCommand(int id) {
     if (Selected()) SearchWithSelection(id);
   } else if (id == CmdDeleteFromList) {
     if (VerseListCount > 0) DeleteFromVerseList();
+  } else if (id == CmdStrongsNumber) {
+    if (PassageLinks.openWordStudy) PassageLinks.openWordStudy(StrongsMenuWord);
   } else if (PassedOn(id)) {
     SendToMain(id);
   }

@@ -90,7 +90,7 @@ TEST(Resources, MenuHoldsEveryCommandOnce) {
     if (id < CmdFirstBook) fixed.insert(id);
   }
   EXPECT_EQ(fixed, want);
-  EXPECT_EQ(fixed.size(), 82u);
+  EXPECT_EQ(fixed.size(), 83u);
   EXPECT_EQ(items.at(CmdExit), "E&xit\tAlt+F4, Ctrl+Q");
   EXPECT_EQ(items.at(CmdHelpPreface), "&Preface to the AV1611");
 }
@@ -123,7 +123,7 @@ TEST(Resources, KeyHintsOfTheMenuAreTheAccelerators) {
     EXPECT_TRUE(keys.insert({a.key, a.modifiers}).second) << "key twice: " << a.command;
     accel[a.command].insert({a.key, a.modifiers});
   }
-  EXPECT_EQ(AcceleratorResource().size(), 67u);
+  EXPECT_EQ(AcceleratorResource().size(), 68u);
   const std::set<Key> unshown = {{plat::KeyPlus, plat::ModControl | plat::ModShift},
                                  {plat::KeyBrowserBack, plat::ModNone},
                                  {plat::KeyBrowserForward, plat::ModNone}};

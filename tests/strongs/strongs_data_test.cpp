@@ -122,6 +122,30 @@ TEST_F(StrongsData, SpansAreMarkedWordByWordForTheVerseList) {
   EXPECT_STREQ(small, "In the begi");
 }
 
+// A word of the passage or the verse list (from 1, ended by a space or the
+// paragraph mark) finds the number of the span over it.
+TEST_F(StrongsData, AWordFindsTheNumberOfItsSpan) {
+  const struct {
+    const char* verse;
+    int word;
+    const char* number;  // empty: none
+  } rows[] = {
+      {"Ge 1:1", 3, "H7225"},   {"Ge 1:1", 1, ""},        {"Ge 1:1", 2, ""},
+      {"Ge 1:1", 10, "H776"},   {"Ge 1:1", 11, ""},       {"Ge 1:1", 0, ""},
+      {"Joh 3:16", 1, ""},      {"Joh 3:16", 2, "G1063"}, {"Joh 3:16", 5, "G25"},
+      {"Joh 3:16", 6, "G2889"}, {"Joh 3:16", 7, "G2889"}, {"Ge 1:2", 11, ""},
+  };
+  for (const auto& r : rows) {
+    int first = 0, last = 0;
+    char reference[32];
+    std::snprintf(reference, sizeof reference, "%s", r.verse);
+    ASSERT_TRUE(ParseReference(reference, &first, &last)) << r.verse;
+    const uint16_t code = StrongsOfWord(first, r.word);
+    EXPECT_EQ(code == NoStrongs ? std::string() : FormatStrongsNumber(code), r.number)
+        << r.verse << " word " << r.word;
+  }
+}
+
 TEST_F(StrongsData, LexiconEntriesHoldEveryField) {
   LexiconEntry entry;
   ASSERT_TRUE(FindLexiconEntry(ParseStrongsNumber("H7225"), &entry));

@@ -294,7 +294,8 @@ TEST_F(VerseListWindowTest, ContextMenuNamesTheTargetAndSearchesTheSelection) {
             "-Copy Selected Text\tCtrl+C|Copy Verse List\tF7|Save Verse List...|"
             "Print Verse List...||Read Context of Ro 3:25\tEnter, F12||Delete Ro 3:25 From "
             "List\tDelete||Go to Note (Ro 3:25)\tF9||-Word Search with Selected Text...|"
-            "-Phrase Search with Selected Text...|-Search Notes with Selected Text...|");
+            "-Phrase Search with Selected Text...|-Search Notes with Selected Text...|"
+            "Strong's Number...\tCtrl+J|");
   // Select "Whom God hath" of the second entry and search it.
   TextPosition start = NoPosition, end = NoPosition;
   ASSERT_TRUE(HitTestVerseList(100, 25, &start));
