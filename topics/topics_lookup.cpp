@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <numeric>
 
 #include "text/verse_records.h"
@@ -25,21 +26,37 @@ int LowerBound(std::string_view key) {
   return low;
 }
 
-// The edit distance of a and b, ASCII letters folded.
-size_t EditDistance(std::string_view a, std::string_view b, std::vector<size_t>* row) {
-  row->resize(b.size() + 1);
+// The best of a row of the edit distances of some text against each beginning
+// of a name: against the whole name, or a beginning and one edit for the rest.
+size_t RowBest(const std::vector<size_t>& row) {
+  size_t best = row.back();
+  for (size_t j = 0; j + 1 < row.size(); ++j) best = std::min(best, row[j] + 1);
+  return best;
+}
+
+// The nearness of name to text: the fewest insertions, deletions and
+// substitutions of single bytes (ASCII letters folded) that turn name into text,
+// where dropping the end of name, and dropping the words at the end of text,
+// count as one each, so that a name that starts with what was typed, or is its
+// first words, comes near.
+size_t Nearness(std::string_view text, std::string_view name, std::vector<size_t>* row) {
+  row->resize(name.size() + 1);
   std::iota(row->begin(), row->end(), size_t{0});
-  for (size_t i = 1; i <= a.size(); ++i) {
+  size_t best = SIZE_MAX;
+  for (size_t i = 1; i <= text.size(); ++i) {
     size_t diagonal = (*row)[0];
     (*row)[0] = i;
-    for (size_t j = 1; j <= b.size(); ++j) {
+    for (size_t j = 1; j <= name.size(); ++j) {
       const size_t above = (*row)[j];
-      const bool same = CompareFolded(a.substr(i - 1, 1), b.substr(j - 1, 1)) == 0;
+      const bool same = CompareFolded(text.substr(i - 1, 1), name.substr(j - 1, 1)) == 0;
       (*row)[j] = std::min({above + 1, (*row)[j - 1] + 1, diagonal + (same ? 0 : 1)});
       diagonal = above;
     }
+    // Text's first i bytes end a word: the rest of text may be dropped.
+    if (i < text.size() && (text[i] == ' ' || text[i] == ','))
+      best = std::min(best, RowBest(*row) + 1);
   }
-  return (*row)[b.size()];
+  return std::min(best, RowBest(*row));
 }
 
 // Marks the verses of subtopic n of topic t in *marks.
@@ -76,8 +93,7 @@ int FindTopic(std::string_view name) {
 std::vector<int> NearestTopics(std::string_view name, int count) {
   std::vector<std::pair<size_t, int>> scored;
   std::vector<size_t> row;
-  for (int t = 0; t < TopicCount(); ++t)
-    scored.emplace_back(EditDistance(name, TopicName(t), &row), t);
+  for (int t = 0; t < TopicCount(); ++t) scored.emplace_back(Nearness(name, TopicName(t), &row), t);
   const size_t keep = std::min(scored.size(), static_cast<size_t>(std::max(count, 0)));
   std::partial_sort(scored.begin(), scored.begin() + static_cast<long>(keep), scored.end());
   std::vector<int> nearest;

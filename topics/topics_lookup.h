@@ -16,9 +16,13 @@ struct TopicRun {
 TopicRun TopicsWithPrefix(std::string_view prefix);
 // The topic named name (ASCII letters in either case), or NoTopic.
 int FindTopic(std::string_view name);
-// Up to count topics nearest to name by edit distance (insertions, deletions
-// and substitutions of single bytes, ASCII letters folded to lower case), the
-// nearest first, ties in the module's order; empty before loading.
+// Up to count topics nearest to name, the nearest first, ties in the module's
+// order; empty before loading. Nearness is the edit distance (insertions,
+// deletions and substitutions of single bytes, ASCII letters folded to lower
+// case) from the topic's name to name, where dropping the end of the topic's
+// name, and dropping the words at the end of name, count as one edit each:
+// "faithh" is one from FAITH and two from FAITHFULNESS, "faith in christ" one
+// from FAITH.
 std::vector<int> NearestTopics(std::string_view name, int count);
 
 constexpr int AllSubtopics = -1;

@@ -117,8 +117,8 @@ TEST_F(CliPlaces, OptionsAsUsual) {
   Install();
   Outcome help = Run("--help");
   EXPECT_EQ(help.code, 0);
-  for (const char* command :
-       {"ref", "text", "search", "phrase", "render", "refs", "list", "xrefs", "notes"})
+  for (const char* command : {"ref", "text", "search", "strongs", "topic", "phrase", "render",
+                              "refs", "list", "xrefs", "notes"})
     EXPECT_NE(help.out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
   EXPECT_EQ(Run("--version").out, "quillmere-cli " QUILL_VERSION "\n");
   struct Row {

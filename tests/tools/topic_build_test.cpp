@@ -129,7 +129,10 @@ TEST(TopicBuild, EntriesOfANameAreOneTopicAndLinksFindTheirTopics) {
   const std::vector<SourceTopic> entries = {
       Topic("ABEL", {{"A stone", 0, {"Gen.1.1-Gen.1.3", "Wis.2"}, {}}}),
       Topic("AFFLICTIONS AND ADVERSITIES", {{"", 0, {"Gen.1.2"}, {}}}),
-      Topic("FAITH", {{"See JESUS", 0, {}, {"JESUS", "AFFLICTION", "FAITH IN CHRIST", "NONE"}}}),
+      Topic("FAITH", {{"See JESUS",
+                       0,
+                       {},
+                       {"JESUS", "AFFLICTION", "ABEL THE STONE", "FAITH IN CHRIST", "NONE"}}}),
       Topic("JESUS, THE CHRIST", {{"One", 0, {"Gen.1"}, {}}}),
       Topic("JESUS, THE CHRIST", {{"Two", 1, {"Gen.1.3"}, {}}}),
   };
@@ -140,7 +143,9 @@ TEST(TopicBuild, EntriesOfANameAreOneTopicAndLinksFindTheirTopics) {
   EXPECT_EQ(
       problems.unconverted,
       std::vector<std::string>{"ABEL: Wis.2 names the book Wis, which the King James text lacks"});
-  EXPECT_EQ(problems.unlinked, std::vector<std::string>{"FAITH: See NONE"});
+  // A link back to its own topic is none.
+  EXPECT_EQ(problems.unlinked,
+            (std::vector<std::string>{"FAITH: See FAITH IN CHRIST", "FAITH: See NONE"}));
   const auto u32 = [&image](size_t at) {
     uint32_t value;
     std::memcpy(&value, image.data() + at, 4);
@@ -148,11 +153,11 @@ TEST(TopicBuild, EntriesOfANameAreOneTopicAndLinksFindTheirTopics) {
   };
   EXPECT_EQ(u32(8), 4u);   // topics
   EXPECT_EQ(u32(12), 5u);  // subtopics
-  EXPECT_EQ(u32(20), 3u);  // links: JESUS, THE CHRIST; AFFLICTIONS AND ADVERSITIES; FAITH
+  EXPECT_EQ(u32(20), 3u);  // links: JESUS, THE CHRIST; AFFLICTIONS AND ADVERSITIES; ABEL
   const size_t links = 32 + 12 * 4 + 16 * 5 + 4 * u32(16);
   EXPECT_EQ(u32(links), 3u);
   EXPECT_EQ(u32(links + 4), 1u);
-  EXPECT_EQ(u32(links + 8), 2u);
+  EXPECT_EQ(u32(links + 8), 0u);
   // Genesis 1:3 is cited by ABEL's, JESUS's first and JESUS's second subtopic.
   const size_t starts = links + 4 * u32(20);
   EXPECT_EQ(u32(starts + 4 * 3) - u32(starts + 4 * 2), 3u);

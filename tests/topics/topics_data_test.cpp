@@ -169,11 +169,14 @@ TEST_F(TopicData, AVersesCitationsAreTheSubtopicsCitingIt) {
   EXPECT_TRUE(VerseCitations(VerseCount).empty());
 }
 
-TEST_F(TopicData, NearestNamesComeByEditDistance) {
+TEST_F(TopicData, NearestNamesComeByEditDistanceWithEndsDropped) {
   const std::vector<int> nearest = NearestTopics("faithh", 3);
   ASSERT_EQ(nearest.size(), 3u);
   EXPECT_EQ(TopicName(nearest[0]), "FAITH");
   EXPECT_EQ(TopicName(NearestTopics("AARONN", 1)[0]), "AARON");
+  // A name that starts what was typed, or starts with it, comes near.
+  EXPECT_EQ(TopicName(NearestTopics("faith in christ", 1)[0]), "FAITH");
+  EXPECT_EQ(TopicName(nearest[1]), "FAITHFULNESS");
   EXPECT_TRUE(NearestTopics("x", 0).empty());
 }
 

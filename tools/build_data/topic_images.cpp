@@ -101,8 +101,7 @@ const uint32_t* TopicStartingWith(const TopicIndex& topics, const std::string& c
 // whose name is NAME, NAME with an S added or its final S or ES taken away,
 // followed by a non-letter ("See AFFLICTION" is AFFLICTIONS AND ADVERSITIES,
 // "See JESUS" is JESUS, THE CHRIST); else the topic named by the longest part of
-// NAME before a space or comma ("See FAITH IN CHRIST", a heading of FAITH).
-// Null when none.
+// NAME before a space or comma ("See LAW OF MOSES" is LAW). Null when none.
 const uint32_t* LinkTarget(const TopicIndex& topics, std::string name) {
   while (!name.empty() && name.back() == ' ') name.pop_back();
   if (const auto exact = topics.find(name); exact != topics.end()) return &exact->second;
@@ -150,7 +149,8 @@ bool AddSubtopic(const std::string& name, const SourceSubtopic& sub, const Verse
   }
   for (const std::string& link : sub.links) {
     const uint32_t* target = LinkTarget(topicIndex, link);
-    if (!target) {
+    // A link that comes back to its own topic sends the reader nowhere.
+    if (!target || *target == topicIndex.at(name)) {
       problems->unlinked.push_back(name + ": See " + link);
       continue;
     }

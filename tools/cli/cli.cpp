@@ -15,6 +15,7 @@
 #include "strongs/strongs_data.h"
 #include "text/data_files.h"
 #include "text/data_places.h"
+#include "topics/topics_data.h"
 
 const char* CliDataFolder = nullptr;
 bool CliCp1252 = false;
@@ -75,6 +76,14 @@ bool LoadCliStrongs() {
   if (!problem.empty())
     std::fprintf(stderr, "quillmere-cli: the Strong's numbers cannot be used: %s\n",
                  problem.c_str());
+  return false;
+}
+
+bool LoadCliTopics() {
+  std::string problem;
+  if (InFolder(DataFolder.c_str(), [&] { return LoadTopicData(&problem); })) return true;
+  if (!problem.empty())
+    std::fprintf(stderr, "quillmere-cli: the topics cannot be used: %s\n", problem.c_str());
   return false;
 }
 

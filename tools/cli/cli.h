@@ -29,6 +29,7 @@ int RunList(int argc, char** argv);
 int RunXrefs(int argc, char** argv);
 int RunNotes(int argc, char** argv);
 int RunStrongs(int argc, char** argv);
+int RunTopic(int argc, char** argv);
 
 constexpr int ExitFailure = 1;  // the command ran and failed (e.g. no reference)
 constexpr int ExitUsage = 2;    // a bad argument
@@ -58,6 +59,9 @@ bool LoadCliData();
 // Loads the Strong's files from the folder LoadCliData loaded the data from (which
 // must have succeeded). False after telling standard error which file failed.
 bool LoadCliStrongs();
+// Loads the topic file from the same folder. False after telling standard error
+// what failed.
+bool LoadCliTopics();
 
 // The notes commands' folder: the current folder when --data was given or the
 // current folder holds data files, else the user's data folder, made and given

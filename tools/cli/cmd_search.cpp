@@ -106,14 +106,14 @@ static void AppendResult(ResultOutput* output, int i, const ResultMarker* mark) 
 }
 
 // Prints the gathered results, each line marked by mark when it is given, and the
-// summary line.
-void PrintGatheredResults(const ResultMarker* mark) {
+// summary line: the search's, or summary when it is given.
+void PrintGatheredResults(const ResultMarker* mark, const char* summary) {
   static ResultOutput output;
   output.used = 0;
   for (int i = 0; i < ReferenceListCount; ++i) AppendResult(&output, i, mark);
-  char summary[64];
-  FormatSearchSummary(summary, sizeof summary);
-  AppendResultText(&output, summary);
+  char searchSummary[64];
+  FormatSearchSummary(searchSummary, sizeof searchSummary);
+  AppendResultText(&output, summary ? summary : searchSummary);
   AppendResultText(&output, "\n");
   FlushResults(&output);
 }

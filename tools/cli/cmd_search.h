@@ -13,6 +13,6 @@ int RunCliSearch(bool phrase, bool marked);
 using ResultMarker = std::function<void(int v, char* out, size_t capacity)>;
 // Prints the gathered results as the search command does, one Reference List line
 // each, with a tab and the verse text as mark marks it when mark is given, then the
-// summary line.
-void PrintGatheredResults(const ResultMarker* mark);
+// summary line (the search's, or summary when given).
+void PrintGatheredResults(const ResultMarker* mark, const char* summary = nullptr);
 bool ReadVerseIndexes(int argc, char** argv, std::vector<int>* list);

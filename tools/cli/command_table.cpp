@@ -14,6 +14,9 @@ const CliCommand CliCommands[] = {
      "strongs [--range TEXT] [--marked] NUMBER | strongs --renderings NUMBER | strongs --entry "
      "NUMBER",
      "the verses of a Strong's number, its renderings or its lexicon entry"},
+    {"topic", RunTopic,
+     "topic --list [PREFIX] | topic NAME | topic --verses NAME [SUBTOPIC-NUMBER]",
+     "the topics of Nave's Topical Bible, a topic's subtopics or its verses"},
     {"phrase", RunPhrase, "phrase [--case] [--substring] [--range TEXT] [--marked] TEXT",
      "a phrase search"},
     {"render", RunRender,

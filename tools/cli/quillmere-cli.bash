@@ -17,10 +17,25 @@ _quillmere_cli() {
     --first|--subsequent) COMPREPLY=($(compgen -W "full partial none" -- "$cur")); return ;;
   esac
   case $command in
-    "") COMPREPLY=($(compgen -W "--data --cp1252 --help --version ref text search strongs phrase render refs list xrefs notes" -- "$cur")) ;;
+    "") COMPREPLY=($(compgen -W "--data --cp1252 --help --version ref text search strongs topic phrase render refs list xrefs notes" -- "$cur")) ;;
     ref) COMPREPLY=($(compgen -W "--one" -- "$cur")) ;;
     text) COMPREPLY=($(compgen -W "--strongs" -- "$cur")) ;;
     strongs) COMPREPLY=($(compgen -W "--range --marked --renderings --entry" -- "$cur")) ;;
+    topic)
+      if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "--list --verses" -- "$cur"))
+      else
+        # Topic names, which hold spaces and commas, from the companion itself.
+        local IFS=$'\n' data=() name
+        for ((i = 1; i < COMP_CWORD; i++)); do
+          [ "${COMP_WORDS[i]}" = --data ] && data=(--data "${COMP_WORDS[i + 1]}")
+        done
+        COMPREPLY=()
+        for name in $(quillmere-cli "${data[@]}" topic --list "$cur" 2>/dev/null); do
+          COMPREPLY+=("$(printf '%q' "$name")")
+        done
+      fi
+      ;;
     search) COMPREPLY=($(compgen -W "--mode --case --substring --range --marked" -- "$cur")) ;;
     phrase) COMPREPLY=($(compgen -W "--case --substring --range --marked" -- "$cur")) ;;
     render) COMPREPLY=($(compgen -W "--first --subsequent --after --no-line-breaks --no-paragraph-marks --brackets" -- "$cur")) ;;

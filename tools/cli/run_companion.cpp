@@ -6,6 +6,7 @@
 #include "strongs/strongs_data.h"
 #include "text/data_files.h"
 #include "tools/cli/cli.h"
+#include "topics/topics_data.h"
 
 namespace {
 
@@ -51,7 +52,11 @@ int RunCompanion(int argc, char** argv, CliEnd end) {
       std::fprintf(stderr, "quillmere-cli: damaged data: %s\n", StrongsUseFault());
       code = ExitNoData;
     }
-    if (end == CliEnd::ReleaseData) ReleaseStrongsData(), ReleaseDataFiles();
+    if (TopicUseFault() != nullptr) {
+      std::fprintf(stderr, "quillmere-cli: damaged data: %s\n", TopicUseFault());
+      code = ExitNoData;
+    }
+    if (end == CliEnd::ReleaseData) ReleaseTopicData(), ReleaseStrongsData(), ReleaseDataFiles();
     return code;
   }
   PrintUsage(nullptr);
