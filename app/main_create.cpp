@@ -24,6 +24,7 @@
 #include "strongs/strongs_data.h"
 #include "strongs/window/word_study_window.h"
 #include "text/data_files.h"
+#include "topics/topics_data.h"
 #include "views/verse_list_window.h"
 #include "views/view_state.h"
 
@@ -206,8 +207,8 @@ void OnMainClose(plat::Window w, bool forced) {
 }
 
 // Writes the settings file, but only after a complete start-up; then releases what
-// start-up set up, in the mirror order: the note sets, the Strong's files (mapped on
-// first use, and checked against the verse texts), the data files, the help
+// start-up set up, in the mirror order: the note sets, the topic file and the Strong's
+// files (mapped on first use, and checked against the verse texts), the data files, the help
 // window, the printer choice and the accelerators; then posts the quit message. Runs
 // also after a failed start-up (StartupComplete still false), which leaves the file
 // untouched.
@@ -217,6 +218,7 @@ void OnMainDestroy() {
   StopNotesPane();
   CloseWordStudy();
   UnlinkPanes();
+  ReleaseTopicData();
   ReleaseStrongsData();
   ReleaseDataFiles();
   HelpQuit();

@@ -1,5 +1,5 @@
-// Marking the key words of the current results: a Strong's number's spans or the
-// search words.
+// Marking the key words of the current results: a Strong's number's spans, the
+// search words, or nothing for results without key words.
 #include "search/result_marks.h"
 
 #include "search/key_words.h"
@@ -7,6 +7,7 @@
 #include "strongs/strongs_lookup.h"
 
 void MarkResultKeyWords(int v, char* text, size_t capacity) {
+  if (ResultsWithoutKeyWords) return;
   if (ResultsStrongsCode == NoStrongs) return MarkKeyWords(text, capacity);
   MarkStrongsWords(v, ResultsStrongsCode, ResultsStrongsRendering, text, capacity);
 }

@@ -199,6 +199,7 @@ static void FetchAhead(int i, int count) {
 // as the phrase engine counted it. The key words are the search words from now on.
 void GatherResults() {
   ResultsStrongsCode = NoStrongs;
+  ResultsWithoutKeyWords = false;
   Gathering g;
   PrepareKeyWordCount(&g.keyWords);
   OccurrenceCount = 0;
@@ -215,9 +216,10 @@ void GatherResults() {
 
 // Clears the results after a search that found nothing: an empty VerseList, no
 // occurrences and an empty Reference List, so that no stale entry is offered, and
-// no Strong's number to mark.
+// no Strong's number or lack of key words kept.
 void ClearResults() {
   ResultsStrongsCode = NoStrongs;
+  ResultsWithoutKeyWords = false;
   VerseListCount = 0;
   OccurrenceCount = 0;
   VerseList[0] = NoVerse;
@@ -274,4 +276,33 @@ void FormatSearchSummary(char* out, size_t size) {
   std::snprintf(out, size, VerseListCount == 1 ? "%d verse, %d%s" : "%d verses, %d%s",
                 VerseListCount, OccurrenceCount,
                 OccurrenceCount == 1 ? " occurance" : " occurrences");
+}
+
+// Takes the given verses as the results, each Reference List entry written as a
+// gathering writes it; nothing is counted, for there are no key words.
+bool TakeGivenResults(const int* verses, int count) {
+  int kept = 0;
+  ChapterPart chapterPart;
+  for (int i = 0; i < count && kept < VerseCount; ++i) {
+    if (verses[i] < FirstVerse || verses[i] > LastVerse) continue;
+    VerseList[kept] = verses[i];
+    WriteResultEntry(kept, verses[i], &chapterPart);
+    ++kept;
+  }
+  if (kept == 0) {
+    ClearResults();
+    return false;
+  }
+  VerseList[kept] = NoVerse;
+  VerseListCount = ReferenceListCount = kept;
+  OccurrenceCount = 0;
+  PhraseMarking = false;
+  ResultsStrongsCode = NoStrongs;
+  ResultsWithoutKeyWords = true;
+  return true;
+}
+
+// "%d verses" with VerseListCount, "1 verse" for one.
+void FormatVerseCountSummary(char* out, size_t size) {
+  std::snprintf(out, size, VerseListCount == 1 ? "%d verse" : "%d verses", VerseListCount);
 }

@@ -28,12 +28,13 @@ char ReferenceList[VerseListCapacity][ReferenceTextSize];
 int ReferenceListCount = 0;
 uint16_t ResultsStrongsCode = NoStrongs;
 char ResultsStrongsRendering[StrongsRenderingSize];
+bool ResultsWithoutKeyWords = false;
 
 // Empties the search and phrase texts and the history, sets the settings to their
 // defaults (all words, no case or substring option, the whole text as the range) and
 // empties the results: no verse in the list (every entry NoVerse), no occurrences, no
-// phrase marking, no Reference List rows, no Strong's number. The engines' scratch is left alone,
-// for each search clears what it uses before it counts.
+// phrase marking, no Reference List rows, no Strong's number, key words to mark. The engines'
+// scratch is left alone, for each search clears what it uses before it counts.
 void ResetSearchState() {
   SearchText[0] = '\0';
   PhraseText[0] = '\0';
@@ -51,4 +52,5 @@ void ResetSearchState() {
   ReferenceListCount = 0;
   ResultsStrongsCode = NoStrongs;
   ResultsStrongsRendering[0] = '\0';
+  ResultsWithoutKeyWords = false;
 }

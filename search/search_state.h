@@ -74,6 +74,10 @@ extern int ReferenceListCount;
 constexpr int StrongsRenderingSize = 600;  // a span's words fit in a verse's text
 extern uint16_t ResultsStrongsCode;
 extern char ResultsStrongsRendering[StrongsRenderingSize];
+// True while the results have no key words to mark (a topic's verses): set only
+// by TakeGivenResults; cleared by ClearResults, GatherResults, a Strong's search
+// and the cross-reference lists.
+extern bool ResultsWithoutKeyWords;
 
 // Puts the settings, the texts, the history and the results back to a first start's;
 // start-up calls it before the settings are read, and so do the tests before each case.

@@ -31,6 +31,7 @@ bool RunStrongsSearchAndGather(uint16_t code, std::string_view rendering) {
     return false;
   }
   PhraseMarking = false;
+  ResultsWithoutKeyWords = false;
   ResultsStrongsCode = code;
   const size_t kept = std::min(rendering.size(), size_t{StrongsRenderingSize - 1});
   rendering.copy(ResultsStrongsRendering, kept);

@@ -34,6 +34,7 @@ void PublishCrossReferences(int count) {
   for (int i = 0; i < count; ++i) FormatReferenceListEntry(VerseList[i], ReferenceList[i]);
   ReferenceListCount = count;
   ResultsStrongsCode = NoStrongs;
+  ResultsWithoutKeyWords = false;
   const int v = NoteSetTable.noteVerse;
   char heading[64];
   std::snprintf(heading, sizeof heading, "x-refs for %s %d:%d", BookAbbreviations[VerseBook(v)],

@@ -135,6 +135,21 @@ bool ShowStrongsResults(uint16_t code, std::string_view rendering) {
   return true;
 }
 
+bool ShowGivenResults(const int* verses, int count) {
+  ShowPaneIfHidden(CmdViewVerseList);
+  if (!TakeGivenResults(verses, count)) {
+    ShowNoMatches();
+    return false;
+  }
+  SelectionOwner = SelectNone;
+  ShowVerseListEntries();
+  EnableListCommands(true);
+  char summary[32];
+  FormatVerseCountSummary(summary, sizeof summary);
+  SetStatus(StatusPartSummary, summary);
+  return true;
+}
+
 // Centres the dialog, lists the non-empty history entries (most recent first) under
 // the text field, and puts SearchText into it.
 void InitSearchTextField(plat::Window dialog) {

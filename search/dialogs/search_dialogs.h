@@ -46,6 +46,14 @@ bool LoadStrongsOrTell();
 // and the box, as a word search does; damage met on the way, its Error box and an
 // empty list. Returns whether verses were found.
 bool ShowStrongsResults(uint16_t code, std::string_view rendering = {});
+// Fills the verse list with the given verses (a topic's, in verse order) as a
+// search's OK fills it, with no key words: the verse list pane shown, the list
+// and the Reference List from the first entry, nothing marked (the last search's
+// key words no longer), the list commands enabled and "N verses" in the summary
+// part. The focus stays where it was, so that the window that asked keeps the
+// keyboard. No verse gives "No Matches" and the box, as a search does. Returns
+// whether verses were shown.
+bool ShowGivenResults(const int* verses, int count);
 // Writes the search range into its status part.
 void ShowSearchRange();
 

@@ -21,7 +21,7 @@ engine_files() {
 # A header is of the GUI when it lies in a GUI folder or in platform/ outside the core.
 is_gui_header() {
   case $1 in
-    search/dialogs/* | notes/window/* | output/dialogs/* | strongs/window/* | views/* | app/*) return 0 ;;
+    search/dialogs/* | notes/window/* | output/dialogs/* | strongs/window/* | topics/window/* | views/* | app/*) return 0 ;;
     platform/*) for h in $core; do [ "$1" = "$h" ] && return 1; done; return 0 ;;
   esac
   return 1

@@ -5,8 +5,12 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "loaded_data.h"
+#include "search/key_words.h"
+#include "search/result_marks.h"
 #include "search/search_state.h"
 #include "text/reference.h"
 #include "text/verse_records.h"
@@ -149,6 +153,67 @@ TEST(SearchResults, RangeTextAndItsDisplay) {
   FormatSearchRange(shown, sizeof shown);
   EXPECT_STREQ(shown, "Ge 1:1 - Re 22:21");
   ResetSearchState();
+}
+
+// A given list becomes the results as it stands, without the verses that are no
+// verse indexes, and with nothing to mark: the last search's words are marked
+// again only once a search gathers anew.
+TEST(SearchResults, AGivenListIsTakenWithNothingMarked) {
+  const struct {
+    std::vector<int> given;
+    std::vector<std::string> references;  // empty: nothing taken
+  } rows[] = {
+      {{0, 2, 1}, {"Genesis 1:1", "Genesis 1:3", "Genesis 1:2"}},
+      {{-1, 31, LastVerse, LastVerse + 1, 40000}, {"Genesis 2:1", "Revelation 22:21"}},
+      {{23145, 23146, 23147}, {"Matthew 1:1", "Matthew 1:2", "Matthew 1:3"}},
+      {{-5, 31102}, {}},
+      {{}, {}},
+  };
+  for (const auto& r : rows) {
+    ResetSearchState();
+    SetSearchText("the");
+    ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
+    const bool taken = TakeGivenResults(r.given.data(), static_cast<int>(r.given.size()));
+    EXPECT_EQ(taken, !r.references.empty());
+    ASSERT_EQ(VerseListCount, static_cast<int>(r.references.size()));
+    EXPECT_EQ(ReferenceListCount, VerseListCount);
+    EXPECT_EQ(VerseList[VerseListCount], NoVerse);
+    EXPECT_EQ(OccurrenceCount, 0);
+    EXPECT_FALSE(PhraseMarking);
+    for (int i = 0; i < VerseListCount; ++i) EXPECT_EQ(ReferenceList[i], r.references[i]) << i;
+    EXPECT_EQ(ResultsWithoutKeyWords, taken);
+  }
+  // Every verse fits; the Reference List writes each as a gathering does.
+  std::vector<int> all(VerseCount);
+  for (int v = 0; v < VerseCount; ++v) all[v] = v;
+  ASSERT_TRUE(TakeGivenResults(all.data(), VerseCount));
+  EXPECT_EQ(VerseListCount, VerseCount);
+  EXPECT_EQ(VerseList[VerseCount], NoVerse);
+  EXPECT_STREQ(ReferenceList[LastVerse], "Revelation 22:21");
+
+  SetSearchText("beginning");
+  ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
+  const int first = VerseList[0];
+  ASSERT_TRUE(TakeGivenResults(&first, 1));
+  char text[MarkBufferSize] = "In the beginning God";
+  MarkResultKeyWords(first, text, sizeof text);
+  EXPECT_STREQ(text, "In the beginning God");
+  ASSERT_TRUE(RunSearchAndGather(WordSearchEngine));
+  EXPECT_FALSE(ResultsWithoutKeyWords);
+  MarkResultKeyWords(first, text, sizeof text);
+  EXPECT_STREQ(text, "In the {beginning} God");
+  ClearResults();
+  EXPECT_FALSE(ResultsWithoutKeyWords);
+}
+
+TEST(SearchResults, VerseCountSummaryText) {
+  for (const auto& [count, text] :
+       {std::pair{0, "0 verses"}, {1, "1 verse"}, {2, "2 verses"}, {31102, "31102 verses"}}) {
+    VerseListCount = count;
+    char summary[32];
+    FormatVerseCountSummary(summary, sizeof summary);
+    EXPECT_STREQ(summary, text);
+  }
 }
 
 // Damaged settings never lead the engines outside their tables.

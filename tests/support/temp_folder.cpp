@@ -58,6 +58,10 @@ void CopyStrongsFiles(const std::string& toFolder) {
   CopyBuiltFiles(toFolder, {"_avspan.dat", "_avsnum.dat", "_avlex.dat"});
 }
 
+void CopyTopicFile(const std::string& toFolder) {
+  CopyBuiltFiles(toFolder, {"_avtopic.dat"});
+}
+
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -36,6 +36,8 @@ class ChangeFolder {
 void CopyDataFiles(const std::string& toFolder);
 // Copies the three Strong's files of the build into a folder.
 void CopyStrongsFiles(const std::string& toFolder);
+// Copies the topic file of the build into a folder.
+void CopyTopicFile(const std::string& toFolder);
 // Writes bytes to a file, replacing it.
 void WriteFile(const std::string& path, const std::string& bytes);
 // Reads a whole file; empty when it cannot be read.
