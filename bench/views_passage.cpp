@@ -1,11 +1,13 @@
 // One paint of a full passage page (a maximized window's worth, 16-pixel Times New
-// Roman) with one verse per line and in paragraph format, and one page-up step with
-// a paint of the page it shows, all through the layer's device context, as the
-// window runs them: fonts made and deleted by every pass.
+// Roman) with one verse per line and in paragraph format, without and with the
+// Strong's numbers, and one page-up step with a paint of the page it shows, all
+// through the layer's device context, as the window runs them: fonts made and
+// deleted by every pass.
 #include <benchmark/benchmark.h>
 
 #include "bench/gui_bench.h"
 #include "platform/dc.h"
+#include "strongs/strongs_data.h"
 #include "text/verse_records.h"
 #include "views/dc_surface.h"
 #include "views/passage_layout.h"
@@ -39,6 +41,23 @@ void BM_PaintPage(benchmark::State& state) {
 }
 // Genesis 1:1 (short verses) and Psalm 119:1 (verse 15899).
 BENCHMARK(BM_PaintPage)->ArgsProduct({{0, 1}, {0, 15899}})->Unit(benchmark::kMicrosecond);
+
+// The same paint with the Strong's numbers shown (the files mapped before the run),
+// to set beside BM_PaintPage: its words and numbers, and a smaller font made.
+void BM_PaintPageNumbers(benchmark::State& state) {
+  if (!StartWithDataOnce()) return state.SkipWithError("no data files");
+  if (!LoadStrongsData()) return state.SkipWithError("no Strong's files");
+  plat::Dc dc = plat::ImageDc(PageWidth, PageHeight);
+  PassageWalk walk =
+      Page(WalkPass::Paint, static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
+  walk.verseSpans = VerseSpans;
+  for (auto _ : state) {
+    DcSurface surface(dc, true);
+    benchmark::DoNotOptimize(WalkPassage(walk, surface).lastVisibleVerse);
+  }
+  plat::ReleaseDc(dc);
+}
+BENCHMARK(BM_PaintPageNumbers)->ArgsProduct({{0, 1}, {0, 15899}})->Unit(benchmark::kMicrosecond);
 
 // One page-up step from Romans 8:1 (verse 28117): one measuring walk per verse
 // stepped back, on a measuring context. Argument: the paragraph format.

@@ -1,8 +1,6 @@
 // Reading and writing Strong's numbers.
 #include "strongs/strongs_number.h"
 
-#include <cstdio>
-
 uint16_t ParseStrongsNumber(std::string_view text) {
   if (text.size() < 2) return NoStrongs;
   const char letter = text[0];
@@ -23,8 +21,20 @@ uint16_t ParseStrongsNumber(std::string_view text) {
 }
 
 std::string FormatStrongsNumber(uint16_t code) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%c%u", (code & GreekBit) ? 'G' : 'H',
-                static_cast<unsigned>(code & MaxStrongsValue));
-  return text;
+  char text[StrongsNumberSize];
+  return std::string(text, static_cast<size_t>(FormatStrongsNumber(code, text)));
+}
+
+// The letter, then the value's digits without leading zeros (at most five).
+int FormatStrongsNumber(uint16_t code, char* out) {
+  char digits[5];
+  int n = 0;
+  for (unsigned value = code & MaxStrongsValue; n == 0 || value != 0; value /= 10) {
+    digits[n++] = static_cast<char>('0' + value % 10);
+  }
+  int length = 0;
+  out[length++] = (code & GreekBit) ? 'G' : 'H';
+  while (n > 0) out[length++] = digits[--n];
+  out[length] = '\0';
+  return length;
 }

@@ -17,3 +17,7 @@ uint16_t ParseStrongsNumber(std::string_view text);
 
 // The number of a code as the lexicon names it: "G26", "H7225".
 std::string FormatStrongsNumber(uint16_t code);
+// The same into out, which holds at least StrongsNumberSize bytes, zero-terminated;
+// returns its length. For hot paths that must not allocate.
+constexpr int StrongsNumberSize = 8;
+int FormatStrongsNumber(uint16_t code, char* out);

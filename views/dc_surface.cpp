@@ -1,11 +1,28 @@
 // The passage's layout seam over a device context.
 #include "views/dc_surface.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "platform/window.h"
 #include "views/view_options.h"
+
+namespace {
+
+constexpr int NumberFont = 3;
+constexpr int NumberInk = 2;
+
+// The text colour two fifths of the way to the background: muted, yet with the
+// contrast of ordinary text (about 5.7 to 1 for black on white).
+plat::Colour MutedColour(plat::Colour text, plat::Colour back) {
+  auto mix = [](int t, int b) { return t + (b - t) * 2 / 5; };
+  return plat::MakeColour(mix(plat::RedOf(text), plat::RedOf(back)),
+                          mix(plat::GreenOf(text), plat::GreenOf(back)),
+                          mix(plat::BlueOf(text), plat::BlueOf(back)));
+}
+
+}  // namespace
 
 // Makes the fonts from ReadWindowFont at the passage's height: regular as stored, bold with weight
 // 700 (both italic when the chosen font is), italic with weight 400 and the italic flag (only when
@@ -25,6 +42,7 @@ DcSurface::DcSurface(plat::Dc dc, bool withItalic) : runs_(dc) {
   const plat::Colour windowText = plat::SystemColour(plat::SysColour::WindowText);
   runs_.SetInk(0, windowText, window);
   runs_.SetInk(DcRuns::SelectedInk, window, windowText);
+  runs_.SetInk(NumberInk, MutedColour(windowText, window), window);
   widths_.reset(new (std::nothrow) WidthSlot[SlotCount]());
 }
 
@@ -70,15 +88,26 @@ int DcSurface::LineHeight() {
 // the shown text too, after a line end when it starts a lower line: a chapter
 // heading would otherwise run into the verse number below it.
 void DcSurface::DrawRun(RunFont font, int x, int y, const char* text, int length, bool selected) {
-  runs_.Begin(FontNumber(font), selected ? DcRuns::SelectedInk : 0, x, y);
+  const int ink = selected ? DcRuns::SelectedInk : font == RunFont::Number ? NumberInk : 0;
+  runs_.Begin(FontNumber(font), ink, x, y);
   if (y != shownY_) runs_.BreakShownLine();
   shownY_ = y;
   runs_.Append({text, static_cast<size_t>(length)}, TextWidth(font, text, length));
 }
 
 // The number of the font a run is drawn in: regular for italic when there is no
-// italic font.
-int DcSurface::FontNumber(RunFont font) const {
+// italic font. The numbers' font, five eighths of the passage's height in regular
+// weight, is made on its first use, so that a pass without numbers makes three.
+int DcSurface::FontNumber(RunFont font) {
+  if (font == RunFont::Number) {
+    if (numberFont_ < 0) {  // without it, the numbers are drawn in the regular font
+      const int height = std::max(4, (PassageFontHeight() * 5 + 4) / 8);
+      const plat::Font made = plat::MakeFont({-height, 400, false, ReadWindowFont.name});
+      runs_.SetFont(NumberFont, made);
+      numberFont_ = made != nullptr ? NumberFont : 0;
+    }
+    return numberFont_;
+  }
   if (font == RunFont::Bold) return 1;
   return font == RunFont::Italic && hasItalic_ ? 2 : 0;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The layout seam over a device context: the regular, bold and (for painting)
-// italic fonts made from the passage font, and the window colours, swapped for the
-// selection. The fonts live as long as the object; the context's own font is
-// selected back when it goes. Widths of short runs are remembered for the life of
-// the object only (one pass, or the measuring walks of one page up), because the
-// layer's extents are costly and the same words recur on every page.
+// italic fonts made from the passage font, the small font of the Strong's numbers
+// (made when first used), and the window colours, swapped for the selection; the
+// numbers stand in a muted text colour. The fonts live as long as the object; the
+// context's own font is selected back when it goes. Widths of short runs are
+// remembered for the life of the object only (one pass, or the measuring walks of
+// one page up), because the layer's extents are costly and the same words recur on
+// every page.
 #include <cstdint>
 #include <memory>
 
@@ -36,10 +38,11 @@ class DcSurface : public PassageSurface {
   static constexpr int SlotCount = 4096;
   static constexpr int SlotBytes = 22;
   int MeasuredWidth(RunFont font, const char* text, int length);
-  int FontNumber(RunFont font) const;
+  int FontNumber(RunFont font);
   DcRuns runs_;
   bool hasItalic_ = false;
-  int shownY_ = 0;  // the line of the last run in the shown text
+  int numberFont_ = -1;  // the numbers' font once made
+  int shownY_ = 0;       // the line of the last run in the shown text
   std::unique_ptr<WidthSlot[]> widths_;
   int used_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "strongs/strongs_number.h"
 #include "text/verse_records.h"
 #include "text/verse_text.h"
 
@@ -12,6 +13,22 @@ namespace {
 constexpr int WordCapacity = 1024;  // a verse is at most 599 bytes
 constexpr int LabelCapacity = 48;
 constexpr int HeadingCapacity = 64;
+constexpr int VerseSpanCapacity = 256;  // the text's fullest verse has 49 spans
+constexpr int WordNumberCapacity = 8;   // numbers after one word; more are not shown
+
+// A Strong's number drawn in a word: before the word's byte at, as " H7225" (the
+// space parts it from the word for a screen reader, and gives a small gap).
+struct NumberMark {
+  int at;
+  int length;
+  char text[StrongsNumberSize + 1];
+};
+
+// A span's end in its verse's stored text, and its number.
+struct SpanEnd {
+  uint16_t end;
+  uint16_t code;
+};
 
 // The state of one walk. The text pointer runs straight through the stream:
 // each verse's zero byte is followed by the first byte of the next verse.
@@ -47,8 +64,19 @@ struct Walker {
   int tailVerse = -1;
   int lastBefore = 0;
   std::vector<PageTailStep> recorded;
+  // Strong's numbers: the start of the text of the verse being read, its spans'
+  // ends in order and the next not reached, the numbers reached but waiting for
+  // the end of the letters they follow, and the numbers of the pending word.
+  const char* verseText = nullptr;
+  SpanEnd ends[VerseSpanCapacity];
+  int endCount = 0, nextEnd = 0;
+  uint16_t waiting[WordNumberCapacity];
+  int waitCount = 0;
+  NumberMark marks[WordNumberCapacity];
+  int markCount = 0;
 
   Walker(const PassageWalk& walk, PassageSurface& s) : in(walk), surface(s) {}
+  bool Numbering() const { return in.verseSpans != nullptr; }
   bool Painting() const { return in.pass == WalkPass::Paint; }
   bool HitTesting() const { return in.pass == WalkPass::HitTest; }
   bool ItalicRuns() const { return Painting() && in.italics == 0; }
@@ -73,6 +101,53 @@ void Append(Walker& w, char c) {
   if (w.length < WordCapacity - 1) w.word[w.length++] = c;
 }
 
+// A byte that a Strong's number does not come between: a letter, an apostrophe
+// ("God's") or a byte from 128 up other than the paragraph mark. A span that ends
+// inside a word shows its number after the word's letters, before punctuation.
+bool InLetters(int c) {
+  return IsLetter(c) || c == '\'' || (c >= 128 && c != ParagraphMark);
+}
+
+// Loads the ends of verse's spans, ordered by end (stable), for a walk that
+// shows numbers; the text pointer is at the verse's first byte.
+void LoadSpanEnds(Walker& w, int verse) {
+  w.endCount = w.nextEnd = w.waitCount = 0;
+  if (!w.Numbering()) return;
+  w.verseText = w.p;
+  const SpanRun run = w.in.verseSpans(verse);
+  for (uint32_t s = 0; s < run.count && w.endCount < VerseSpanCapacity; ++s) {
+    SpanEnd e = {run.spans[s].end, run.spans[s].code};
+    int i = w.endCount++;
+    for (; i > 0 && w.ends[i - 1].end > e.end; --i) w.ends[i] = w.ends[i - 1];
+    w.ends[i] = e;
+  }
+}
+
+// The offset of the text pointer in the verse's text.
+long Offset(const Walker& w) {
+  return w.p - w.verseText;
+}
+
+// The numbers of the spans that end at or before offset in the verse's text wait
+// for their place in the word.
+void Reach(Walker& w, long offset) {
+  while (w.nextEnd < w.endCount && w.ends[w.nextEnd].end <= offset) {
+    if (w.waitCount < WordNumberCapacity) w.waiting[w.waitCount++] = w.ends[w.nextEnd].code;
+    ++w.nextEnd;
+  }
+}
+
+// The waiting numbers take their place at the word's end so far.
+void Settle(Walker& w) {
+  for (int i = 0; i < w.waitCount && w.markCount < WordNumberCapacity; ++i) {
+    NumberMark& mark = w.marks[w.markCount++];
+    mark.at = w.length;
+    mark.text[0] = ' ';
+    mark.length = 1 + FormatStrongsNumber(w.waiting[i], mark.text + 1);
+  }
+  w.waitCount = 0;
+}
+
 // Handles "]" while painting with italic runs. Returns true when the word ends.
 // A word closed by the bracket takes the byte after it and ends, leaving the bracket
 // unread; when the next word meets it again it skips the bracket and that byte.
@@ -94,7 +169,16 @@ bool CloseItalicRun(Walker& w) {
     w.font = RunFont::Regular;
     return false;
   }
+  if (w.Numbering()) {  // the byte after the bracket ends the word: every number is placed
+    Reach(w, Offset(w) + 1);
+    if (next == ' ') Reach(w, Offset(w) + 2);
+    if (!InLetters(next)) Settle(w);
+  }
   Append(w, static_cast<char>(next));
+  if (w.Numbering()) {
+    Reach(w, Offset(w) + 2);
+    Settle(w);
+  }
   w.closeSeen = true;
   w.twoPiece = next != ' ';
   return true;
@@ -124,8 +208,15 @@ void ReadWord(Walker& w) {
   w.length = 0;
   w.twoPiece = w.regularAfter = false;
   w.pending = true;
+  w.markCount = 0;
+  const bool numbering = w.Numbering();
   for (;;) {
     int c = w.p < w.end ? static_cast<unsigned char>(*w.p) : 0;
+    // A number goes before the byte that ends its letters, never after the space.
+    if (numbering && !InLetters(c)) {
+      if (c == ' ' || c == ParagraphMark || c == 0) Reach(w, Offset(w) + 1);
+      Settle(w);
+    }
     if (c == ' ' || c == ParagraphMark) {
       Append(w, static_cast<char>(c));
       if (c == ParagraphMark) Append(w, ' ');
@@ -141,11 +232,16 @@ void ReadWord(Walker& w) {
     }
     if (c == '[' || c == ']') {
       if (ReadBracket(w, static_cast<char>(c))) return;
+      if (numbering) Reach(w, Offset(w));
       continue;
     }
     Append(w, static_cast<char>(c));
     ++w.p;
-    if (w.length >= WordCapacity - 2) return;  // only a damaged text gets here
+    if (numbering) Reach(w, Offset(w));
+    if (w.length >= WordCapacity - 2) {  // only a damaged text gets here
+      if (numbering) Settle(w);
+      return;
+    }
   }
 }
 
@@ -155,11 +251,48 @@ void NewLine(Walker& w) {
   w.left = 0;
 }
 
+// The width of the pending word's numbers.
+int NumbersWidth(Walker& w) {
+  int width = 0;
+  for (int i = 0; i < w.markCount; ++i) {
+    width += w.surface.TextWidth(RunFont::Number, w.marks[i].text, w.marks[i].length);
+  }
+  return width;
+}
+
+// Draws the pending word with its numbers: the pieces of its text between them (the
+// last byte regular when the word ends an italic run with it), each number in the
+// Number font. x ends at the word's measured width, as measuring places it.
+void DrawWordWithNumbers(Walker& w, int width) {
+  const int start = w.x;
+  const RunFont first = w.font;
+  const int regularFrom = w.twoPiece && w.length > 1 ? w.length - 1 : w.length;
+  int i = 0, m = 0;
+  for (;;) {
+    for (; m < w.markCount && w.marks[m].at <= i; ++m) {
+      const NumberMark& mark = w.marks[m];
+      w.surface.DrawRun(RunFont::Number, w.x, w.y, mark.text, mark.length, w.selected);
+      w.x += w.surface.TextWidth(RunFont::Number, mark.text, mark.length);
+    }
+    if (i >= w.length) break;
+    int stop = m < w.markCount ? std::min(w.marks[m].at, w.length) : w.length;
+    if (i < regularFrom) stop = std::min(stop, regularFrom);
+    const RunFont font = i < regularFrom ? first : RunFont::Regular;
+    w.surface.DrawRun(font, w.x, w.y, w.word + i, stop - i, w.selected);
+    w.x += w.surface.TextWidth(font, w.word + i, stop - i);
+    i = stop;
+  }
+  w.x = start + width;
+  if (w.twoPiece || w.regularAfter) w.font = RunFont::Regular;
+}
+
 // Draws the pending word, in two pieces when it ends an italic run with a byte
 // other than a space: the piece in italics, then its last byte in regular type.
 void DrawWord(Walker& w, TextPosition at, int width) {
   if (w.in.showSelection && SamePosition(at, w.in.selStart)) w.selected = true;
-  if (w.twoPiece && w.length > 1) {
+  if (w.markCount > 0) {
+    DrawWordWithNumbers(w, width);
+  } else if (w.twoPiece && w.length > 1) {
     int n = w.length - 1;
     w.surface.DrawRun(RunFont::Italic, w.x, w.y, w.word, n, w.selected);
     w.x += w.surface.TextWidth(RunFont::Italic, w.word, n);
@@ -197,6 +330,7 @@ void MarkLetters(Walker& w, int width) {
 void PlaceWord(Walker& w) {
   int wordVerse = w.moved ? w.verse - 1 : w.verse;
   int width = w.pending ? w.surface.TextWidth(w.font, w.word, w.length) : 0;
+  if (w.pending && w.markCount > 0) width += NumbersWidth(w);
   if (w.x + width >= w.in.width) {
     bool lastOfVerse = w.moved && w.in.pointY >= w.y && w.in.pointY <= w.y + w.h;
     if (w.HitTesting() && w.pending && w.in.pointX >= w.left && (OnLine(w, w.y) || lastOfVerse)) {
@@ -302,6 +436,7 @@ bool StartNextVerse(Walker& w) {
   w.sharesIndex = w.closeSeen = false;
   if (w.verse > LastVerse) return false;
   w.font = RunFont::Regular;
+  LoadSpanEnds(w, w.verse);
   PlaceLaterLabel(w);
   return true;
 }
@@ -402,6 +537,7 @@ PassageWalkResult WalkPassage(const PassageWalk& walk, PassageSurface& surface) 
   w.verse = top;
   w.p = VerseText(top);
   w.end = TextBase + TextSize;
+  LoadSpanEnds(w, top);
   PlaceTopLabel(w);
   // A recording walk goes on to a whole page below the tail's verse.
   while (!w.done && w.y < (w.tailY >= 0 ? w.tailY + walk.height : walk.height)) {

@@ -5,9 +5,12 @@
 // three passes cannot drift apart and tests can run it with fixed metrics.
 #include <vector>
 
+#include "strongs/strongs_data.h"
 #include "views/selection.h"
 
-enum class RunFont { Regular, Bold, Italic };
+// Number: the small font of the Strong's numbers, drawn at the line's top so that
+// they stand raised beside the text.
+enum class RunFont { Regular, Bold, Italic, Number };
 
 // What the walk needs of a device context.
 class PassageSurface {
@@ -58,6 +61,9 @@ struct PassageWalk {
   int stopPastVerse = -1;
   // Measuring for page up: the record the search's walks share, or null.
   PageTail* tail = nullptr;
+  // The Strong's numbers: the spans of a verse (VerseSpans, strongs_data.h), each
+  // span's number shown after it in the Number font; null shows none.
+  SpanRun (*verseSpans)(int verse) = nullptr;
 };
 
 struct PassageWalkResult {

@@ -8,6 +8,7 @@
 
 #include "fake_text.h"
 #include "fixed_surface.h"
+#include "strongs/strongs_number.h"
 #include "support/golden.h"
 #include "support/temp_folder.h"
 #include "text/data_files.h"
@@ -315,6 +316,98 @@ TEST(PassageLayout, PageUpWithShortenedWalksMatchesWholePageWalks) {
       for (int old = 0; old < 40; ++old)
         ExpectPageUpAsWholePages(Page(WalkPass::Measure, old, size[0], size[1], paragraph), old, s);
     }
+  }
+}
+
+// Two verses with Strong's numbers: a span of two words, a span in an italic piece,
+// and one in the italic word that ends before a comma, drawn in two pieces.
+const std::vector<FakeVerse> Numbered = {
+    {43, 3, 16, "God so loved the world, that he gave [his] only Son."},
+    {43, 3, 17, "Thus [it was], and all."},
+};
+
+// The spans of the verses above, found by their words (the first place they occur).
+SpanRun NumberedSpans(int verse) {
+  static std::vector<SpanRecord> spans[2];
+  const struct {
+    int verse;
+    const char* words;
+    const char* number;
+  } rows[] = {
+      {0, "God", "G2316"}, {0, "loved", "G25"}, {0, "the world", "G2889"}, {0, "he gave", "G1325"},
+      {0, "his", "G846"},  {0, "Son", "G5207"}, {1, "it was", "H1961"},    {1, "all", "H3605"},
+  };
+  if (spans[0].empty()) {
+    for (const auto& row : rows) {
+      const std::string text = Numbered[row.verse].text;
+      const auto at = static_cast<uint16_t>(text.find(row.words));
+      const auto end = static_cast<uint16_t>(at + std::string(row.words).size());
+      spans[row.verse].push_back({at, end, ParseStrongsNumber(row.number), 0});
+    }
+  }
+  if (verse < 0 || verse > 1) return {nullptr, 0};
+  return {spans[verse].data(), static_cast<uint32_t>(spans[verse].size())};
+}
+
+PassageWalk NumberedPage(WalkPass pass, int width, int height, int italics = 0) {
+  PassageWalk w = Page(pass, 0, width, height, 1, italics);
+  w.verseSpans = NumberedSpans;
+  return w;
+}
+
+// Each number follows its span's last word, before the punctuation, in the numbers'
+// font, within the word: in a narrow window a word and its number wrap together.
+TEST(PassageLayout, StrongsNumbersFollowTheirSpans) {
+  FakeText text(0, Numbered);
+  const struct {
+    const char* name;
+    int width;
+  } rows[] = {{"strongs_numbers", 1000}, {"strongs_numbers_narrow", 190}};
+  for (const auto& row : rows) {
+    FixedSurface s;
+    WalkPassage(NumberedPage(WalkPass::Paint, row.width, 100), s);
+    EXPECT_TRUE(MatchesDump(row.name, FirstLines(s.dump, 40))) << row.name;
+  }
+  // With brackets shown, the number stands inside the closing bracket.
+  FixedSurface s;
+  WalkPassage(NumberedPage(WalkPass::Paint, 1000, 20, 1), s);
+  EXPECT_NE(s.dump.find("R 611,0 '[his'\nN 651,0 ' G846'\nR 681,0 '] '"), std::string::npos)
+      << s.dump;
+}
+
+// The numbers widen their words alike in the three passes: the pages end alike,
+// and a point on a number hits the word it follows; word indexes stay those of
+// the text.
+TEST(PassageLayout, StrongsNumbersBelongToTheirWords) {
+  FakeText text(0, Numbered);
+  for (int width : {120, 190, 400, 1000}) {
+    for (int height : {20, 60, 100}) {
+      FixedSurface s;
+      int painted =
+          WalkPassage(NumberedPage(WalkPass::Paint, width, height, 1), s).lastVisibleVerse;
+      int measured =
+          WalkPassage(NumberedPage(WalkPass::Measure, width, height, 1), s).lastVisibleVerse;
+      EXPECT_EQ(painted, measured) << width << "x" << height;
+    }
+  }
+  const struct {
+    int x;
+    TextPosition expected;
+  } rows[] = {
+      {115, {0, 1}},  // "God"
+      {150, {0, 1}},  // its number
+      {190, {0, 2}},  // "so"
+      {400, {0, 5}},  // the number of "the world", on "world,"
+      {440, {0, 5}},  // the comma after it
+  };
+  for (const auto& row : rows) {
+    FixedSurface s;
+    PassageWalk page = NumberedPage(WalkPass::HitTest, 1000, 100);
+    page.pointX = row.x;
+    page.pointY = 5;
+    PassageWalkResult r = WalkPassage(page, s);
+    ASSERT_TRUE(r.hit) << row.x;
+    EXPECT_EQ(r.position.word, row.expected.word) << row.x;
   }
 }
 
