@@ -98,6 +98,7 @@ const CommandRow Rows[] = {
     {CmdPassageFontChosen, PassageFontStepCommand},
     {CmdEditNoteForPassage, EditNoteForPassageCommand},
     {CmdStrongsNumber, StrongsNumberCommand},
+    {CmdViewStrongsNumbers, StrongsNumbersCommand},
 };
 
 }  // namespace

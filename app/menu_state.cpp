@@ -71,5 +71,6 @@ void ApplyStartupMenuState() {
   SetCommandChecked(CmdViewPassage, ReadWindow != 0);
   SetCommandChecked(CmdViewNotes, NotesWindow != 0);
   SetCommandChecked(CmdViewToolbar, ToolBar != 0);
+  SetCommandChecked(CmdViewStrongsNumbers, StrongsNumbers != 0);
   for (int id : GreyedAtStart) SetCommandEnabled(id, false);
 }

@@ -94,6 +94,7 @@ const SettingKey OptionKeys[] = {
     Weight("ReadWindowFontWeight", &ReadWindowFont.weight, DefaultViewFont.weight),
     Text("ReadWindowFontName", ReadWindowFont.name, FontNameSize, DefaultViewFont.name),
     Int("ReadWindowFontStep", &PassageFontStep, 0, MinPassageFontStep, MaxPassageFontStep),
+    Flag("StrongsNumbers", &StrongsNumbers, DefaultStrongsNumbers),
     Height("VerseListFontHeight", &VerseListFont.height, DefaultViewFont.height),
     Weight("VerseListFontWeight", &VerseListFont.weight, DefaultViewFont.weight),
     Text("VerseListFontName", VerseListFont.name, FontNameSize, DefaultViewFont.name),

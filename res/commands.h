@@ -75,10 +75,11 @@ enum CommandId : int {
   CmdPassageFontChosen = 197,   // back to the size chosen in the font dialog
   CmdEditNoteForPassage = 198,  // passage context menu: edit the target verse's note
   CmdStrongsNumber = 199,       // the word study window of a word's Strong's number
+  CmdViewStrongsNumbers = 201,  // View menu: each Strong's number after its words
 
   // The fixed commands span this range; the ranges below sit inside or after it.
   CmdFirstFixed = 101,
-  CmdLastFixed = 199,
+  CmdLastFixed = 201,
 
   // Bookmarks 1 to 10: go to is first + n - 1, set is first + n - 1.
   CmdFirstGoToBookmark = 139,

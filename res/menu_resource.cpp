@@ -212,6 +212,8 @@ const MenuItem ViewMenu[] = {
     {CmdPassageFontLarger, "&Larger Passage Text\tCtrl++", 0, {}},
     {CmdPassageFontSmaller, "&Smaller Passage Text\tCtrl+-", 0, {}},
     {CmdPassageFontChosen, "Passage Text at Chosen Si&ze\tCtrl+N", 0, {}},
+    Separator,
+    {CmdViewStrongsNumbers, "Strong's N&umbers", 0, {}},
 };
 
 const MenuItem HelpMenu[] = {

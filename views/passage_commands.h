@@ -9,3 +9,4 @@ void ParagraphFormatCommand(int id);  // CmdParagraphFormat
 void ItalicsCommand(int id);          // CmdItalicsItalic..CmdItalicsNormal
 void CopyCommand(int id);             // CmdCopy, for a passage selection
 void PassageFontStepCommand(int id);  // CmdPassageFontLarger..CmdPassageFontChosen
+void StrongsNumbersCommand(int id);   // CmdViewStrongsNumbers (passage_numbers.cpp)

@@ -13,6 +13,7 @@
 #include "views/passage_handlers.h"
 #include "views/passage_layout.h"
 #include "views/passage_links.h"
+#include "views/passage_numbers.h"
 #include "views/passage_window.h"
 #include "views/shell_links.h"
 #include "views/view_options.h"
@@ -30,6 +31,7 @@ PassageWalk PageOf(plat::Window w, WalkPass pass) {
   walk.paragraphFormat = ParagraphFormat;
   walk.italics = Italics;
   walk.hasNote = PassageLinks.hasNote;
+  walk.verseSpans = ShownStrongsSpans();
   return walk;
 }
 
@@ -49,13 +51,16 @@ void ShowPosition() {
 
 // Paints the window from CurrentVerse: the passage's status part and the scroll box show the
 // position, the walk draws opaque in the window colours (the selection swapped),
-// and LastVisibleVerse and PassageLineHeight come from the walk. The context's
-// font, colours and background mode are restored before it is released. A damaged
-// verse that the walk met is passed on to the shell, which tells the user.
+// and LastVisibleVerse and PassageLineHeight come from the walk, which shows the
+// Strong's numbers when they are on. The context's font, colours and background
+// mode are restored before it is released. A damaged verse that the walk met is
+// passed on to the shell, which tells the user; damage in the Strong's files turns
+// their numbers off (passage_numbers.h).
 void PaintPassage(plat::Window w) {
   if (!TextLoaded()) return plat::EndPaint(w, plat::BeginPaint(w));
   ShowPosition();
   PassageWalk walk = PageOf(w, WalkPass::Paint);
+  const bool strongsFaultBefore = StrongsUseFault() != nullptr;
   walk.showSelection = SelectionOwner == SelectPassage;
   if (walk.showSelection) OrderedSelection(&walk.selStart, &walk.selEnd);
   plat::Dc dc = plat::BeginPaint(w);
@@ -78,6 +83,7 @@ void PaintPassage(plat::Window w) {
   plat::SetAccessibleSelection(w, shown.selStart, shown.selEnd);
   if (PassageLinks.refreshNoteSetTabs) PassageLinks.refreshNoteSetTabs();
   NoticeDataDamage();
+  if (walk.verseSpans) NoticeStrongsDamage(strongsFaultBefore);
 }
 
 // Lays out the page that starts at CurrentVerse with the regular and bold fonts and

@@ -29,6 +29,7 @@ bool DragSelecting = false;
 int ParagraphFormat = DefaultParagraphFormat;
 int Italics = DefaultItalics;
 int BindNotes = DefaultBindNotes;
+int StrongsNumbers = DefaultStrongsNumbers;
 ViewFont ReadWindowFont = DefaultViewFont;
 int PassageFontStep = 0;
 
@@ -58,6 +59,7 @@ void ResetViewState() {
   ParagraphFormat = DefaultParagraphFormat;
   Italics = DefaultItalics;
   BindNotes = DefaultBindNotes;
+  StrongsNumbers = DefaultStrongsNumbers;
   ReadWindowFont = DefaultViewFont;
   PassageFontStep = 0;
   ForgetPassageHistory();
