@@ -63,8 +63,9 @@ void StrongsNumbersCommand(int) {
     if (!StrongsUsable(&problem)) {
       CheckCommand(CmdViewStrongsNumbers, false);
       plat::ShowMessage(ShellLinks.mainWindow,
-                        "Strong's Numbers cannot be shown:\n\n" + problem + ".", "Error",
-                        plat::MessageIcon::Stop, plat::MessageButtons::Ok);
+                        "The Strong's numbers cannot be used:\n\n" + problem +
+                            ".\n\nThe text can still be read and searched.",
+                        "Error", plat::MessageIcon::Stop, plat::MessageButtons::Ok);
       return;
     }
   }

@@ -157,6 +157,7 @@ TEST_F(SettingsTest, TheResetsGiveEachOfTheirKeysItsFirstStartValue) {
 TEST_F(SettingsTest, EveryKeyComesBackAsItWasWritten) {
   const std::string every = Golden("every_key.ini");
   WriteFile(Ini(), every);
+  testsupport::CopyStrongsFiles(folders->work());
   ASSERT_NE(StartWithData(), nullptr);
   EXPECT_EQ(CurrentVerse, 28364);
   EXPECT_EQ(BooleanType, BooleanOne);
@@ -178,6 +179,9 @@ TEST_F(SettingsTest, EveryKeyComesBackAsItWasWritten) {
   EXPECT_EQ(PassageFontStep, -3);
   EXPECT_STREQ(NoteWindowFont.name, "DejaVu Sans Mono");
   EXPECT_EQ(BindNotes, 0);
+  EXPECT_EQ(StrongsNumbers, 1);
+  EXPECT_EQ(plat::ItemState(MainMenu, CmdViewStrongsNumbers) & plat::MenuChecked,
+            plat::MenuChecked);
   Close();
   EXPECT_EQ(ReadFile(Ini()), every);
 }
