@@ -313,12 +313,15 @@ void DrawWord(Walker& w, TextPosition at, int width) {
   }
 }
 
-// Records the box of the pending word's letters, its trailing spaces left out, when
-// the point lies inside it.
+// Records the box of the pending word's letters, with its Strong's numbers and
+// without its trailing spaces, when the point lies inside it.
 void MarkLetters(Walker& w, int width) {
   int n = w.length;
   while (n > 0 && w.word[n - 1] == ' ') --n;
-  const int right = w.x + (n == w.length ? width : w.surface.TextWidth(w.font, w.word, n));
+  int right = w.x + (n == w.length ? width : w.surface.TextWidth(w.font, w.word, n));
+  if (n < w.length && w.markCount > 0) {  // the numbers belong to the letters' box
+    right = w.x + width - w.surface.TextWidth(w.font, w.word + n, w.length - n);
+  }
   if (n == 0 || w.in.pointX < w.x || w.in.pointX >= right) return;
   w.out.onLetters = true;
   w.out.lettersLeft = w.x;

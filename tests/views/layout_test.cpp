@@ -409,6 +409,15 @@ TEST(PassageLayout, StrongsNumbersBelongToTheirWords) {
     ASSERT_TRUE(r.hit) << row.x;
     EXPECT_EQ(r.position.word, row.expected.word) << row.x;
   }
+  // The letters' box of "God " (under a hover tip) takes in its number, not the space.
+  FixedSurface s;
+  PassageWalk page = NumberedPage(WalkPass::HitTest, 1000, 100);
+  page.pointX = 150;
+  page.pointY = 5;
+  PassageWalkResult r = WalkPassage(page, s);
+  EXPECT_TRUE(r.onLetters);
+  EXPECT_EQ(r.lettersLeft, 109);
+  EXPECT_EQ(r.lettersRight, 175);
 }
 
 TEST(PassageLayout, PageUpOverTheRealTextMatchesWholePageWalks) {
