@@ -98,6 +98,7 @@ const CommandRow Rows[] = {
     {CmdPassageFontChosen, PassageFontStepCommand},
     {CmdEditNoteForPassage, EditNoteForPassageCommand},
     {CmdStrongsNumber, StrongsNumberCommand},
+    {CmdStrongsSearch, StrongsSearchCommand},  // Strong's Search dialog
     {CmdViewStrongsNumbers, StrongsNumbersCommand},
 };
 

@@ -61,6 +61,16 @@ const SettingKey SearchKeys[] = {
     Text("PreviousSearch7", SearchHistory[7], SearchTextSize, ""),
     Text("PreviousSearch8", SearchHistory[8], SearchTextSize, ""),
     Text("PreviousSearch9", SearchHistory[9], SearchTextSize, ""),
+    Text("PreviousStrongs0", StrongsHistory[0], StrongsHistorySize, ""),
+    Text("PreviousStrongs1", StrongsHistory[1], StrongsHistorySize, ""),
+    Text("PreviousStrongs2", StrongsHistory[2], StrongsHistorySize, ""),
+    Text("PreviousStrongs3", StrongsHistory[3], StrongsHistorySize, ""),
+    Text("PreviousStrongs4", StrongsHistory[4], StrongsHistorySize, ""),
+    Text("PreviousStrongs5", StrongsHistory[5], StrongsHistorySize, ""),
+    Text("PreviousStrongs6", StrongsHistory[6], StrongsHistorySize, ""),
+    Text("PreviousStrongs7", StrongsHistory[7], StrongsHistorySize, ""),
+    Text("PreviousStrongs8", StrongsHistory[8], StrongsHistorySize, ""),
+    Text("PreviousStrongs9", StrongsHistory[9], StrongsHistorySize, ""),
 };
 
 const SettingKey FormatKeys[] = {

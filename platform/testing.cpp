@@ -256,6 +256,10 @@ void TypeItemTextUtf8(Window dialog, int id, std::string_view utf8) {
     line->setText(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
 }
 
+bool DialogEnded(Window dialog) {
+  return dialog != nullptr && dialog->dialogEnded;
+}
+
 void PressButton(Window dialog, int id) {
   ClickButton(ChildById(dialog, id));
 }

@@ -86,6 +86,8 @@ void DriveNextDialog(DialogDriver driver);
 const std::vector<std::string>& RunDialogNames();
 // Presses the button with this ID as a click would.
 void PressButton(Window dialog, int id);
+// True once the dialog was ended (EndDialog), while its driver still holds it.
+bool DialogEnded(Window dialog);
 
 // --- Pop-up menus: TrackPopup records the rows of the menu it was given and
 // chooses the scripted ID (0: dismissed; an ID not enabled in it: dismissed too).

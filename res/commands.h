@@ -75,6 +75,7 @@ enum CommandId : int {
   CmdPassageFontChosen = 197,   // back to the size chosen in the font dialog
   CmdEditNoteForPassage = 198,  // passage context menu: edit the target verse's note
   CmdStrongsNumber = 199,       // the word study window of a word's Strong's number
+  CmdStrongsSearch = 200,       // Search menu: the verses of a Strong's number
   CmdViewStrongsNumbers = 201,  // View menu: each Strong's number after its words
 
   // The fixed commands span this range; the ranges below sit inside or after it.

@@ -39,6 +39,7 @@ const MenuItem SearchMenu[] = {
     {CmdPhraseSearch, "&Phrase...\tAlt+P, Ctrl+Shift+F", 0, {}},
     {CmdWordListSearch, "Word &List...\tAlt+L", 0, {}},
     {CmdStrongsNumber, "Strong's Num&ber...\tCtrl+J", 0, {}},
+    {CmdStrongsSearch, "&Strong's Search...", 0, {}},
     Separator,
     {CmdSetRange, "Set &Range...", 0, {}},
     Separator,

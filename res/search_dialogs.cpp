@@ -63,6 +63,14 @@ const DialogItem PhraseSearchItems[] = {
     SEARCH_BUTTONS(42),
 };
 
+const DialogItem StrongsSearchItems[] = {
+    {ControlKind::Label, -1, "&Number:", 6, 8, 36, 8, Shown, nullptr},
+    {ControlKind::ComboDropDown, StrongsNumberCombo, "", 44, 6, 150, 80, Tab, nullptr},
+    {ControlKind::Label, -1, "G or H and its digits, as G26 or H7225", 44, 24, 150, 8, Shown,
+     nullptr},
+    SEARCH_BUTTONS(42),
+};
+
 const DialogItem SetRangeItems[] = {
     {ControlKind::Label, -1, "&Range:", 6, 9, 28, 8, Shown, nullptr},
     {ControlKind::Edit, RangeField, "", 36, 7, 152, 12, Tab, nullptr},
@@ -90,6 +98,9 @@ const plat::DialogTemplate WordListSearchTemplate{
 
 const plat::DialogTemplate PhraseSearchTemplate{
     "PhraseSearch", "Phrase Search", 200, 62, 10, "MS Serif", DialogStyle, PhraseSearchItems};
+
+const plat::DialogTemplate StrongsSearchTemplate{
+    "StrongsSearch", "Strong's Search", 200, 62, 10, "MS Serif", DialogStyle, StrongsSearchItems};
 
 const plat::DialogTemplate SetRangeTemplate{"SetRange", "Set Search Range", 194,          64, 10,
                                             "MS Serif", DialogStyle,        SetRangeItems};

@@ -1,6 +1,6 @@
 #pragma once
-// The templates of the search dialogs, Word Search, Word List Search, Phrase Search
-// and Set Search Range, and the IDs of their controls. Constant tables.
+// The templates of the search dialogs, Word Search, Word List Search, Phrase Search,
+// Strong's Search and Set Search Range, and the IDs of their controls. Constant tables.
 #include "platform/dialog.h"
 
 // Controls of the three search dialogs.
@@ -15,6 +15,10 @@ constexpr int SearchWordList = 19;   // Word List Search: every word of the text
 constexpr int SearchRangeButton = 20;
 constexpr int DialogHelpButton = 9;
 
+// Controls of the Strong's Search dialog (with the search dialogs' buttons).
+constexpr int StrongsNumberCombo = 22;   // the number, with the numbers searched before
+constexpr int StrongsNumberLength = 32;  // characters the field takes
+
 // Controls of the Set Search Range dialog.
 constexpr int RangeField = 20;
 constexpr int RangeOldTestament = 101;
@@ -25,3 +29,4 @@ extern const plat::DialogTemplate WordSearchTemplate;      // "WordSearch"
 extern const plat::DialogTemplate WordListSearchTemplate;  // "WordListSearch"
 extern const plat::DialogTemplate PhraseSearchTemplate;    // "PhraseSearch"
 extern const plat::DialogTemplate SetRangeTemplate;        // "SetRange"
+extern const plat::DialogTemplate StrongsSearchTemplate;   // "StrongsSearch"

@@ -12,6 +12,7 @@ int StartVerse = DefaultStartVerse;
 int EndVerse = DefaultEndVerse;
 int Proximity = DefaultProximity;
 char SearchHistory[SearchHistoryEntries][SearchTextSize];
+char StrongsHistory[SearchHistoryEntries][StrongsHistorySize];
 
 int32_t VerseHitCounts[HitCounterCount];
 uint64_t HitBlockMarks[(HitCounterCount / HitBlockVerses + 63) / 64];
@@ -39,6 +40,7 @@ void ResetSearchState() {
   SearchText[0] = '\0';
   PhraseText[0] = '\0';
   for (auto& entry : SearchHistory) entry[0] = '\0';
+  for (auto& entry : StrongsHistory) entry[0] = '\0';
   BooleanType = DefaultBooleanType;
   CaseSensitive = DefaultCaseSensitive;
   SubString = DefaultSubString;

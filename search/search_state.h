@@ -39,6 +39,11 @@ extern int EndVerse;
 // uses it. Changed only by the settings loader.
 extern int Proximity;
 extern char SearchHistory[SearchHistoryEntries][SearchTextSize];
+// The numbers of the last Strong's searches, most recent first, each as the lexicon
+// names it ("G26"), "" for none; changed only by PushStrongsHistory and the
+// settings loader.
+constexpr int StrongsHistorySize = 8;  // "H32767" and the zero byte, with room
+extern char StrongsHistory[SearchHistoryEntries][StrongsHistorySize];
 
 // Engine scratch, changed only by the word lookup and the two search engines
 // (through hit_marks.h). Bit b % 64 of HitBlockMarks[b / 64] is set when a counter

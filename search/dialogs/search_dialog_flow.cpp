@@ -182,3 +182,7 @@ void WordListSearchCommand(int) {
 void SetRangeCommand(int) {
   RunDialog(SetRangeTemplate, SetRangeProc);
 }
+
+void StrongsSearchCommand(int) {
+  RunDialog(StrongsSearchTemplate, StrongsSearchProc);
+}

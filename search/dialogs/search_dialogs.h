@@ -33,6 +33,11 @@ plat::Result PhraseSearchProc(plat::Window dialog, plat::Message m, plat::Param 
                               plat::Param second);
 plat::Result SetRangeProc(plat::Window dialog, plat::Message m, plat::Param first,
                           plat::Param second);
+plat::Result StrongsSearchProc(plat::Window dialog, plat::Message m, plat::Param first,
+                               plat::Param second);
+// Puts code's number ("G26") first in StrongsHistory; an earlier entry of the same
+// number moves up instead of standing twice, and the oldest of ten drops out.
+void PushStrongsHistory(uint16_t code);
 // Maps the Strong's files on first use (LoadStrongsData). Returns true while they
 // are usable; false after an Error box naming the file and its problem, the text
 // still read and searched as before.
@@ -62,3 +67,4 @@ void WordSearchCommand(int id);      // 105
 void PhraseSearchCommand(int id);    // 106
 void WordListSearchCommand(int id);  // 123
 void SetRangeCommand(int id);        // 165
+void StrongsSearchCommand(int id);   // 200
