@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "strongs/strongs_format.h"
 #include "text/data_files.h"
+#include "topics/topics_format.h"
 
 namespace {
 
@@ -31,10 +32,11 @@ std::vector<std::string> NoteSetFiles() {
   return names;
 }
 
-// The Strong's files beside the loaded data files, by their names there: they are
-// mapped only when a Strong's feature is first used, so they may not be loaded.
-bool IsStrongsFile(const plat::FileStamp& target) {
-  for (const char* name : {SpanFileName, NumberFileName, LexiconFileName}) {
+// The Strong's files and the topic file beside the loaded data files, by their
+// names there: they are mapped only when a feature of theirs is first used, so
+// they may not be loaded.
+bool IsFirstUseFile(const plat::FileStamp& target) {
+  for (const char* name : {SpanFileName, NumberFileName, LexiconFileName, TopicFileName}) {
     const std::string path = BesideDataFiles(name);
     if (!path.empty() && SameFile(target, path)) return true;
   }
@@ -48,7 +50,7 @@ bool IsStrongsFile(const plat::FileStamp& target) {
 bool IsOwnFile(const char* name) {
   const plat::FileStamp target = plat::StampOfNamed(name);
   if (!target.present) return false;
-  if (IsLoadedDataFile(target) || IsStrongsFile(target)) return true;
+  if (IsLoadedDataFile(target) || IsFirstUseFile(target)) return true;
   for (const std::string& file : NoteSetFiles()) {
     if (SameFile(target, file)) return true;
   }

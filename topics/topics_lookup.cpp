@@ -26,6 +26,10 @@ int LowerBound(std::string_view key) {
   return low;
 }
 
+char Folded(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The best of a row of the edit distances of some text against each beginning
 // of a name: against the whole name, or a beginning and one edit for the rest.
 size_t RowBest(const std::vector<size_t>& row) {
@@ -48,7 +52,7 @@ size_t Nearness(std::string_view text, std::string_view name, std::vector<size_t
     (*row)[0] = i;
     for (size_t j = 1; j <= name.size(); ++j) {
       const size_t above = (*row)[j];
-      const bool same = CompareFolded(text.substr(i - 1, 1), name.substr(j - 1, 1)) == 0;
+      const bool same = Folded(text[i - 1]) == Folded(name[j - 1]);
       (*row)[j] = std::min({above + 1, (*row)[j - 1] + 1, diagonal + (same ? 0 : 1)});
       diagonal = above;
     }
@@ -91,6 +95,8 @@ int FindTopic(std::string_view name) {
 }
 
 std::vector<int> NearestTopics(std::string_view name, int count) {
+  // No topic's name is half as long, and the time grows with the length.
+  name = name.substr(0, NearnessLength);
   std::vector<std::pair<size_t, int>> scored;
   std::vector<size_t> row;
   for (int t = 0; t < TopicCount(); ++t) scored.emplace_back(Nearness(name, TopicName(t), &row), t);

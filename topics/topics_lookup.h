@@ -1,6 +1,7 @@
 #pragma once
 // Lookups over the topic index: topics by name and prefix, the nearest names,
 // the verses a topic cites and the topics citing a verse.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +23,8 @@ int FindTopic(std::string_view name);
 // case) from the topic's name to name, where dropping the end of the topic's
 // name, and dropping the words at the end of name, count as one edit each:
 // "faithh" is one from FAITH and two from FAITHFULNESS, "faith in christ" one
-// from FAITH.
+// from FAITH. Only the first NearnessLength bytes of name count.
+constexpr size_t NearnessLength = 64;
 std::vector<int> NearestTopics(std::string_view name, int count);
 
 constexpr int AllSubtopics = -1;

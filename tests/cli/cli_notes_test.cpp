@@ -278,7 +278,7 @@ TEST_F(CliNotes, AnExportGoesOnlyWhereAFileOfTheUsersMayBe) {
   WriteFile("Broken.nmd", "no index");
   std::filesystem::create_directory("data");
   testsupport::CopyDataFiles(folder.file("data"));
-  for (const char* name : {"_avspan.dat", "_avsnum.dat", "_avlex.dat"})
+  for (const char* name : {"_avspan.dat", "_avsnum.dat", "_avlex.dat", "_avtopic.dat"})
     WriteFile(folder.file("data/") + name, name);
   std::filesystem::create_directory("out");
   std::filesystem::create_hard_link("Study.nmd", "hard.txt");
@@ -308,6 +308,7 @@ TEST_F(CliNotes, AnExportGoesOnlyWhereAFileOfTheUsersMayBe) {
       {"data/_avspan.dat", own, ""},
       {"data/_avsnum.dat", own, ""},
       {"data/_avlex.dat", own, ""},
+      {"data/_avtopic.dat", own, ""},
       {"pipe", ": not a regular file\n", ""},
       {"null", ": not a regular file\n", ""},
       {"out", ": Is a directory\n", ""},
@@ -327,7 +328,7 @@ TEST_F(CliNotes, AnExportGoesOnlyWhereAFileOfTheUsersMayBe) {
   EXPECT_EQ(ReadFile("Study.nmi"), index);
   EXPECT_EQ(ReadFile("Broken.nmd"), "no index");
   EXPECT_EQ(ReadFile("data/_avtext.dat"), ReadFile(std::string(QUILL_TEST_DATA) + "/_avtext.dat"));
-  for (const char* name : {"_avspan.dat", "_avsnum.dat", "_avlex.dat"})
+  for (const char* name : {"_avspan.dat", "_avsnum.dat", "_avlex.dat", "_avtopic.dat"})
     EXPECT_EQ(ReadFile(std::string("data/") + name), name);
   for (const char* link : {"link.txt", "to-real.txt", "out/up.txt", "null"})
     EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;

@@ -239,6 +239,14 @@ TEST_F(SaveTest, FailuresKeepTheOldFile) {
        {},
        "Could not open file for writing\n\n./_avsnum.dat: it is a file of a note set or of the "
        "data"},
+      {"range over the topic file",
+       false,
+       "",
+       "_avtopic.dat",
+       false,
+       {},
+       "Could not open file for writing\n\n_avtopic.dat: it is a file of a note set or of the "
+       "data"},
       {"list over the lexicon, by a link",
        true,
        "",
@@ -247,8 +255,9 @@ TEST_F(SaveTest, FailuresKeepTheOldFile) {
        {},
        "Could not open file for writing\n\nlexicon.txt: it is a file of a note set or of the data"},
   };
-  // The Strong's files are refused by their place in the data folder, loaded or not.
-  for (const char* name : {"_avspan.dat", "_avsnum.dat", "_avlex.dat"})
+  // The Strong's and topic files are refused by their place in the data folder,
+  // loaded or not.
+  for (const char* name : {"_avspan.dat", "_avsnum.dat", "_avlex.dat", "_avtopic.dat"})
     testsupport::WriteFile(name, std::string("not loaded: ") + name);
   std::filesystem::create_symlink("_avlex.dat", "lexicon.txt");
   for (const auto& r : rows) {
