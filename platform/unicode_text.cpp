@@ -122,7 +122,9 @@ void SetRightToLeft(Window control, bool rightToLeft) {
   if (!c) return;
   c->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   if (auto* label = qobject_cast<QLabel*>(c)) {
-    label->setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    // Absolute: in a right-to-left layout Qt would mirror a plain AlignRight.
+    label->setAlignment((rightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft) |
+                        Qt::AlignVCenter);
   }
 }
 

@@ -12,6 +12,7 @@ RUN_PACKAGES=(
   sword-dict-naves
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libxkbcommon-dev libfontconfig-dev libxcb1-dev fonts-liberation fonts-dejavu-core
+  fonts-sil-ezra fonts-sil-gentiumplus
 )
 
 # The tests, the sanitizer and fuzz builds, the benchmarks and their peers, the

@@ -116,6 +116,9 @@ void MakeEntryEdit(plat::Window dialog) {
                                 plat::DialogItemWindow(dialog, WordStudyCopy),
                                 plat::DialogItemWindow(dialog, WordStudyClose)};
   plat::SetTabOrder(order);
+  // Screen readers name the lists by their labels' words.
+  plat::SetAccessibleName(plat::DialogItemWindow(dialog, WordStudyRenderings), "Renderings");
+  plat::SetAccessibleName(plat::DialogItemWindow(dialog, WordStudyLinks), "See also");
 }
 
 plat::Result WordStudyProc(plat::Window dialog, plat::Message m, plat::Param first, plat::Param) {
