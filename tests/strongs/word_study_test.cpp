@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 
 #include "../cli/run_cli.h"
@@ -20,7 +22,10 @@
 #include "search/search_state.h"
 #include "search_window_fixture.h"
 #include "strongs/strongs_data.h"
+#include "strongs/strongs_format.h"
+#include "strongs/strongs_number.h"
 #include "strongs/window/word_study_state.h"
+#include "strongs/window/word_study_window.h"
 #include "support/temp_folder.h"
 #include "text/verse_records.h"
 #include "views/passage_window.h"
@@ -230,6 +235,36 @@ TEST_F(WordStudy, AWordWithoutANumberOrAFileThatCannotBeUsedIsSaid) {
   EXPECT_EQ(WordStudyWindow, nullptr);
   ASSERT_EQ(pt::ShownMessages().size(), boxes + 1);
   EXPECT_NE(pt::ShownMessages().back().text.find("_avlex.dat is missing"), std::string::npos);
+}
+
+// The Strong's files that the process has mapped, by name, from its own maps.
+std::string MappedStrongsFiles() {
+  std::ifstream maps("/proc/self/maps");
+  std::set<std::string> names;
+  for (std::string line; std::getline(maps, line);) {
+    for (const char* name : {SpanFileName, NumberFileName, LexiconFileName}) {
+      const std::string tail = std::string("/") + name;
+      if (line.size() >= tail.size() &&
+          line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+        names.insert(name);
+    }
+  }
+  std::string out;
+  for (const std::string& name : names) out += name + " ";
+  return out;
+}
+
+using StartUp = ShellTest;
+
+// Start-up leaves the Strong's files alone, even beside the data files; the first
+// word study maps them.
+TEST_F(StartUp, ReadsNoStrongsFileUntilAWordStudyAsks) {
+  testsupport::CopyStrongsFiles(folders->work());
+  ASSERT_NE(StartWithData(), nullptr);
+  EXPECT_EQ(MappedStrongsFiles(), "");
+  ASSERT_TRUE(OpenWordStudy(ParseStrongsNumber("H7225")));
+  EXPECT_EQ(MappedStrongsFiles(), "_avlex.dat _avsnum.dat _avspan.dat ");
+  ReleaseStrongsData();
 }
 
 }  // namespace
