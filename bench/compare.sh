@@ -3,7 +3,8 @@
 # a static no-op, against the least work of the same search (bench_search_floor:
 # the files mapped, nothing checked) and against two other Bible programs (Debian's
 # `bible` and the SWORD tools' `diatheke`) on the same queries, the search by Strong's
-# number against the word search and `diatheke`'s indexed search; and the program's
+# number against the word search and `diatheke`'s indexed search, the verses of a
+# topic against the word search; and the program's
 # start to its mapped main window on Xvfb against a minimal Qt window and against
 # plain Qt making the same windows (bench_widget_floor), with the memory each holds
 # then, and the program's start with a big note set against an empty one. Prints a
@@ -77,7 +78,8 @@ echo
 # scans the whole text for each query and gets fewer runs of its own.
 "$bench/bench_spawn_timer" "$runs" "$bench/bench_noop" \
   "$cli search faith" "$bench/bench_search_floor $build/data faith" "bible <$work/faith" \
-  "$cli search the" "bible <$work/the" "$cli strongs G26" "$cli search love" >"$work/cli"
+  "$cli search the" "bible <$work/the" "$cli strongs G26" "$cli search love" \
+  "$cli topic --verses FAITH" >"$work/cli"
 diatheke_runs=$((runs / 30 > 3 ? runs / 30 : 3))
 "$bench/bench_spawn_timer" "$diatheke_runs" "$bench/bench_noop" "$cli search faith" \
   "diatheke -b $kjv -s multiword -k faith" "diatheke -b $kjv -s multiword -k the" \
@@ -103,6 +105,8 @@ row "\`search the\` against \`diatheke -s multiword\`" "search the" "$work/cli" 
   "-k the" "$work/diatheke" "\`diatheke\`" other
 row "\`strongs G26\` against \`search love\`" "strongs G26" "$work/cli" "search love" \
   "$work/cli" "\`search love\`" ours
+row "\`topic --verses FAITH\` (1,485 verses) against \`search faith\` (231)" \
+  "topic --verses FAITH" "$work/cli" "search faith" "$work/cli" "\`search faith\`" ours
 
 # The Strong's search of `diatheke` needs its index, built by `mkfastmod` into a
 # private copy of the module so that the system's stays as it is.

@@ -3,7 +3,6 @@
 #include "topics/topics_lookup.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cstdint>
 #include <numeric>
 
@@ -63,12 +62,12 @@ size_t Nearness(std::string_view text, std::string_view name, std::vector<size_t
   return std::min(best, RowBest(*row));
 }
 
-// Marks the verses of subtopic n of topic t in *marks.
-void MarkSubtopic(int t, int n, std::bitset<VerseCount>* marks) {
+// Appends the verses of subtopic n of topic t to *verses, range by range.
+void AddSubtopicVerses(int t, int n, std::vector<int>* verses) {
   Subtopic sub;
   if (!GetSubtopic(t, n, &sub)) return;
   for (uint32_t k = 0; k < sub.rangeCount; ++k) {
-    for (int v = sub.ranges[k].first; v <= sub.ranges[k].last; ++v) marks->set(v);
+    for (int v = sub.ranges[k].first; v <= sub.ranges[k].last; ++v) verses->push_back(v);
   }
 }
 
@@ -108,18 +107,14 @@ std::vector<int> NearestTopics(std::string_view name, int count) {
 }
 
 std::vector<int> CitedVerses(int t, int n) {
-  static std::bitset<VerseCount> marks;
-  marks.reset();
-  if (n == AllSubtopics) {
-    for (int k = 0; k < SubtopicCount(t); ++k) MarkSubtopic(t, k, &marks);
-  } else {
-    MarkSubtopic(t, n, &marks);
-  }
   std::vector<int> verses;
-  verses.reserve(marks.count());
-  for (int v = 0; v < VerseCount; ++v) {
-    if (marks.test(v)) verses.push_back(v);
+  if (n == AllSubtopics) {
+    for (int k = 0; k < SubtopicCount(t); ++k) AddSubtopicVerses(t, k, &verses);
+  } else {
+    AddSubtopicVerses(t, n, &verses);
   }
+  std::sort(verses.begin(), verses.end());
+  verses.erase(std::unique(verses.begin(), verses.end()), verses.end());
   return verses;
 }
 
