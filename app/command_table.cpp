@@ -13,6 +13,7 @@
 #include "res/commands.h"
 #include "search/dialogs/search_dialogs.h"
 #include "strongs/window/word_study_window.h"
+#include "topics/window/topics_window.h"
 #include "views/passage_commands.h"
 #include "views/passage_history.h"
 #include "views/verse_list_window.h"
@@ -100,6 +101,7 @@ const CommandRow Rows[] = {
     {CmdStrongsNumber, StrongsNumberCommand},
     {CmdStrongsSearch, StrongsSearchCommand},  // Strong's Search dialog
     {CmdViewStrongsNumbers, StrongsNumbersCommand},
+    {CmdTopics, TopicsCommand},
 };
 
 }  // namespace

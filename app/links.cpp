@@ -16,6 +16,7 @@
 #include "platform/window.h"
 #include "search/search_state.h"
 #include "strongs/window/word_study_window.h"
+#include "topics/window/verse_topics.h"
 #include "views/passage_links.h"
 #include "views/passage_window.h"
 #include "views/shell_links.h"
@@ -73,6 +74,7 @@ void LinkPassage() {
   PassageLinks.noteSearchText = NoteSearchText;
   PassageLinks.noteSearchSize = NoteSearchTextSize;
   PassageLinks.openWordStudy = OpenWordStudyOfWord;
+  PassageLinks.showVerseTopics = ShowVerseTopics;
 }
 
 void LinkNotes() {

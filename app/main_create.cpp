@@ -25,6 +25,7 @@
 #include "strongs/window/word_study_window.h"
 #include "text/data_files.h"
 #include "topics/topics_data.h"
+#include "topics/window/topics_window.h"
 #include "views/verse_list_window.h"
 #include "views/view_state.h"
 
@@ -217,6 +218,7 @@ void OnMainDestroy() {
   if (StartupComplete) WriteSettings();
   StopNotesPane();
   CloseWordStudy();
+  CloseTopicsWindow();
   UnlinkPanes();
   ReleaseTopicData();
   ReleaseStrongsData();

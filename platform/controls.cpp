@@ -9,11 +9,13 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -479,6 +481,44 @@ void SetTabOrder(std::span<const Window> order) {
     QWidget* after = ClientOf(order[i]);
     if (before && after) QWidget::setTabOrder(before, after);
   }
+}
+
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+// Takes Down from an edit field and gives the keyboard to its list.
+class DownIntoList : public QObject {
+ public:
+  DownIntoList(QListWidget* list, QObject* parent) : QObject(parent), list_(list) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const auto held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (k->key() != Qt::Key_Down || (k->modifiers() & held) || !list_ || list_->count() == 0)
+      return false;
+    if (list_->currentRow() < 0) list_->setCurrentRow(0);
+    list_->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+
+ private:
+  QPointer<QListWidget> list_;
+};
+
+}  // namespace
+
+void SelectEditText(Window edit) {
+  if (auto* line = qobject_cast<QLineEdit*>(ClientOf(edit))) line->selectAll();
+}
+
+void PassDownKeyTo(Window edit, Window list) {
+  auto* line = qobject_cast<QLineEdit*>(ClientOf(edit));
+  auto* items = qobject_cast<QListWidget*>(ClientOf(list));
+  if (line && items) line->installEventFilter(new DownIntoList(items, line));
 }
 
 }  // namespace plat

@@ -56,6 +56,12 @@ void SetTabOrder(std::span<const Window> order);
 
 // Edit fields and combo edit fields: SetWindowText / WindowText give the text.
 void SetTextLimit(Window edit, int maxBytes);
+// Selects the whole text of an edit field, so that typing replaces it.
+void SelectEditText(Window edit);
+// Makes Down (without Shift, Ctrl or Alt) in an edit field move the keyboard to a
+// list box that has items, its first item made current when none is; a field
+// that narrows a list leads into it so. Nothing for other kinds of windows.
+void PassDownKeyTo(Window edit, Window list);
 
 // List boxes and combo boxes: items are cp1252 texts, indexes from 0.
 int ListAdd(Window list, std::string_view cp1252);  // index of the new item

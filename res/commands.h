@@ -77,10 +77,12 @@ enum CommandId : int {
   CmdStrongsNumber = 199,       // the word study window of a word's Strong's number
   CmdStrongsSearch = 200,       // Search menu: the verses of a Strong's number
   CmdViewStrongsNumbers = 201,  // View menu: each Strong's number after its words
+  CmdTopics = 202,              // Search menu: the Topics window
+  CmdTopicsForVerse = 203,      // passage context menu: the topics citing the verse
 
   // The fixed commands span this range; the ranges below sit inside or after it.
   CmdFirstFixed = 101,
-  CmdLastFixed = 201,
+  CmdLastFixed = 203,
 
   // Bookmarks 1 to 10: go to is first + n - 1, set is first + n - 1.
   CmdFirstGoToBookmark = 139,

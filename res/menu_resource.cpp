@@ -40,6 +40,7 @@ const MenuItem SearchMenu[] = {
     {CmdWordListSearch, "Word &List...\tAlt+L", 0, {}},
     {CmdStrongsNumber, "Strong's Num&ber...\tCtrl+J", 0, {}},
     {CmdStrongsSearch, "&Strong's Search...", 0, {}},
+    {CmdTopics, "&Topics...", 0, {}},
     Separator,
     {CmdSetRange, "Set &Range...", 0, {}},
     Separator,

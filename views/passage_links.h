@@ -19,6 +19,7 @@ struct PassageLinkTable {
   char* noteSearchText = nullptr;                      // the note search's text buffer
   int noteSearchSize = 0;                              // its size, the zero byte included
   void (*openWordStudy)(TextPosition word) = nullptr;  // Strong's Number... of a word
+  void (*showVerseTopics)(int verse) = nullptr;        // Topics for this verse...
 };
 
 extern PassageLinkTable PassageLinks;

@@ -28,6 +28,11 @@ namespace {
 
 constexpr int BookmarkCount = CmdLastGoToBookmark - CmdFirstGoToBookmark + 1;
 
+// The verse "Topics for this verse..." is about: the one under the last context
+// menu's press (the top verse, where the caret is, for the keyboard's), NoVerse
+// for a press on no verse. Set only by the right-button press.
+int TopicsMenuVerse = NoVerse;
+
 bool Selected() {
   return SelectionOwner == SelectPassage;
 }
@@ -105,6 +110,8 @@ plat::Menu ContextMenu() {
   AppendKeyedItem(m, CmdNoteForPassage, text, editing ? plat::MenuGreyed : plat::MenuPlain);
   std::snprintf(text, sizeof text, "Edit Note for %s", reference);
   plat::AppendItem(m, CmdEditNoteForPassage, text, editing ? plat::MenuGreyed : plat::MenuPlain);
+  plat::AppendItem(m, CmdTopicsForVerse, "Topics for this verse...",
+                   TopicsMenuVerse == NoVerse ? plat::MenuGreyed : plat::MenuPlain);
   plat::AppendSeparator(m);
   AppendSelectionItem(m, CmdWordSearch, "Word Search with Selected Text...");
   AppendSelectionItem(m, CmdPhraseSearch, "Phrase Search with Selected Text...");
@@ -166,6 +173,8 @@ char* BuildPassageSelectionText() {
 void OnPassageRightDown(plat::Window w, int x, int y) {
   if (plat::FocusedWindow() != w) plat::SetFocusTo(w);
   StrongsMenuWord = ContextMenuWord(PassageWordAt(x, y));
+  TextPosition under = NoPosition;
+  TopicsMenuVerse = HitTestPassage(x, y, &under) ? under.verse : NoVerse;
   plat::Menu menu = ContextMenu();
   plat::Point at = plat::ClientToScreen(w, {x, y});
   plat::TrackPopup(menu, at.x, at.y, w);
@@ -174,8 +183,8 @@ void OnPassageRightDown(plat::Window w, int x, int y) {
 
 // Commands of the context menu or routed here by the shell: Copy and the searches
 // need a passage selection; Strong's Number... opens the word study of the menu's
-// word; the navigation, bookmark, range and note commands go
-// on to the main window unchanged; anything else is ignored.
+// word; Topics for this verse... lists the topics of the menu's verse; the navigation, bookmark,
+// range and note commands go on to the main window unchanged; anything else is ignored.
 void OnPassageCommand(int id) {
   if (id == CmdCopy) {
     if (Selected()) CopySelection();
@@ -183,6 +192,9 @@ void OnPassageCommand(int id) {
     if (Selected()) SearchWithSelection(id);
   } else if (id == CmdStrongsNumber) {
     if (PassageLinks.openWordStudy) PassageLinks.openWordStudy(StrongsMenuWord);
+  } else if (id == CmdTopicsForVerse) {
+    if (TopicsMenuVerse != NoVerse && PassageLinks.showVerseTopics)
+      PassageLinks.showVerseTopics(TopicsMenuVerse);
   } else if (PassedOn(id)) {
     SendToMain(id);
   }

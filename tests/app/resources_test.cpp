@@ -90,7 +90,7 @@ TEST(Resources, MenuHoldsEveryCommandOnce) {
     if (id < CmdFirstBook) fixed.insert(id);
   }
   EXPECT_EQ(fixed, want);
-  EXPECT_EQ(fixed.size(), 85u);
+  EXPECT_EQ(fixed.size(), 86u);
   EXPECT_EQ(items.at(CmdExit), "E&xit\tAlt+F4, Ctrl+Q");
   EXPECT_EQ(items.at(CmdHelpPreface), "&Preface to the AV1611");
 }
