@@ -55,9 +55,21 @@ const MarkupCase MarkupCases[] = {
     {"character references decoded",
      "<lb/>&#8220;Hosanna&#8221; &amp; praise <ref osisRef=\"Matt.21.9\">Mt 21:9</ref>",
      "0:\xE2\x80\x9CHosanna\xE2\x80\x9D & praise[Matt.21.9]{}"},
-    {"a misread reference stays text",
+    // The module's reading of "Micah, 2Ch 34:20" as a reference to Micah 2.
+    {"a misread reference is read as the book it names",
      "<lb/>5. Son of <ref osisRef=\"Mic.2\">Micah 2</ref>Ch 34:20 ",
-     "0:5. Son of Micah 2Ch 34:20[]{}"},
+     "0:5. Son of Micah[2Chr.34.20]{}"},
+    {"with more references after it",
+     "<lb/>Son of <ref osisRef=\"Mic.1\">Micah 1</ref>Ch 8:35; 9:41,42-44; with 3:1",
+     "0:Son of Micah[1Chr.8.35 1Chr.9.41 1Chr.9.42-1Chr.9.44]{}"},
+    {"after other references",
+     "<lb/>A <ref osisRef=\"Gen.1.1\">Ge 1:1</ref>; <ref "
+     "osisRef=\"Zech.2\">Zechariah 2</ref>Ch 24:2,17-25",
+     "0:A[Gen.1.1 2Chr.24.2 2Chr.24.17-2Chr.24.25]{}"},
+    {"a misread reference naming no book stays text",
+     "<lb/>Son of <ref osisRef=\"Mic.2\">Micah 2</ref>Xy 3:4", "0:Son of Micah 2Xy 3:4[]{}"},
+    {"and one without references after it", "<lb/>Son of <ref osisRef=\"Mic.2\">Micah 2</ref>Ch x",
+     "0:Son of Micah 2Ch x[]{}"},
     {"an empty entry", "<entryFree n=\"X\"> <def> </def> </entryFree>", ""},
     {"an unclosed reference ends the entry", "<lb/>A <ref osisRef=\"Gen.1.1\">Ge", "0:A[]{}"},
 };
@@ -66,14 +78,15 @@ TEST(TopicBuild, MarkupIsReadIntoSubtopics) {
   for (const MarkupCase& c : MarkupCases) EXPECT_EQ(Read(c.markup), c.read) << c.what;
 }
 
-TEST(TopicBuild, MisreadReferencesAreDescribedWithTheirTopic) {
+TEST(TopicBuild, MisreadReferencesAreDescribedWithTheirTopicAndTheirReading) {
   std::vector<std::string> misread;
   Read(
       "<lb/>Son of <ref osisRef=\"Mic.2\">Micah 2</ref>Ch 34:20; 9:4 <lb/>B <ref "
       "osisRef=\"Gen.1.1\">Ge 1:1</ref>",
       &misread);
   ASSERT_EQ(misread.size(), 1u);
-  EXPECT_EQ(misread[0], "T: \"Micah 2\" before \"Ch 34:20; 9:4 \" (Mic.2)");
+  EXPECT_EQ(misread[0],
+            "T: \"Micah 2\" before \"Ch 34:20; 9:4 \" (Mic.2) read as 2Chr.34.20 2Chr.9.4");
 }
 
 const VerseFinder& Verses() {

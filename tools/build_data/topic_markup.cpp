@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -79,6 +80,60 @@ std::string Attribute(const std::string& markup, size_t at, const char* name) {
   return markup.substr(start, markup.find('"', start) - start);
 }
 
+// The OSIS names of the books whose names start with a number, by the short
+// names the module's text gives them.
+constexpr std::pair<const char*, const char*> NumberedBooks[] = {
+    {"1Sa", "1Sam"},  {"2Sa", "2Sam"}, {"1Ki", "1Kgs"}, {"2Ki", "2Kgs"},   {"1Ch", "1Chr"},
+    {"2Ch", "2Chr"},  {"1Co", "1Cor"}, {"2Co", "2Cor"}, {"1Th", "1Thess"}, {"2Th", "2Thess"},
+    {"1Ti", "1Tim"},  {"2Ti", "2Tim"}, {"1Pe", "1Pet"}, {"2Pe", "2Pet"},   {"1Jo", "1John"},
+    {"2Jo", "2John"}, {"3Jo", "3John"}};
+
+// Reads digits at *at into *value; false when there are none.
+bool ReadNumber(const std::string& text, size_t* at, int* value) {
+  const size_t start = *at;
+  *value = 0;
+  while (*at < text.size() && std::isdigit(static_cast<unsigned char>(text[*at])) &&
+         *at - start < 4)
+    *value = *value * 10 + (text[(*at)++] - '0');
+  return *at > start;
+}
+
+// Reads the references of a misread one: its shown text ends with the number of
+// a book ("Micah 2") whose short name and references follow it as plain text
+// ("Ch 8:35; 9:41,42-44; with ..."). Adds them as OSIS references to *refs and
+// returns true; false, adding nothing, when the text is not of that form.
+bool ReadMisreadReferences(const std::string& shown, const std::string& tail,
+                           std::vector<std::string>* refs) {
+  const char* osis = nullptr;
+  for (const auto& [short_, book] : NumberedBooks) {
+    if (tail.compare(0, 2, short_ + 1) == 0 && shown.back() == short_[0] && tail.size() > 3 &&
+        tail[2] == ' ')
+      osis = book;
+  }
+  if (!osis) return false;
+  std::vector<std::string> read;
+  size_t at = 3;
+  int chapter = 0, verse = 0, last = 0;
+  // Groups of CHAPTER:VERSE[-VERSE][,VERSE[-VERSE]]..., split by "; ".
+  while (ReadNumber(tail, &at, &chapter) && at < tail.size() && tail[at++] == ':') {
+    for (bool more = true; more;) {
+      if (!ReadNumber(tail, &at, &verse)) return false;
+      last = verse;
+      if (at < tail.size() && tail[at] == '-' && !(++at, ReadNumber(tail, &at, &last)))
+        return false;
+      const std::string from = std::string(osis) + "." + std::to_string(chapter) + ".";
+      read.push_back(from + std::to_string(verse) +
+                     (last != verse ? "-" + from + std::to_string(last) : ""));
+      more = at < tail.size() && tail[at] == ',' && ++at;
+    }
+    if (tail.compare(at, 2, "; ") != 0) break;
+    at += 2;
+  }
+  if (read.empty()) return false;
+  refs->insert(refs->end(), read.begin(), read.end());
+  return true;
+}
+
 // Reads the <ref> at at into reading; returns where reading goes on.
 size_t ReadRef(const std::string& name, const std::string& markup, size_t at, Reading* reading,
                std::vector<std::string>* misread) {
@@ -93,8 +148,21 @@ size_t ReadRef(const std::string& name, const std::string& markup, size_t at, Re
       after < markup.size() && std::isalpha(static_cast<unsigned char>(markup[after]));
   if (!osis.empty() && runsOn && !shown.empty() &&
       std::isdigit(static_cast<unsigned char>(shown.back()))) {
-    misread->push_back(name + ": \"" + shown + "\" before \"" +
-                       markup.substr(after, markup.find('<', after) - after) + "\" (" + osis + ")");
+    const std::string tail = markup.substr(after, markup.find('<', after) - after);
+    const size_t before = reading->subtopic.refs.size();
+    if (ReadMisreadReferences(shown, tail, &reading->subtopic.refs)) {
+      // The name before the book's number is text ("Son of Micah"), the rest references.
+      if (!reading->pastText) reading->subtopic.text += shown.substr(0, shown.rfind(' '));
+      reading->pastText = true;
+      std::string readAs;
+      for (size_t k = before; k < reading->subtopic.refs.size(); ++k)
+        readAs += " " + reading->subtopic.refs[k];
+      misread->push_back(name + ": \"" + shown + "\" before \"" + tail + "\" (" + osis +
+                         ") read as" + readAs);
+      return markup.find('<', after) == std::string::npos ? markup.size() : markup.find('<', after);
+    }
+    misread->push_back(name + ": \"" + shown + "\" before \"" + tail + "\" (" + osis +
+                       ") left as text");
     if (!reading->pastText) reading->subtopic.text += shown;
   } else if (!osis.empty()) {
     reading->subtopic.refs.push_back(osis);
