@@ -66,6 +66,10 @@ e2e_expect_contains "the link with its transliteration" "H7218  rô'sh" \
 e2e_check "Enter on the link shows H7218" "$ATSPI" wait dialog "Strong's Number H7218" 5
 "$ATSPI" key alt+b >/dev/null 2>&1
 e2e_check "Back returns to H7225" "$ATSPI" wait dialog "$study" 5
+"$ATSPI" key alt+r alt+e >/dev/null 2>&1
+sleep 0.3
+e2e_expect_contains "Alt+E gives the entry the keyboard" 'text "Entry:" [focused' \
+  "$("$ATSPI" dump --window "$study" 2>/dev/null)"
 
 # Find All: the verse list and its summary, as the companion gives them.
 want=$("$QUILL_BUILD/quillmere-cli" --data "$QUILL_DATA" strongs H7225 | tail -1)
