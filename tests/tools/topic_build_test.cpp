@@ -13,9 +13,9 @@
 namespace {
 
 // "level:text[refs]{links}" for each subtopic, split by "|".
-std::string Read(const char* markup, std::vector<std::string>* misread = nullptr) {
-  std::vector<std::string> ignored;
-  const SourceTopic topic = ReadTopicMarkup("T", markup, misread ? misread : &ignored);
+std::string Read(const char* markup, MarkupNotes* notes = nullptr) {
+  MarkupNotes ignored;
+  const SourceTopic topic = ReadTopicMarkup("T", markup, notes ? notes : &ignored);
   std::string out;
   for (const SourceSubtopic& s : topic.subtopics) {
     if (!out.empty()) out += "|";
@@ -50,7 +50,7 @@ const MarkupCase MarkupCases[] = {
      "target=\"Nave:HOPE\">HOPE</ref>",
      "0:See FAITH IN CHRIST; HOPE[]{FAITH IN CHRIST HOPE}"},
     {"text after the first reference is left out",
-     "<lb/>Thrust out <ref osisRef=\"1Kgs.2.26\">1Ki 2:26</ref>; with 22:6-19",
+     "<lb/>Thrust out <ref osisRef=\"1Kgs.2.26\">1Ki 2:26</ref>; and so on",
      "0:Thrust out[1Kgs.2.26]{}"},
     {"character references decoded",
      "<lb/>&#8220;Hosanna&#8221; &amp; praise <ref osisRef=\"Matt.21.9\">Mt 21:9</ref>",
@@ -61,7 +61,19 @@ const MarkupCase MarkupCases[] = {
      "0:5. Son of Micah[2Chr.34.20]{}"},
     {"with more references after it",
      "<lb/>Son of <ref osisRef=\"Mic.1\">Micah 1</ref>Ch 8:35; 9:41,42-44; with 3:1",
-     "0:Son of Micah[1Chr.8.35 1Chr.9.41 1Chr.9.42-1Chr.9.44]{}"},
+     "0:Son of Micah[1Chr.8.35 1Chr.9.41 1Chr.9.42-1Chr.9.44 1Chr.3.1]{}"},
+    // References the module left as plain text, in the book of the one before.
+    {"plain references after one",
+     "<lb/>Escapes <ref osisRef=\"1Sam.22.20-1Sam.22.23\">1Sa 22:20-23</ref>; with  22:6-19; "
+     "23:1,4 "
+     "<ref osisRef=\"Ps.52\">Ps 52</ref>",
+     "0:Escapes[1Sam.22.20-1Sam.22.23 1Sam.22.6-1Sam.22.19 1Sam.23.1 1Sam.23.4 Ps.52]{}"},
+    {"a plain reference after one, at the end",
+     "<lb/>A <ref osisRef=\"Heb.1.5\">Heb 1:5</ref>;  5:5. ", "0:A[Heb.1.5 Heb.5.5]{}"},
+    {"plain text after one that is no reference",
+     "<lb/>A <ref osisRef=\"Gen.1.1\">Ge 1:1</ref>; with Abel; 3:4 and 5:6", "0:A[Gen.1.1]{}"},
+    {"a plain reference before any is text",
+     "<lb/>As with 3:4 <ref osisRef=\"Gen.1.1\">Ge 1:1</ref>", "0:As with 3:4[Gen.1.1]{}"},
     {"after other references",
      "<lb/>A <ref osisRef=\"Gen.1.1\">Ge 1:1</ref>; <ref "
      "osisRef=\"Zech.2\">Zechariah 2</ref>Ch 24:2,17-25",
@@ -78,15 +90,17 @@ TEST(TopicBuild, MarkupIsReadIntoSubtopics) {
   for (const MarkupCase& c : MarkupCases) EXPECT_EQ(Read(c.markup), c.read) << c.what;
 }
 
-TEST(TopicBuild, MisreadReferencesAreDescribedWithTheirTopicAndTheirReading) {
-  std::vector<std::string> misread;
+TEST(TopicBuild, MisreadAndPlainReferencesAreDescribedWithTheirTopicAndTheirReading) {
+  MarkupNotes notes;
   Read(
       "<lb/>Son of <ref osisRef=\"Mic.2\">Micah 2</ref>Ch 34:20; 9:4 <lb/>B <ref "
-      "osisRef=\"Gen.1.1\">Ge 1:1</ref>",
-      &misread);
-  ASSERT_EQ(misread.size(), 1u);
-  EXPECT_EQ(misread[0],
-            "T: \"Micah 2\" before \"Ch 34:20; 9:4 \" (Mic.2) read as 2Chr.34.20 2Chr.9.4");
+      "osisRef=\"Gen.1.1\">Ge 1:1</ref>; with 2:3 <lb/>C <ref osisRef=\"Mic.2\">Micah 2</ref>Xy",
+      &notes);
+  EXPECT_EQ(notes.misread,
+            (std::vector<std::string>{
+                "T: \"Micah 2\" before \"Ch 34:20; 9:4 \" (Mic.2) read as 2Chr.34.20 2Chr.9.4",
+                "T: \"Micah 2\" before \"Xy\" (Mic.2) left as text"}));
+  EXPECT_EQ(notes.plain, std::vector<std::string>{"T: \"; with 2:3 \" read as Gen.2.3"});
 }
 
 const VerseFinder& Verses() {

@@ -5,8 +5,9 @@
 //   quill_build_topics DIR          build DIR/_avtopic.dat (DIR/_avvidx.dat must be there)
 //   quill_build_topics --check DIR  check DIR/_avtopic.dat
 //
-// The references that do not convert, the misread ones and the links that name
-// no topic are listed on standard error with their topics, then counted. Exit 0
+// The misread references and the plain ones read, the references that do not
+// convert and the links that name no topic are listed on standard error with
+// their topics, then counted. Exit 0
 // on success, 1 when a source cannot be read, the check fails or the file cannot
 // be written, 2 on a bad command line.
 #include <cerrno>
@@ -55,18 +56,21 @@ int BuildFolder(const std::string& folder) {
   std::vector<std::pair<std::string, std::string>> raw;
   if (!ReadTopicEntries(SwordLibrary, TopicModule, &raw, &message)) return Fail(message);
   std::vector<SourceTopic> entries;
-  std::vector<std::string> misread;
-  for (const auto& [name, markup] : raw) entries.push_back(ReadTopicMarkup(name, markup, &misread));
+  MarkupNotes notes;
+  for (const auto& [name, markup] : raw) entries.push_back(ReadTopicMarkup(name, markup, &notes));
   std::string image;
   TopicProblems problems;
   if (!BuildTopicImage(entries, VerseFinder(records), &image, &problems, &message))
     return Fail("nothing written: " + message);
-  Report("misread", misread);
+  Report("misread", notes.misread);
+  Report("plain", notes.plain);
   Report("unconverted", problems.unconverted);
   Report("unlinked", problems.unlinked);
   std::fprintf(stderr,
-               "quill_build_topics: %zu misread references, %zu unconverted, %zu unlinked\n",
-               misread.size(), problems.unconverted.size(), problems.unlinked.size());
+               "quill_build_topics: %zu misread references, %zu plain ones read, %zu references "
+               "unconverted, %zu links unlinked\n",
+               notes.misread.size(), notes.plain.size(), problems.unconverted.size(),
+               problems.unlinked.size());
   if (!CheckTopicImage(image, &message)) return Fail("nothing written: " + message);
   if (!WriteWhole(folder + "/" + TopicFileName, image, &message)) return Fail(message);
   return 0;

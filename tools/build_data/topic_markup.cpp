@@ -1,6 +1,7 @@
 // Reading the topical module's entry markup into subtopics.
 #include "tools/build_data/topic_markup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -98,45 +99,86 @@ bool ReadNumber(const std::string& text, size_t* at, int* value) {
   return *at > start;
 }
 
+// Reads groups of CHAPTER:VERSE[-VERSE][,VERSE[-VERSE]]..., split by ";" and
+// spaces, of the book named book (OSIS) from text at *at into *refs as OSIS
+// references, *at moving past what was read. Returns false, adding nothing, when
+// no group reads.
+bool ReadVerseGroups(const std::string& text, size_t* at, const std::string& book,
+                     std::vector<std::string>* refs) {
+  std::vector<std::string> read;
+  int chapter = 0, verse = 0, last = 0;
+  for (size_t start = *at; ReadNumber(text, at, &chapter) && StartsAt(text, *at, ":");
+       start = *at) {
+    ++*at;
+    std::vector<std::string> group;
+    for (bool more = true; more;) {
+      if (!ReadNumber(text, at, &verse)) break;
+      last = verse;
+      if (StartsAt(text, *at, "-") && !(++*at, ReadNumber(text, at, &last))) break;
+      const std::string from = book + "." + std::to_string(chapter) + ".";
+      group.push_back(from + std::to_string(verse) +
+                      (last != verse ? "-" + from + std::to_string(last) : ""));
+      more = StartsAt(text, *at, ",") && ++*at;
+    }
+    if (group.empty()) {
+      *at = start;
+      break;
+    }
+    read.insert(read.end(), group.begin(), group.end());
+    if (!StartsAt(text, *at, ";")) break;
+    *at = std::min(text.find_first_not_of(' ', *at + 1), text.size());
+  }
+  refs->insert(refs->end(), read.begin(), read.end());
+  return !read.empty();
+}
+
 // Reads the references of a misread one: its shown text ends with the number of
 // a book ("Micah 2") whose short name and references follow it as plain text
-// ("Ch 8:35; 9:41,42-44; with ..."). Adds them as OSIS references to *refs and
-// returns true; false, adding nothing, when the text is not of that form.
-bool ReadMisreadReferences(const std::string& shown, const std::string& tail,
-                           std::vector<std::string>* refs) {
-  const char* osis = nullptr;
+// ("Ch 8:35; 9:41,42-44"). Adds them as OSIS references to *refs and returns
+// where the plain text goes on; npos, adding nothing, when it is not of that form.
+size_t ReadMisreadReferences(const std::string& shown, const std::string& tail,
+                             std::vector<std::string>* refs) {
   for (const auto& [short_, book] : NumberedBooks) {
-    if (tail.compare(0, 2, short_ + 1) == 0 && shown.back() == short_[0] && tail.size() > 3 &&
-        tail[2] == ' ')
-      osis = book;
+    if (shown.back() != short_[0] || tail.compare(0, 2, short_ + 1) != 0 || !StartsAt(tail, 2, " "))
+      continue;
+    size_t at = 3;
+    return ReadVerseGroups(tail, &at, book, refs) ? at : std::string::npos;
   }
-  if (!osis) return false;
-  std::vector<std::string> read;
-  size_t at = 3;
-  int chapter = 0, verse = 0, last = 0;
-  // Groups of CHAPTER:VERSE[-VERSE][,VERSE[-VERSE]]..., split by "; ".
-  while (ReadNumber(tail, &at, &chapter) && at < tail.size() && tail[at++] == ':') {
-    for (bool more = true; more;) {
-      if (!ReadNumber(tail, &at, &verse)) return false;
-      last = verse;
-      if (at < tail.size() && tail[at] == '-' && !(++at, ReadNumber(tail, &at, &last)))
-        return false;
-      const std::string from = std::string(osis) + "." + std::to_string(chapter) + ".";
-      read.push_back(from + std::to_string(verse) +
-                     (last != verse ? "-" + from + std::to_string(last) : ""));
-      more = at < tail.size() && tail[at] == ',' && ++at;
-    }
-    if (tail.compare(at, 2, "; ") != 0) break;
-    at += 2;
-  }
-  if (read.empty()) return false;
-  refs->insert(refs->end(), read.begin(), read.end());
-  return true;
+  return std::string::npos;
+}
+
+// Reads the references the module left as plain text after a reference:
+// "CHAPTER:VERSE..." or "with CHAPTER:VERSE...", after separators, in the book of
+// the reference before (the last of *refs). Returns true after adding them to
+// *refs.
+bool ReadPlainReferences(const std::string& text, std::vector<std::string>* refs) {
+  if (refs->empty()) return false;
+  size_t at = text.find_first_not_of(" ;,");
+  if (at == std::string::npos) return false;
+  if (StartsAt(text, at, "with ")) at = text.find_first_not_of(' ', at + 5);
+  const std::string book = refs->back().substr(0, refs->back().find('.'));
+  return at != std::string::npos && ReadVerseGroups(text, &at, book, refs);
+}
+
+// The references of refs from first on, each after a space.
+std::string ReferencesFrom(const std::vector<std::string>& refs, size_t first) {
+  std::string out;
+  for (size_t k = first; k < refs.size(); ++k) out += " " + refs[k];
+  return out;
+}
+
+// Reads the plain text after a reference into reading: its references.
+void ReadTextAfterReference(const std::string& name, const std::string& text, Reading* reading,
+                            MarkupNotes* notes) {
+  const size_t before = reading->subtopic.refs.size();
+  if (ReadPlainReferences(text, &reading->subtopic.refs))
+    notes->plain.push_back(name + ": \"" + text + "\" read as" +
+                           ReferencesFrom(reading->subtopic.refs, before));
 }
 
 // Reads the <ref> at at into reading; returns where reading goes on.
 size_t ReadRef(const std::string& name, const std::string& markup, size_t at, Reading* reading,
-               std::vector<std::string>* misread) {
+               MarkupNotes* notes) {
   const size_t open = markup.find('>', at) + 1;
   const size_t close = markup.find("</ref>", open);
   if (open == 0 || close == std::string::npos) return markup.size();
@@ -148,23 +190,25 @@ size_t ReadRef(const std::string& name, const std::string& markup, size_t at, Re
       after < markup.size() && std::isalpha(static_cast<unsigned char>(markup[after]));
   if (!osis.empty() && runsOn && !shown.empty() &&
       std::isdigit(static_cast<unsigned char>(shown.back()))) {
-    const std::string tail = markup.substr(after, markup.find('<', after) - after);
+    const size_t next = std::min(markup.find('<', after), markup.size());
+    const std::string tail = markup.substr(after, next - after);
     const size_t before = reading->subtopic.refs.size();
-    if (ReadMisreadReferences(shown, tail, &reading->subtopic.refs)) {
-      // The name before the book's number is text ("Son of Micah"), the rest references.
-      if (!reading->pastText) reading->subtopic.text += shown.substr(0, shown.rfind(' '));
-      reading->pastText = true;
-      std::string readAs;
-      for (size_t k = before; k < reading->subtopic.refs.size(); ++k)
-        readAs += " " + reading->subtopic.refs[k];
-      misread->push_back(name + ": \"" + shown + "\" before \"" + tail + "\" (" + osis +
-                         ") read as" + readAs);
-      return markup.find('<', after) == std::string::npos ? markup.size() : markup.find('<', after);
+    const size_t rest = ReadMisreadReferences(shown, tail, &reading->subtopic.refs);
+    if (rest == std::string::npos) {
+      notes->misread.push_back(name + ": \"" + shown + "\" before \"" + tail + "\" (" + osis +
+                               ") left as text");
+      if (!reading->pastText) reading->subtopic.text += shown;
+      return after;
     }
-    misread->push_back(name + ": \"" + shown + "\" before \"" + tail + "\" (" + osis +
-                       ") left as text");
-    if (!reading->pastText) reading->subtopic.text += shown;
-  } else if (!osis.empty()) {
+    // The name before the book's number is text ("Son of Micah"), the rest references.
+    if (!reading->pastText) reading->subtopic.text += shown.substr(0, shown.rfind(' '));
+    reading->pastText = true;
+    notes->misread.push_back(name + ": \"" + shown + "\" before \"" + tail + "\" (" + osis +
+                             ") read as" + ReferencesFrom(reading->subtopic.refs, before));
+    ReadTextAfterReference(name, tail.substr(rest), reading, notes);
+    return next;
+  }
+  if (!osis.empty()) {
     reading->subtopic.refs.push_back(osis);
     reading->pastText = true;
   } else {
@@ -187,16 +231,21 @@ void EndSubtopic(Reading* reading, SourceTopic* topic) {
 }  // namespace
 
 SourceTopic ReadTopicMarkup(const std::string& name, const std::string& markup,
-                            std::vector<std::string>* misread) {
+                            MarkupNotes* notes) {
   SourceTopic topic{name, {}};
   Reading reading;
   for (size_t at = 0; at < markup.size();) {
     if (markup[at] != '<') {
-      const size_t next = markup.find('<', at);
-      if (!reading.pastText) reading.subtopic.text += markup.substr(at, next - at);
-      at = next == std::string::npos ? markup.size() : next;
+      const size_t next = std::min(markup.find('<', at), markup.size());
+      const std::string text = markup.substr(at, next - at);
+      if (!reading.pastText) {
+        reading.subtopic.text += text;
+      } else {
+        ReadTextAfterReference(name, text, &reading, notes);
+      }
+      at = next;
     } else if (StartsAt(markup, at, "<ref")) {
-      at = ReadRef(name, markup, at, &reading, misread);
+      at = ReadRef(name, markup, at, &reading, notes);
     } else {
       // Every other tag ends a subtopic; an item starts one of level 1.
       EndSubtopic(&reading, &topic);
