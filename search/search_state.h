@@ -61,7 +61,7 @@ extern int SearchWordCount;
 extern char PhraseText[SearchTextSize];
 
 // Results of the last confirmed search, changed only by the result gathering
-// (search_results.cpp, strongs_search.cpp, topic_search.cpp) and by the note cross-reference lists,
+// (search_results.cpp, strongs_search.cpp) and by the note cross-reference lists,
 // which refill VerseList.
 extern int VerseList[VerseListCapacity];
 extern int VerseListCount;
