@@ -53,7 +53,11 @@ void DcRuns::Begin(int font, int ink, int x, int y) {
 // The text of the run begun, of the given width. It goes to the shown text too,
 // selected when its ink is.
 void DcRuns::Append(std::string_view text, int width) {
-  run_.append(text);
+  Append(text, text, width);
+}
+
+void DcRuns::Append(std::string_view drawn, std::string_view text, int width) {
+  run_.append(drawn);
   runEnd_ += width;
   bool selected = runInk_ == SelectedInk;
   if (selected && shown.selStart == shown.selEnd)

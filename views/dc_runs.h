@@ -34,6 +34,8 @@ class DcRuns {
   int Measure(int font, std::string_view text);
   void Begin(int font, int ink, int x, int y);
   void Append(std::string_view text, int width);
+  // The same, drawn as drawn and shown to screen readers as shown.
+  void Append(std::string_view drawn, std::string_view shown, int width);
   void Flush();
   // Starts a new line of the shown text, unless it is empty.
   void BreakShownLine();

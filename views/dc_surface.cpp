@@ -73,7 +73,24 @@ int DcSurface::TextWidth(RunFont font, const char* text, int length) {
   }
 }
 
+// A number's run " H7225" is drawn and measured with a no-break space: the layer
+// draws a run space by space, and the number then goes out in one piece; screen
+// readers are given the plain space.
+int DcSurface::NumberAsDrawn(const char* text, int length, char* drawn) {
+  const int n = std::min(length, NumberRunBytes);
+  std::memcpy(drawn, text, static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    if (drawn[i] == ' ') drawn[i] = '\xA0';
+  }
+  return n;
+}
+
 int DcSurface::MeasuredWidth(RunFont font, const char* text, int length) {
+  if (font == RunFont::Number) {
+    char drawn[NumberRunBytes];
+    const int n = NumberAsDrawn(text, length, drawn);
+    return runs_.Measure(FontNumber(font), {drawn, static_cast<size_t>(n)});
+  }
   return runs_.Measure(FontNumber(font), {text, static_cast<size_t>(length)});
 }
 
@@ -92,7 +109,11 @@ void DcSurface::DrawRun(RunFont font, int x, int y, const char* text, int length
   runs_.Begin(FontNumber(font), ink, x, y);
   if (y != shownY_) runs_.BreakShownLine();
   shownY_ = y;
-  runs_.Append({text, static_cast<size_t>(length)}, TextWidth(font, text, length));
+  const std::string_view shown(text, static_cast<size_t>(length));
+  if (font != RunFont::Number) return runs_.Append(shown, TextWidth(font, text, length));
+  char drawn[NumberRunBytes];
+  const int n = NumberAsDrawn(text, length, drawn);
+  runs_.Append({drawn, static_cast<size_t>(n)}, shown, TextWidth(font, text, length));
 }
 
 // The number of the font a run is drawn in: regular for italic when there is no

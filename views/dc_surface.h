@@ -37,6 +37,8 @@ class DcSurface : public PassageSurface {
   };
   static constexpr int SlotCount = 4096;
   static constexpr int SlotBytes = 22;
+  static constexpr int NumberRunBytes = 16;
+  static int NumberAsDrawn(const char* text, int length, char* drawn);
   int MeasuredWidth(RunFont font, const char* text, int length);
   int FontNumber(RunFont font);
   DcRuns runs_;

@@ -80,9 +80,11 @@ TEST_F(PassageNumbersTest, NumbersFollowTheirWordsSmallRaisedAndMutedAndAreHeard
   ASSERT_GE(drawn.size(), 4u);
   EXPECT_EQ(drawn[1].text, "In the beginning");
   // " Ge 1:1 " is 80 pixels and "In the beginning" 160: the number follows at 241,
-  // at the line's top, in five eighths of the passage's height and a muted colour.
+  // at the line's top, in five eighths of the passage's height and a muted colour;
+  // drawn after a no-break space, so that it goes out in one piece, and heard after
+  // a plain one.
   const pt::DrawnText& number = drawn[2];
-  EXPECT_EQ(number.text, " H7225");
+  EXPECT_EQ(number.text, "\xA0H7225");
   EXPECT_EQ(number.x, 241);
   EXPECT_EQ(number.y, 0);
   EXPECT_EQ(number.font.height, -10);
