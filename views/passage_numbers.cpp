@@ -47,8 +47,8 @@ VerseSpansFunction ShownStrongsSpans() {
   return nullptr;
 }
 
-void NoticeStrongsDamage(bool faultBefore) {
-  if (faultBefore || StrongsUseFault() == nullptr || !StrongsNumbers) return;
+void NoticeStrongsDamage() {
+  if (StrongsUseFault() == nullptr || !StrongsNumbers) return;
   TurnOffAndTell();
   if (PassageWindow) plat::Invalidate(PassageWindow, true);
 }

@@ -13,7 +13,8 @@ using VerseSpansFunction = SpanRun (*)(int verse);
 // answer is null.
 VerseSpansFunction ShownStrongsSpans();
 
-// After a paint that showed numbers: damage in the span file that the paint met
-// (none was known before it, faultBefore false) turns the option off as above,
-// and the passage is painted again without them.
-void NoticeStrongsDamage(bool faultBefore);
+// After a paint that showed numbers: damage in the Strong's files met while they
+// were shown (by this paint, an earlier walk or another Strong's feature; turning
+// them on refuses files already known damaged) turns the option off as above, and
+// the passage is painted again without them.
+void NoticeStrongsDamage();

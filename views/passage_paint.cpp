@@ -60,7 +60,6 @@ void PaintPassage(plat::Window w) {
   if (!TextLoaded()) return plat::EndPaint(w, plat::BeginPaint(w));
   ShowPosition();
   PassageWalk walk = PageOf(w, WalkPass::Paint);
-  const bool strongsFaultBefore = StrongsUseFault() != nullptr;
   walk.showSelection = SelectionOwner == SelectPassage;
   if (walk.showSelection) OrderedSelection(&walk.selStart, &walk.selEnd);
   plat::Dc dc = plat::BeginPaint(w);
@@ -83,7 +82,7 @@ void PaintPassage(plat::Window w) {
   plat::SetAccessibleSelection(w, shown.selStart, shown.selEnd);
   if (PassageLinks.refreshNoteSetTabs) PassageLinks.refreshNoteSetTabs();
   NoticeDataDamage();
-  if (walk.verseSpans) NoticeStrongsDamage(strongsFaultBefore);
+  if (walk.verseSpans) NoticeStrongsDamage();
 }
 
 // Lays out the page that starts at CurrentVerse with the regular and bold fonts and

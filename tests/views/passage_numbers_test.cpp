@@ -16,6 +16,7 @@
 #include "platform/testing.h"
 #include "platform/window.h"
 #include "res/commands.h"
+#include "strongs/strongs_data.h"
 #include "support/temp_folder.h"
 #include "views/passage_window.h"
 #include "views/selection.h"
@@ -66,6 +67,32 @@ class PassageNumbersTest : public ShellTest {
     std::string text;
     plat::ClipboardGetText(text);
     return text;
+  }
+  // Starts with the numbers on and a span of verse 100 past its verse's end, which
+  // the check at loading does not see; meet(verse) then comes upon it. The damage is
+  // named once, the numbers go off and the page is painted again without them.
+  void ExpectDamageInUseTurnsTheNumbersOff(void (*meet)(int verse)) {
+    testsupport::CopyStrongsFiles(folders->work());
+    std::string spans = testsupport::ReadFile(Work("_avspan.dat"));
+    const int verse = 100;
+    uint32_t first = 0;
+    std::memcpy(&first, spans.data() + 16 + 4 * verse, 4);
+    const size_t record = 16 + 4 * (31102 + 1) + 8 * size_t(first);
+    spans[record + 2] = spans[record + 3] = '\xFF';  // its end
+    testsupport::WriteFile(Work("_avspan.dat"), spans);
+    Start(false);
+    SendCommand(CmdViewStrongsNumbers);
+    EXPECT_TRUE(Checked());
+    EXPECT_FALSE(NumberRuns().empty());
+    EXPECT_TRUE(pt::ShownMessages().empty());
+    meet(verse);
+    Paint();
+    pt::PumpEvents();
+    ASSERT_EQ(pt::ShownMessages().size(), 1u);
+    EXPECT_NE(pt::ShownMessages()[0].text.find("_avspan.dat has a bad span."), std::string::npos)
+        << pt::ShownMessages()[0].text;
+    EXPECT_FALSE(Checked());
+    EXPECT_TRUE(NumberRuns().empty());
   }
 };
 
@@ -173,29 +200,14 @@ TEST_F(PassageNumbersTest, ASavedSettingWhoseFilesAreMissingIsToldOnceAndTurnedO
             std::string::npos);
 }
 
-// A span past its verse's end, met when the passage reaches that verse, is named once;
-// the numbers go off and the page is painted again without them.
 TEST_F(PassageNumbersTest, ASpanDamagedInUseTurnsTheNumbersOff) {
-  testsupport::CopyStrongsFiles(folders->work());
-  std::string spans = testsupport::ReadFile(Work("_avspan.dat"));
-  const int verse = 100;
-  uint32_t first = 0;
-  std::memcpy(&first, spans.data() + 16 + 4 * verse, 4);
-  const size_t record = 16 + 4 * (31102 + 1) + 8 * size_t(first);
-  spans[record + 2] = spans[record + 3] = '\xFF';  // its end
-  testsupport::WriteFile(Work("_avspan.dat"), spans);
-  Start(false);
-  SendCommand(CmdViewStrongsNumbers);
-  EXPECT_TRUE(Checked());
-  EXPECT_FALSE(NumberRuns().empty());
-  EXPECT_TRUE(pt::ShownMessages().empty());
-  SetCurrentVerse(verse);
-  pt::PumpEvents();
-  ASSERT_EQ(pt::ShownMessages().size(), 1u);
-  EXPECT_NE(pt::ShownMessages()[0].text.find("_avspan.dat has a bad span."), std::string::npos)
-      << pt::ShownMessages()[0].text;
-  EXPECT_FALSE(Checked());
-  EXPECT_TRUE(NumberRuns().empty());
+  ExpectDamageInUseTurnsTheNumbersOff([](int verse) { SetCurrentVerse(verse); });
+}
+
+// Met by another Strong's feature (here its lookup of the verse's spans) while the
+// numbers are shown, the damage turns them off at the next paint all the same.
+TEST_F(PassageNumbersTest, DamageMetElsewhereTurnsTheNumbersOffToo) {
+  ExpectDamageInUseTurnsTheNumbersOff([](int verse) { VerseSpans(verse); });
 }
 
 }  // namespace
