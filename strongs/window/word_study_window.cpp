@@ -97,7 +97,8 @@ void OnCommand(int id, plat::CommandCode code) {
   if (id == WordStudyClose) return CloseWordStudy();
 }
 
-// The entry's rich edit goes under its label, first in the Tab order.
+// The entry's rich edit under its label and first in the Tab order, and the
+// lists' names.
 void MakeEntryEdit(plat::Window dialog) {
   const plat::Rect r = plat::DialogUnitsToPixels(
       WordStudyTemplate, {WordStudyEntryX, WordStudyEntryY, WordStudyEntryX + WordStudyEntryWidth,

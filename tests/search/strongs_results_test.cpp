@@ -11,6 +11,7 @@
 
 #include "../cli/run_cli.h"
 #include "app/shell_state.h"
+#include "notes/window/xref_list.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
 #include "platform/window.h"
@@ -81,6 +82,16 @@ TEST_F(StrongsResults, FillTheListAsAWordSearchDoesAndMarkTheSpans) {
   Search(CmdWordSearch, {"faith"});
   EXPECT_EQ(ResultsStrongsCode, NoStrongs);
   for (const std::string& key : KeyWordsShown()) EXPECT_EQ(key, "faith");
+}
+
+// A note's cross-reference list replaces the results: no span is marked in it.
+TEST_F(StrongsResults, ACrossReferenceListEndsTheSpansMarks) {
+  ASSERT_TRUE(ShowStrongsResults(ParseStrongsNumber("G26")));
+  VerseList[0] = FindVerse(45, 13, 10);  // Romans 13:10, two spans of G26
+  PublishCrossReferences(1);
+  EXPECT_EQ(ResultsStrongsCode, NoStrongs);
+  pt::PumpEvents();
+  EXPECT_EQ(KeyWordsShown(), std::vector<std::string>{});  // no search words either
 }
 
 // A rendering keeps the verses and the marks of those spans alone: Romans 13:10
