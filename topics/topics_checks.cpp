@@ -101,18 +101,12 @@ const char* CheckTopics(const TopicLayout& l) {
   return nullptr;
 }
 
+// Checks every subtopic record, and that a file without subtopics has no ranges
+// or links either.
 const char* CheckSubtopics(const TopicLayout& l) {
   for (uint32_t s = 0; s < l.subtopics; ++s) {
-    const SubtopicRecord& r = l.subtopicRecords[s];
-    if (r.text > l.textSize || r.textLength > l.textSize - r.text) return "has a bad subtopic text";
-    if (r.level > 1 || r.zero != 0) return "has a bad subtopic level";
+    if (const char* problem = CheckSubtopicRecord(l, s)) return problem;
   }
-  if (!RunsInOrder(l.subtopics, l.ranges,
-                   [&](uint32_t s) { return l.subtopicRecords[s].firstRange; }))
-    return "has a bad range run";
-  if (!RunsInOrder(l.subtopics, l.links,
-                   [&](uint32_t s) { return l.subtopicRecords[s].firstLink; }))
-    return "has a bad link run";
   if (l.subtopics == 0 && (l.ranges != 0 || l.links != 0)) return "has a bad range run";
   return nullptr;
 }
@@ -150,6 +144,20 @@ const char* CheckTopicText(std::string_view text) {
   return IsCleanUtf8(text) ? nullptr : "has a bad subtopic text";
 }
 
+const char* CheckSubtopicRecord(const TopicLayout& l, uint32_t s) {
+  const SubtopicRecord& r = l.subtopicRecords[s];
+  if (r.text > l.textSize || r.textLength > l.textSize - r.text) return "has a bad subtopic text";
+  if (r.level > 1 || r.zero != 0) return "has a bad subtopic level";
+  const bool last = s + 1 == l.subtopics;
+  const uint32_t rangeEnd = last ? l.ranges : l.subtopicRecords[s + 1].firstRange;
+  const uint32_t linkEnd = last ? l.links : l.subtopicRecords[s + 1].firstLink;
+  if ((s == 0 && r.firstRange != 0) || r.firstRange > rangeEnd || rangeEnd > l.ranges)
+    return "has a bad range run";
+  if ((s == 0 && r.firstLink != 0) || r.firstLink > linkEnd || linkEnd > l.links)
+    return "has a bad link run";
+  return nullptr;
+}
+
 const char* CheckTopicRange(const RangeRecord& range) {
   return range.first <= range.last && range.last <= LastVerse ? nullptr : "has a bad range";
 }
@@ -160,7 +168,6 @@ const char* CheckTopicLayout(std::string_view file, TopicLayout* layout) {
   if (ReadU32(file.data() + 4) != TopicFormatVersion) return "has an unknown version";
   if (!PointParts(file, layout)) return "has an odd size";
   if (const char* problem = CheckTopics(*layout)) return problem;
-  if (const char* problem = CheckSubtopics(*layout)) return problem;
   if (!RunsInOrder(VerseCount + 1, layout->citations,
                    [&](uint32_t v) { return layout->verseStarts[v]; }) ||
       layout->verseStarts[VerseCount] != layout->citations)
@@ -171,6 +178,7 @@ const char* CheckTopicLayout(std::string_view file, TopicLayout* layout) {
 const char* CheckTopicFile(std::string_view file) {
   TopicLayout l;
   if (const char* problem = CheckTopicLayout(file, &l)) return problem;
+  if (const char* problem = CheckSubtopics(l)) return problem;
   for (uint32_t s = 0; s < l.subtopics; ++s) {
     const SubtopicRecord& r = l.subtopicRecords[s];
     if (const char* problem = CheckTopicText({l.texts + r.text, r.textLength})) return problem;

@@ -18,20 +18,24 @@ struct TopicLayout {
   const char* texts;
 };
 
-// The check of a load, which reads the tables but not each range, link and
-// citation: the header and size, every topic's name (inside the texts, UTF-8,
-// ascending folded to lower case, no two equal) and subtopic run, every
-// subtopic's text bounds, level and runs of ranges and links, and the verse
-// starts. Fills *layout when sound. Returns null when sound, else the problem
-// as a phrase that follows the file's name ("is not a topic file").
+// The check of a load, which reads the topic table and the verse starts but
+// not each subtopic, range, link and citation: the header and size, every
+// topic's name (inside the texts, UTF-8, ascending folded to lower case, no two
+// equal) and subtopic run, and the verse starts. Fills *layout when sound.
+// Returns null when sound, else the problem as a phrase that follows the file's
+// name ("is not a topic file").
 const char* CheckTopicLayout(std::string_view file, TopicLayout* layout);
 
 // The full check, which the builder runs before it writes the file: the layout,
-// then every subtopic text, range and link, and the citations, which must be
-// exactly the subtopics whose ranges hold each verse. Returns null or the problem.
+// then every subtopic record and text, range and link, and the citations, which
+// must be exactly the subtopics whose ranges hold each verse. Returns null or the
+// problem.
 const char* CheckTopicFile(std::string_view file);
 
 // The checks of one part where the engine uses it. Each returns null or the problem.
+// Subtopic record s of a checked layout: its text inside the texts, its level,
+// and its runs of ranges and links inside theirs and ending where the next's start.
+const char* CheckSubtopicRecord(const TopicLayout& layout, uint32_t s);
 const char* CheckTopicText(std::string_view text);
 const char* CheckTopicRange(const RangeRecord& range);
 

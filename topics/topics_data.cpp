@@ -113,6 +113,7 @@ bool GetSubtopic(int t, int n, Subtopic* out) {
   *out = {};
   if (n < 0 || n >= SubtopicCount(t)) return false;
   const uint32_t s = SubtopicIndex(t, n);
+  if (const char* problem = CheckSubtopicRecord(Layout, s)) return Fault(problem);
   const SubtopicRecord& r = Layout.subtopicRecords[s];
   const std::string_view text(Layout.texts + r.text, r.textLength);
   if (const char* problem = CheckTopicText(text)) return Fault(problem);

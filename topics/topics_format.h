@@ -18,7 +18,7 @@
 //   citations   uint32 subtopic index per subtopic citing the verse, each verse's
 //               ascending without repeats: exactly the subtopics whose ranges
 //               hold the verse
-//   texts       the names and subtopic texts, UTF-8 without control characters
+//   texts       the names, then the subtopic texts, UTF-8 without control characters
 // A topic's subtopics run from its first to the next topic's first (the last
 // topic's to the subtopic count); a subtopic's ranges and links likewise.
 #include <cstdint>

@@ -216,13 +216,19 @@ bool BuildTopicImage(const std::vector<SourceTopic>& entries, const VerseFinder&
     topicIndex[entry.name] = static_cast<uint32_t>(names.size());
     names.push_back(entry.name);
   }
+  // The names come first in the texts, so that the load, which checks them all,
+  // reads a few pages, not every page of the texts.
   Parts parts;
+  std::vector<uint32_t> nameAt;
+  for (const std::string& name : names) {
+    nameAt.push_back(static_cast<uint32_t>(parts.texts.size()));
+    parts.texts += name;
+  }
   for (size_t e = 0; e < entries.size(); ++e) {
     if (e == 0 || entries[e].name != entries[e - 1].name) {
       PutRecord(&parts.topics,
-                TopicRecord{static_cast<uint32_t>(parts.texts.size()),
-                            static_cast<uint32_t>(entries[e].name.size()), parts.subtopicCount});
-      parts.texts += entries[e].name;
+                TopicRecord{nameAt[parts.topicCount], static_cast<uint32_t>(entries[e].name.size()),
+                            parts.subtopicCount});
       ++parts.topicCount;
     }
     for (const SourceSubtopic& sub : entries[e].subtopics) {
