@@ -421,18 +421,30 @@ TEST(PassageLayout, StrongsNumbersBelongToTheirWords) {
 }
 
 TEST(PassageLayout, PageUpOverTheRealTextMatchesWholePageWalks) {
+  bool strongs = false;
   {
     testsupport::ChangeFolder in(QUILL_TEST_DATA);
     if (!LoadDataFiles(nullptr)) GTEST_SKIP() << "the build's data files are not there";
+    strongs = LoadStrongsData();
   }
   FixedSurface s;
   const int sizes[][2] = {{640, 400}, {1900, 980}};
-  for (int paragraph : {0, 1}) {
-    for (const auto& size : sizes) {
-      for (int old = 0; old < VerseCount; old += 1999)
-        ExpectPageUpAsWholePages(Page(WalkPass::Measure, old, size[0], size[1], paragraph), old, s);
+  // With the Strong's numbers too, which widen the words but keep each verse that
+  // begins a line laid out alike whatever the top.
+  for (SpanRun (*spans)(int) : {static_cast<SpanRun (*)(int)>(nullptr), VerseSpans}) {
+    if (spans && !strongs) continue;
+    for (int paragraph : {0, 1}) {
+      for (const auto& size : sizes) {
+        for (int old = 0; old < VerseCount; old += 1999) {
+          PassageWalk page = Page(WalkPass::Measure, old, size[0], size[1], paragraph);
+          page.verseSpans = spans;
+          ExpectPageUpAsWholePages(page, old, s);
+        }
+      }
     }
   }
+  EXPECT_TRUE(strongs) << "the build's Strong's files are not there";
+  ReleaseStrongsData();
   ReleaseDataFiles();
 }
 
