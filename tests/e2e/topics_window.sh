@@ -32,7 +32,11 @@ e2e_expect_eq "typing narrows the topic list" "$(printf '%s\n' '* FAINTING' 'FAI
 # Down into the list, down twice to FAITH, Enter: its subtopics are heard.
 "$ATSPI" key Down Down Down Return >/dev/null 2>&1
 e2e_check "Enter shows FAITH" "$ATSPI" wait dialog "$faith" 5
-e2e_check "its heading is read" "$ATSPI" find label "FAITH: 127 subtopics, 1485 verses" --window "$faith"
+cli() {
+  "$QUILL_BUILD/quillmere-cli" --data "$QUILL_DATA" "$@"
+}
+heading="FAITH: $(($(cli topic FAITH | wc -l) - 1)) subtopics, $(cli topic --verses FAITH | tail -1)"
+e2e_check "its heading is read: $heading" "$ATSPI" find label "$heading" --window "$faith"
 focus=$("$ATSPI" focus 2>/dev/null || true)
 e2e_expect_contains "the subtopics have the keyboard, named for the topic" 'list "Subtopics of FAITH:"' "$focus"
 subtopics=$("$ATSPI" items list "Subtopics of FAITH" --window "$faith" 2>/dev/null || true)
@@ -55,7 +59,7 @@ e2e_check "Enter on the link shows MIRACLES" "$ATSPI" wait dialog "Topics - MIRA
 e2e_check "Back returns to FAITH" "$ATSPI" wait dialog "$faith" 5
 
 # Find All: the verse list and its summary, as the companion counts them.
-verses=$("$QUILL_BUILD/quillmere-cli" --data "$QUILL_DATA" topic --verses FAITH)
+verses=$(cli topic --verses FAITH)
 want=$(tail -1 <<<"$verses")
 "$ATSPI" key alt+a >/dev/null 2>&1
 sleep 0.8

@@ -118,9 +118,9 @@ TEST_F(TopicsWindowTest, TheFieldNarrowsTheListAndEnterChoosesATopic) {
   EXPECT_EQ(TopicsShown, FindTopic("FAITH"));
   EXPECT_EQ(plat::FocusedWindow(), Item(TopicsSubtopics));
   EXPECT_EQ(plat::WindowText(TopicsWindow), "Topics - FAITH");
-  EXPECT_EQ(Text(TopicsHeading), "FAITH: 127 subtopics, " +
-                                     std::to_string(CitedVerses(FindTopic("FAITH")).size()) +
-                                     " verses");
+  EXPECT_EQ(Text(TopicsHeading),
+            "FAITH: " + std::to_string(SubtopicCount(TopicsShown)) + " subtopics, " +
+                std::to_string(CitedVerses(FindTopic("FAITH")).size()) + " verses");
   EXPECT_EQ(Text(TopicsSubtopicsLabel), "&Subtopics of FAITH:");
   EXPECT_TRUE(plat::IsEnabled(Item(TopicsFindAll)));
 }
