@@ -61,6 +61,16 @@ e2e_expect_contains "the second rendering" "firstfruits (10)" "$items"
 e2e_expect_contains "the link with its transliteration" "H7218  rô'sh" \
   "$("$ATSPI" items list "See also" --window "$study" 2>/dev/null)"
 
+# Tab goes from the entry to the renderings, then to the links.
+"$ATSPI" key Tab >/dev/null 2>&1
+sleep 0.2
+e2e_expect_contains "Tab from the entry reaches the renderings" 'list "Renderings" [focused' \
+  "$("$ATSPI" dump --window "$study" 2>/dev/null)"
+"$ATSPI" key Tab >/dev/null 2>&1
+sleep 0.2
+e2e_expect_contains "the next Tab the links" 'list "See also" [focused' \
+  "$("$ATSPI" dump --window "$study" 2>/dev/null)"
+
 # A link followed from the keyboard, and Back.
 "$ATSPI" key alt+a Return >/dev/null 2>&1
 e2e_check "Enter on the link shows H7218" "$ATSPI" wait dialog "Strong's Number H7218" 5
