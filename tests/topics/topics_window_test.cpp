@@ -250,6 +250,33 @@ TEST_F(TopicsWindowTest, AFileThatCannotBeUsedIsNamedAndNoWindowOpens) {
   }
 }
 
+// Damage in a topic's subtopics, which the load does not read, gets its Error
+// box as soon as the topic is shown, not first at Find All; once: a sound topic
+// shown after it brings no second box.
+TEST_F(TopicsWindowTest, DamageInASubtopicIsToldWhenItsTopicIsShown) {
+  ASSERT_TRUE(LoadTopicData());
+  const int faith = FindTopic("FAITH");
+  const size_t level = TopicHeaderSize + sizeof(TopicRecord) * static_cast<size_t>(TopicCount()) +
+                       sizeof(SubtopicRecord) * SubtopicIndex(faith, 1) + 6;
+  ReleaseTopicData();
+  const std::string path = folders->work() + "/_avtopic.dat";
+  std::string bytes = testsupport::ReadFile(path);
+  bytes[level] = 9;
+  testsupport::WriteFile(path, bytes);
+  const size_t boxes = pt::ShownMessages().size();
+  ChooseByName("faith");
+  ASSERT_EQ(TopicsShown, faith);
+  ASSERT_EQ(pt::ShownMessages().size(), boxes + 1);
+  EXPECT_EQ(pt::ShownMessages().back().caption, "Error");
+  EXPECT_NE(pt::ShownMessages().back().text.find("_avtopic.dat has a bad subtopic level"),
+            std::string::npos)
+      << pt::ShownMessages().back().text;
+  EXPECT_EQ(plat::FocusedWindow(), Item(TopicsSubtopics));
+  ChooseByName("hope");
+  EXPECT_EQ(TopicsShown, FindTopic("HOPE"));
+  EXPECT_EQ(pt::ShownMessages().size(), boxes + 1);
+}
+
 // The x of a point on the first line of the passage, over the top verse.
 constexpr int TopLineX = 40, TopLineY = 5;
 

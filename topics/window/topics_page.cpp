@@ -14,6 +14,7 @@
 #include "res/topics_dialogs.h"
 #include "topics/topics_data.h"
 #include "topics/topics_lookup.h"
+#include "topics/window/topic_results.h"
 #include "topics/window/topics_window_state.h"
 
 namespace {
@@ -110,6 +111,7 @@ void FillTopicList(std::string_view prefix) {
 
 void ShowTopicPage(int t) {
   if (!TopicsWindow) return;
+  const bool damageKnown = TopicUseFault() != nullptr;
   TopicsShown = t;
   ShowHeading(t);
   FillSubtopics(t);
@@ -118,6 +120,9 @@ void ShowTopicPage(int t) {
   if (t >= TopicsListed.first && t < TopicsListed.first + TopicsListed.count)
     plat::ListSelect(Item(TopicsList), t - TopicsListed.first);
   EnableTopicsButtons();
+  // Filling the page read every subtopic of t: damage first met there is told
+  // now rather than left as blank rows until Find All.
+  if (!damageKnown) TellTopicUseFault();
 }
 
 void ShowSubtopicInFull(int n) {

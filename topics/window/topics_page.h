@@ -15,7 +15,9 @@ std::string SubtopicLine(int t, int n);
 void FillTopicList(std::string_view prefix);
 // Fills the window with topic t: the heading (its name, how many subtopics and
 // verses), the subtopic list with the first current and shown in full, the links
-// of all its subtopics to other topics, and which buttons apply.
+// of all its subtopics to other topics, and which buttons apply. Damage in the
+// topic file first met while filling it (a damaged subtopic's row stays blank)
+// gets its Error box (TellTopicUseFault); damage known before is not told again.
 void ShowTopicPage(int t);
 // Shows subtopic n (0-based) of the shown topic in full in the references' edit:
 // its text, its references and the topics its links lead to.
