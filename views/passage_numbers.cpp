@@ -11,6 +11,7 @@
 #include "views/passage_commands.h"
 #include "views/passage_window.h"
 #include "views/shell_links.h"
+#include "views/strongs_files.h"
 #include "views/view_options.h"
 
 namespace {
@@ -62,10 +63,7 @@ void StrongsNumbersCommand(int) {
     std::string problem;
     if (!StrongsUsable(&problem)) {
       CheckCommand(CmdViewStrongsNumbers, false);
-      plat::ShowMessage(ShellLinks.mainWindow,
-                        "The Strong's numbers cannot be used:\n\n" + problem +
-                            ".\n\nThe text can still be read and searched.",
-                        "Error", plat::MessageIcon::Stop, plat::MessageButtons::Ok);
+      TellStrongsFault(problem);
       return;
     }
   }

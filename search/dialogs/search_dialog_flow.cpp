@@ -15,6 +15,7 @@
 #include "search/strongs_search.h"
 #include "strongs/strongs_data.h"
 #include "views/shell_links.h"
+#include "views/strongs_files.h"
 #include "views/verse_list_window.h"
 
 namespace {
@@ -65,14 +66,6 @@ void ShowSearchSummary() {
   SetStatus(StatusPartSummary, summary);
 }
 
-// The box of a Strong's file that cannot be used, named with its problem.
-void TellStrongsFault(const std::string& fault) {
-  plat::ShowMessage(ShellLinks.mainWindow,
-                    "The Strong's numbers cannot be used:\n\n" + fault +
-                        ".\n\nThe text can still be read and searched.",
-                    "Error", plat::MessageIcon::Stop, plat::MessageButtons::Ok);
-}
-
 void RunDialog(const plat::DialogTemplate& t, plat::WindowProc proc) {
   FocusResultsAfterDialog = false;
   plat::RunModalDialog(t, ShellLinks.mainWindow, proc);
@@ -104,13 +97,6 @@ void RunSearchDialogOK(plat::Window dialog, const SearchDialogKind& kind) {
   }
   if (!kind.summaryAlways && VerseListCount == 0) return;
   ShowSearchSummary();
-}
-
-bool LoadStrongsOrTell() {
-  std::string problem;
-  if (LoadStrongsData(&problem)) return true;
-  TellStrongsFault(problem);
-  return false;
 }
 
 bool ShowStrongsResults(uint16_t code, std::string_view rendering) {

@@ -38,10 +38,6 @@ plat::Result StrongsSearchProc(plat::Window dialog, plat::Message m, plat::Param
 // Puts code's number ("G26") first in StrongsHistory; an earlier entry of the same
 // number moves up instead of standing twice, and the oldest of ten drops out.
 void PushStrongsHistory(uint16_t code);
-// Maps the Strong's files on first use (LoadStrongsData). Returns true while they
-// are usable; false after an Error box naming the file and its problem, the text
-// still read and searched as before.
-bool LoadStrongsOrTell();
 // Fills the verse list with the verses of the search range holding a span of code
 // (with a rendering, only a span of those words), as a word search's OK does: the
 // Strong's files loaded (LoadStrongsOrTell, nothing else changed when they cannot

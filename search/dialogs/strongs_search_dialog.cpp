@@ -13,6 +13,7 @@
 #include "strongs/strongs_data.h"
 #include "strongs/strongs_number.h"
 #include "views/shell_links.h"
+#include "views/strongs_files.h"
 
 namespace {
 

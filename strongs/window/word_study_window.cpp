@@ -18,6 +18,7 @@
 #include "strongs/window/word_study_page.h"
 #include "strongs/window/word_study_state.h"
 #include "views/shell_links.h"
+#include "views/strongs_files.h"
 #include "views/strongs_word.h"
 
 namespace {
