@@ -6,17 +6,25 @@
 #include "strongs/strongs_data.h"
 #include "strongs/strongs_lookup.h"
 #include "text/verse_records.h"
+#include "text/verse_text.h"
 #include "views/passage_window.h"
 #include "views/verse_list_window.h"
+#include "views/view_options.h"
 
 TextPosition StrongsMenuWord = NoPosition;
 
 namespace {
 
-// A hit turned into a word of a verse: labels and misses are none.
+// A hit turned into a word of a verse as its stored text counts them: labels and
+// misses are none. The verse list, and the passage in one verse per line, show a
+// leading paragraph mark as the first word, as the stored text counts it; in
+// paragraph format the passage's label takes the mark, so its words are one on.
 TextPosition WordOfHit(bool hit, TextPosition at, bool listPosition) {
   if (!hit || at.word < 1) return NoPosition;
-  if (!listPosition) return at;
+  if (!listPosition) {
+    if (ParagraphFormat != 0 && IsParagraphStart(at.verse)) ++at.word;
+    return at;
+  }
   if (at.verse < 0 || at.verse >= VerseListCount) return NoPosition;
   return {VerseList[at.verse], at.word};
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The word of the passage or the verse list that Strong's Number... is about: the
 // word under the context menu's click or the first word of the selection, as a
-// verse and a word (from 1, as the panes count them), and whether it carries a
-// Strong's number.
+// verse and a word (from 1, as the verse's stored text counts them, a leading
+// paragraph mark the first, which the passage in paragraph format does not show
+// as a word), and whether it carries a Strong's number.
 #include <cstdint>
 
 #include "views/selection.h"

@@ -112,6 +112,25 @@ TEST_F(WordStudy, TheKeyShowsTheEntryOfTheSelectedWord) {
   EXPECT_TRUE(plat::IsEnabled(Item(WordStudyBack)));  // H7225 went onto the history
 }
 
+// In paragraph format the label takes a paragraph's mark, so the passage counts
+// its words from the first after it: the word clicked is the word looked up, as in
+// the hover tip, in either format.
+TEST_F(WordStudy, AParagraphsFirstVerseLooksUpTheWordClickedInEitherFormat) {
+  const int john316 = FindVerse(43, 3, 16);  // "¶ For God so loved the world"
+  for (int paragraphs : {0, 1}) {
+    if (paragraphs) Command(CmdParagraphFormat);
+    SelectWord(john316, 5 - paragraphs);
+    Key('J', plat::ModControl);
+    ASSERT_NE(WordStudyWindow, nullptr);
+    EXPECT_EQ(plat::WindowText(WordStudyWindow), "Strong's Number G25") << paragraphs;
+    SelectWord(john316, 1);  // "For", or the mark, which has no number
+    Key('J', plat::ModControl);
+    EXPECT_EQ(plat::WindowText(WordStudyWindow),
+              paragraphs ? "Strong's Number G1063" : "Strong's Number")
+        << paragraphs;
+  }
+}
+
 TEST_F(WordStudy, LinksAreFollowedAndBackReturns) {
   SelectWord(0, 3);
   Key('J', plat::ModControl);
