@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <set>
 #include <string>
 
 #include "../cli/run_cli.h"
@@ -26,6 +24,7 @@
 #include "strongs/strongs_number.h"
 #include "strongs/window/word_study_state.h"
 #include "strongs/window/word_study_window.h"
+#include "support/process_maps.h"
 #include "support/temp_folder.h"
 #include "text/verse_records.h"
 #include "views/passage_window.h"
@@ -256,21 +255,9 @@ TEST_F(WordStudy, AWordWithoutANumberOrAFileThatCannotBeUsedIsSaid) {
   EXPECT_NE(pt::ShownMessages().back().text.find("_avlex.dat is missing"), std::string::npos);
 }
 
-// The Strong's files that the process has mapped, by name, from its own maps.
+// The Strong's files that the process has mapped.
 std::string MappedStrongsFiles() {
-  std::ifstream maps("/proc/self/maps");
-  std::set<std::string> names;
-  for (std::string line; std::getline(maps, line);) {
-    for (const char* name : {SpanFileName, NumberFileName, LexiconFileName}) {
-      const std::string tail = std::string("/") + name;
-      if (line.size() >= tail.size() &&
-          line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
-        names.insert(name);
-    }
-  }
-  std::string out;
-  for (const std::string& name : names) out += name + " ";
-  return out;
+  return testsupport::MappedFilesAmong({LexiconFileName, NumberFileName, SpanFileName});
 }
 
 using StartUp = ShellTest;

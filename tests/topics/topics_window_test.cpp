@@ -20,6 +20,7 @@
 #include "res/window_ids.h"
 #include "search/search_state.h"
 #include "search_window_fixture.h"
+#include "support/process_maps.h"
 #include "support/temp_folder.h"
 #include "text/reference.h"
 #include "text/verse_records.h"
@@ -340,6 +341,22 @@ TEST_F(TopicsWindowTest, AVerseNoTopicCitesIsSaidAndNoVerseGreysTheItem) {
   for (const pt::PopupRow& row : pt::LastPopupRows())
     greyed |= row.text == "Topics for this verse..." && row.greyed;
   EXPECT_TRUE(greyed);
+}
+
+using StartUp = ShellTest;
+
+// Start-up leaves the topic file alone, even beside the data files; the Topics
+// window maps it when it first opens.
+TEST_F(StartUp, ReadsNoTopicFileUntilTheTopicsWindowOpens) {
+  ReleaseTopicData();
+  testsupport::CopyTopicFile(folders->work());
+  ASSERT_NE(StartWithData(), nullptr);
+  EXPECT_EQ(testsupport::MappedFilesAmong({TopicFileName}), "");
+  plat::SendTo(MainWindow, plat::Message::Command, plat::PackWords(CmdTopics, 0), 0);
+  pt::PumpEvents();
+  ASSERT_NE(TopicsWindow, nullptr);
+  EXPECT_EQ(testsupport::MappedFilesAmong({TopicFileName}), std::string(TopicFileName) + " ");
+  ReleaseTopicData();
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "support/process_maps.h"
 #include "support/temp_folder.h"
 #include "text/verse_records.h"
 #include "views/passage_window.h"
@@ -59,14 +59,7 @@ class HoverTipTest : public ShellTest {
     return pt::HoverAt(PassageWindow, at.x, at.y);
   }
   // Whether this process maps a file of that name.
-  static bool Mapped(const char* name) {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-      if (line.ends_with(std::string("/") + name)) return true;
-    }
-    return false;
-  }
+  static bool Mapped(const char* name) { return !testsupport::MappedFilesAmong({name}).empty(); }
   // Pumps events until the tip is gone or a second has passed.
   static bool TipGoes() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
