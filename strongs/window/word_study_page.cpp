@@ -15,6 +15,7 @@
 #include "strongs/strongs_lookup.h"
 #include "strongs/strongs_number.h"
 #include "strongs/window/word_study_state.h"
+#include "views/strongs_files.h"
 
 namespace {
 
@@ -94,8 +95,12 @@ void ShowWordStudyPage(uint16_t code) {
   plat::SetWindowText(WordStudyWindow, "Strong's Number " + number);
   LexiconEntry e;
   if (!FindLexiconEntry(code, &e)) {
-    ShowNoNumberPage((number + " is not in the lexicon.").c_str());
+    // With damage known, the entry may be there but unreadable: name the damage.
+    const char* fault = StrongsUseFault();
+    ShowNoNumberPage(
+        (fault ? std::string(fault) + "." : number + " is not in the lexicon.").c_str());
     WordStudyCode = code;
+    if (fault) TellStrongsFault(fault);
     return;
   }
   ShowLemma(e);

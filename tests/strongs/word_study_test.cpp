@@ -130,6 +130,28 @@ TEST_F(WordStudy, AParagraphsFirstVerseLooksUpTheWordClickedInEitherFormat) {
   }
 }
 
+// A damaged lexicon line, which the load does not read, is told by name in the
+// Error box when its entry is asked for, not shown as a number the lexicon lacks.
+TEST_F(WordStudy, ADamagedLexiconLineIsToldByName) {
+  const std::string path = folders->work() + "/_avlex.dat";
+  std::string bytes = testsupport::ReadFile(path);
+  const size_t line = bytes.find("\nH7225\t");
+  ASSERT_NE(line, std::string::npos);
+  bytes[bytes.find('\t', line + 7)] = ' ';  // six fields
+  testsupport::WriteFile(path, bytes);
+  SelectWord(0, 3);  // Genesis 1:1 "beginning"
+  const size_t boxes = pt::ShownMessages().size();
+  Key('J', plat::ModControl);
+  ASSERT_NE(WordStudyWindow, nullptr);
+  const std::string told = "_avlex.dat has a line without seven fields";
+  ASSERT_EQ(pt::ShownMessages().size(), boxes + 1);
+  EXPECT_EQ(pt::ShownMessages().back().caption, "Error");
+  EXPECT_NE(pt::ShownMessages().back().text.find(told), std::string::npos)
+      << pt::ShownMessages().back().text;
+  EXPECT_EQ(Text(WordStudyHeading), told + ".");
+  EXPECT_FALSE(plat::IsEnabled(Item(WordStudyFindAll)));
+}
+
 TEST_F(WordStudy, LinksAreFollowedAndBackReturns) {
   SelectWord(0, 3);
   Key('J', plat::ModControl);
