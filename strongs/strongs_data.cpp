@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "platform/file_mapping.h"
-#include "platform/files.h"
 #include "strongs/strongs_checks.h"
 #include "strongs/strongs_number.h"
-#include "text/data_places.h"
+#include "text/data_files.h"
 #include "text/verse_text.h"
 
 namespace {
@@ -35,22 +34,6 @@ std::string_view ViewOf(File file) {
   return {Views[file].data, Views[file].size};
 }
 
-// Maps one file; returns its problem (missing, empty, not a regular file such
-// as a FIFO, which would keep the reader waiting, or unreadable), or null.
-const char* MapFile(File file) {
-  const std::string path = DataFilePath(Names[file]);
-  const char* name = path.c_str();
-  if (plat::MapWholeFile(name, &Views[file])) return nullptr;
-  if (!plat::FileExists(name)) return "is missing";
-  plat::FileHandle f = plat::OpenFile(name, plat::FileAccess::Read, plat::FileShare::Read,
-                                      plat::FileCreate::OpenExisting, plat::FileHint::None);
-  if (f == plat::NoFile && plat::LastFileError() == plat::NotRegularFile)
-    return "is not a regular file";
-  const bool empty = f != plat::NoFile && plat::FileSize(f) == 0;
-  plat::CloseFile(f);
-  return empty ? "is empty" : "cannot be read";
-}
-
 void PointIntoFiles() {
   const char* spans = Views[Spans].data;
   VerseStarts = reinterpret_cast<const uint32_t*>(spans + StrongsHeaderSize);
@@ -67,7 +50,7 @@ void PointIntoFiles() {
 const char* MapAndCheck(int* failed) {
   for (int f = 0; f < 3; ++f) {
     *failed = f;
-    if (const char* problem = MapFile(static_cast<File>(f))) return problem;
+    if (const char* problem = MapDataFolderFile(Names[f], &Views[f])) return problem;
   }
   // The tables are checked here; each span and entry where it is used.
   *failed = Spans;

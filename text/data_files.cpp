@@ -53,24 +53,13 @@ bool Fail(const char* problem) {
   return false;
 }
 
-// Maps a data file read-only into Views. Fails, saying whether the file is
-// missing, empty, not a regular file (a FIFO, which would keep the start waiting,
-// or a device) or unreadable, when it cannot be mapped.
+// Maps a data file read-only into Views and records its stamp. Fails with the
+// problem of MapDataFolderFile when it cannot be mapped.
 bool MapDataFile(File file) {
-  std::string path = DataFilePath(DataFileNames[file]);
-  const char* name = path.c_str();
-  if (plat::MapWholeFile(name, &Views[file])) {
-    Stamps[file] = plat::StampOfNamed(name);
-    return true;
-  }
-  if (!plat::FileExists(name)) return Fail("is missing");
-  plat::FileHandle f = plat::OpenFile(name, plat::FileAccess::Read, plat::FileShare::Read,
-                                      plat::FileCreate::OpenExisting, plat::FileHint::None);
-  if (f == plat::NoFile && plat::LastFileError() == plat::NotRegularFile)
-    return Fail("is not a regular file");
-  bool empty = f != plat::NoFile && plat::FileSize(f) == 0;
-  plat::CloseFile(f);
-  return Fail(empty ? "is empty" : "cannot be read");
+  if (const char* problem = MapDataFolderFile(DataFileNames[file], &Views[file]))
+    return Fail(problem);
+  Stamps[file] = plat::StampOfNamed(DataFilePath(DataFileNames[file]).c_str());
+  return true;
 }
 
 // Maps the word list and counts its words (IndexWordList). Fails when the list is
@@ -221,4 +210,18 @@ bool IsLoadedDataFile(const plat::FileStamp& stamp) {
 
 std::string BesideDataFiles(const char* name) {
   return LoadedFolder.empty() ? std::string() : LoadedFolder + "/" + name;
+}
+
+const char* MapDataFolderFile(const char* fileName, plat::MappedView* view) {
+  const std::string path = DataFilePath(fileName);
+  const char* name = path.c_str();
+  if (plat::MapWholeFile(name, view)) return nullptr;
+  if (!plat::FileExists(name)) return "is missing";
+  plat::FileHandle f = plat::OpenFile(name, plat::FileAccess::Read, plat::FileShare::Read,
+                                      plat::FileCreate::OpenExisting, plat::FileHint::None);
+  if (f == plat::NoFile && plat::LastFileError() == plat::NotRegularFile)
+    return "is not a regular file";
+  const bool empty = f != plat::NoFile && plat::FileSize(f) == 0;
+  plat::CloseFile(f);
+  return empty ? "is empty" : "cannot be read";
 }

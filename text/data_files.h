@@ -2,6 +2,7 @@
 // Loading and releasing the five data files of the data folder (SetDataFolder).
 #include <string>
 
+#include "platform/file_mapping.h"
 #include "platform/files.h"
 
 // Names of the five files, in loading order.
@@ -13,6 +14,11 @@ extern const char* const DataFileNames[5];
 // with it in *problem (a phrase that follows the name: "is missing", "has an odd
 // size"), each when not null; whatever was loaded is released again.
 bool LoadDataFiles(const char** failedFile, const char** problem = nullptr);
+// Maps the file called name of the data folder read-only into *view. Returns null
+// when mapped, else why not, as a phrase that follows the name: "is missing", "is
+// empty", "is not a regular file" (a FIFO, which would keep the reader waiting, or
+// a device) or "cannot be read".
+const char* MapDataFolderFile(const char* name, plat::MappedView* view);
 // Releases everything LoadDataFiles set up; safe to call when nothing is loaded.
 void ReleaseDataFiles();
 // True when stamp is that of one of the loaded data files, by whatever path it was

@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "platform/file_mapping.h"
-#include "platform/files.h"
-#include "text/data_places.h"
+#include "text/data_files.h"
 #include "text/verse_records.h"
 #include "topics/topics_checks.h"
 
@@ -17,22 +16,6 @@ std::string Failure;  // non-empty after a failed load
 TopicLayout Layout{};
 // The first damage found where a part of the file was used, empty while none.
 std::string UseFault;
-
-// Maps the file; returns its problem (missing, empty, not a regular file such as
-// a FIFO, which would keep the reader waiting, or unreadable), or null.
-const char* MapFile() {
-  const std::string path = DataFilePath(TopicFileName);
-  const char* name = path.c_str();
-  if (plat::MapWholeFile(name, &View)) return nullptr;
-  if (!plat::FileExists(name)) return "is missing";
-  plat::FileHandle f = plat::OpenFile(name, plat::FileAccess::Read, plat::FileShare::Read,
-                                      plat::FileCreate::OpenExisting, plat::FileHint::None);
-  if (f == plat::NoFile && plat::LastFileError() == plat::NotRegularFile)
-    return "is not a regular file";
-  const bool empty = f != plat::NoFile && plat::FileSize(f) == 0;
-  plat::CloseFile(f);
-  return empty ? "is empty" : "cannot be read";
-}
 
 // Records damage found in use (the first only); returns false.
 bool Fault(const char* problem) {
@@ -53,7 +36,7 @@ uint32_t RunEnd(uint32_t s, uint32_t SubtopicRecord::*first, uint32_t total) {
 bool LoadTopicData(std::string* message) {
   if (Loaded) return true;
   if (Failure.empty()) {
-    const char* problem = MapFile();
+    const char* problem = MapDataFolderFile(TopicFileName, &View);
     if (!problem) problem = CheckTopicLayout({View.data, View.size}, &Layout);
     if (!problem) {
       Loaded = true;
