@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "strongs/strongs_number.h"
+#include "text/data_checks.h"
 
 using strongs_detail::ReadU32;
 
@@ -80,28 +81,6 @@ const char* CheckNumberFile(std::string_view file, std::string_view spanFile) {
   }
   return nullptr;
 }
-
-namespace {
-
-// True when text is well-formed UTF-8.
-bool IsUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const int extra = c < 0x80         ? 0
-                      : (c >> 5) == 6  ? 1
-                      : (c >> 4) == 14 ? 2
-                      : (c >> 3) == 30 ? 3
-                                       : -1;
-    if (extra < 0 || i + extra >= text.size()) return false;
-    for (int k = 1; k <= extra; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += 1 + extra;
-  }
-  return true;
-}
-
-}  // namespace
 
 const char* CheckLexiconLine(std::string_view line) {
   size_t tabs = 0;

@@ -189,3 +189,21 @@ const char* CheckTextEnd(const char* text, size_t size, uint32_t lastOffset) {
   if (last > MaxVerseTextLength) return "has a last verse longer than 599 bytes";
   return nullptr;
 }
+
+bool IsUtf8(std::string_view text, bool noControls) {
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (noControls && (c < 0x20 || c == 0x7F)) return false;
+    const int extra = c < 0x80         ? 0
+                      : (c >> 5) == 6  ? 1
+                      : (c >> 4) == 14 ? 2
+                      : (c >> 3) == 30 ? 3
+                                       : -1;
+    if (extra < 0 || i + extra >= text.size()) return false;
+    for (int k = 1; k <= extra; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += 1 + extra;
+  }
+  return true;
+}

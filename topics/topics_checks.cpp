@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "text/data_checks.h"
 #include "text/verse_records.h"
 
 namespace {
@@ -17,25 +18,6 @@ uint32_t ReadU32(const char* p) {
 
 char Folded(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// True when text is well-formed UTF-8 without control characters.
-bool IsCleanUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 0x20 || c == 0x7F) return false;
-    const int extra = c < 0x80         ? 0
-                      : (c >> 5) == 6  ? 1
-                      : (c >> 4) == 14 ? 2
-                      : (c >> 3) == 30 ? 3
-                                       : -1;
-    if (extra < 0 || i + extra >= text.size()) return false;
-    for (int k = 1; k <= extra; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += 1 + extra;
-  }
-  return true;
 }
 
 // Points layout's parts into file after its header; false when the size does
@@ -91,7 +73,7 @@ const char* CheckTopics(const TopicLayout& l) {
     if (r.nameLength == 0 || r.name > l.textSize || r.nameLength > l.textSize - r.name)
       return "has a bad topic name";
     const std::string_view name(l.texts + r.name, r.nameLength);
-    if (!IsCleanUtf8(name)) return "has a bad topic name";
+    if (!IsUtf8(name, true)) return "has a bad topic name";
     if (t > 0 && CompareFolded(before, name) >= 0) return "has topics out of order";
     before = name;
   }
@@ -141,7 +123,7 @@ bool StartsWithFolded(std::string_view name, std::string_view prefix) {
 }
 
 const char* CheckTopicText(std::string_view text) {
-  return IsCleanUtf8(text) ? nullptr : "has a bad subtopic text";
+  return IsUtf8(text, true) ? nullptr : "has a bad subtopic text";
 }
 
 const char* CheckSubtopicRecord(const TopicLayout& l, uint32_t s) {
