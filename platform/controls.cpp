@@ -420,11 +420,9 @@ void ProgressSetPosition(Window bar, int position) {
 }
 
 // Titles for top-level windows, the visible text for controls.
-void SetWindowText(Window w, std::string_view cp1252) {
+void SetQtText(Window w, const QString& text) {
   QWidget* c = ClientOf(w);
   if (!c) return;
-  QString text = ToQt(cp1252);
-  if (w->kind == WindowKind::RichEdit) return RichSetText(w, cp1252);
   if (w->kind == WindowKind::ClassWindow || w->kind == WindowKind::Dialog) {
     w->outer->setWindowTitle(text);
   } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
@@ -445,22 +443,33 @@ void SetWindowText(Window w, std::string_view cp1252) {
   }
 }
 
+QString QtText(Window w) {
+  QWidget* c = ClientOf(w);
+  if (!c) return {};
+  if (w->kind == WindowKind::ClassWindow || w->kind == WindowKind::Dialog) {
+    return w->outer->windowTitle();
+  }
+  if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
+  if (auto* label = qobject_cast<QLabel*>(c)) return label->text();
+  if (auto* line = qobject_cast<QLineEdit*>(c)) return line->text();
+  if (QComboBox* combo = ComboOf(w)) return combo->currentText();
+  if (QLineEdit* edit = SimpleComboEdit(c)) return edit->text();
+  if (auto* group = qobject_cast<QGroupBox*>(c)) return group->title();
+  return {};
+}
+
+void SetWindowText(Window w, std::string_view cp1252) {
+  if (!ClientOf(w)) return;
+  if (w->kind == WindowKind::RichEdit) return RichSetText(w, cp1252);
+  SetQtText(w, ToQt(cp1252));
+}
+
 // The cp1252 text of a window: the title of a top-level window or dialog, the text of a control or
 // rich edit; empty for a dead window.
 std::string WindowText(Window w) {
-  QWidget* c = ClientOf(w);
-  if (!c) return {};
+  if (!ClientOf(w)) return {};
   if (w->kind == WindowKind::RichEdit) return RichText(w);
-  if (w->kind == WindowKind::ClassWindow || w->kind == WindowKind::Dialog) {
-    return FromQt(w->outer->windowTitle());
-  }
-  if (auto* b = qobject_cast<QAbstractButton*>(c)) return FromQt(b->text());
-  if (auto* label = qobject_cast<QLabel*>(c)) return FromQt(label->text());
-  if (auto* line = qobject_cast<QLineEdit*>(c)) return FromQt(line->text());
-  if (QComboBox* combo = ComboOf(w)) return FromQt(combo->currentText());
-  if (QLineEdit* edit = SimpleComboEdit(c)) return FromQt(edit->text());
-  if (auto* group = qobject_cast<QGroupBox*>(c)) return FromQt(group->title());
-  return {};
+  return FromQt(QtText(w));
 }
 
 }  // namespace plat

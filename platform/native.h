@@ -77,6 +77,11 @@ void NotifyParentCommand(Window control, CommandCode code);
 // cp1252 text at the Qt edge (window.cpp).
 QString ToQt(std::string_view cp1252);
 std::string FromQt(const QString& text);
+// The text SetWindowText and WindowText give and read, rich edits aside: a
+// top-level window's or dialog's title, a button's, label's, line edit's,
+// combo box's or group box's text (controls.cpp); nothing or empty for others.
+void SetQtText(Window w, const QString& text);
+QString QtText(Window w);
 
 // Tells the windows about a focus change (window.cpp; wired by application.cpp).
 void DeliverFocusChange(QWidget* old, QWidget* now);

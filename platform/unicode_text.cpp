@@ -2,11 +2,9 @@
 // direction of a control.
 #include "platform/unicode_text.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextDocumentFragment>
@@ -31,30 +29,12 @@ constexpr char Utf8Property[] = "quillUtf8Text";
 }  // namespace
 
 void SetWindowTextUtf8(Window w, std::string_view utf8) {
-  QWidget* c = ClientOf(w);
-  if (!c) return;
-  const QString text = FromUtf8(utf8);
-  if (w->kind == WindowKind::ClassWindow || w->kind == WindowKind::Dialog) {
-    w->outer->setWindowTitle(text);
-  } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
-    b->setText(text);
-  } else if (auto* label = qobject_cast<QLabel*>(c)) {
-    label->setText(text);
-  } else if (auto* line = qobject_cast<QLineEdit*>(c)) {
-    line->setText(text);
-  }
+  SetQtText(w, FromUtf8(utf8));
 }
 
 std::string WindowTextUtf8(Window w) {
-  QWidget* c = ClientOf(w);
-  if (!c) return {};
-  if (w->kind == WindowKind::ClassWindow || w->kind == WindowKind::Dialog)
-    return ToUtf8(w->outer->windowTitle());
-  if (auto* b = qobject_cast<QAbstractButton*>(c)) return ToUtf8(b->text());
-  if (auto* label = qobject_cast<QLabel*>(c)) return ToUtf8(label->text());
-  if (auto* line = qobject_cast<QLineEdit*>(c)) return ToUtf8(line->text());
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(c)) return ToUtf8(edit->toPlainText());
-  return {};
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(ClientOf(w))) return ToUtf8(edit->toPlainText());
+  return ToUtf8(QtText(w));
 }
 
 int ListAddUtf8(Window list, std::string_view utf8) {

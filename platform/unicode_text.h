@@ -10,7 +10,8 @@
 
 namespace plat {
 
-// The UTF-8 text of a label, button, text field or top-level window's title.
+// The UTF-8 text of a label, button, text field, combo box, group box or
+// top-level window's title, as SetWindowText sets it (a rich edit's: RichSetTextUtf8).
 void SetWindowTextUtf8(Window w, std::string_view utf8);
 // That text back as UTF-8 (a rich edit's with "\n" line breaks); empty for others.
 std::string WindowTextUtf8(Window w);
