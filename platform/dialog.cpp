@@ -244,8 +244,14 @@ Window BuildDialog(const DialogTemplate& t, Window owner, WindowProc proc, Param
   w->outer->setWindowTitle(ToQt(t.caption));
   w->outer->setObjectName(QString::fromLatin1(t.name ? t.name : ""));
   Rect size = DialogUnitsToPixels(t, {0, 0, t.width, t.height});
-  w->client->setFixedSize(size.Width(), size.Height());
+  if (t.style & DialogResizable) {
+    w->client->setMinimumSize(size.Width(), size.Height());
+    w->client->resize(size.Width(), size.Height());
+  } else {
+    w->client->setFixedSize(size.Width(), size.Height());
+  }
   w->outer->adjustSize();
+  if (t.style & DialogResizable) w->outer->setMinimumSize(w->outer->size());
   if (t.style & DialogCentreOnScreen) CentreOnScreen(w->outer);
   AddItems(w, t);
   qApp->installEventFilter(new DialogKeys(w, w->outer));
@@ -339,6 +345,39 @@ void EndDialog(Window dialog, int result) {
   }
   dialog->outer->hide();
   if (dialog->loop) static_cast<QEventLoop*>(dialog->loop)->quit();
+}
+
+namespace {
+
+// The item's place in the template, in dialog units; the anchor's own for one
+// the template does not hold.
+Rect TemplateUnits(const DialogTemplate& t, const ItemAnchor& a) {
+  for (const DialogItem& item : t.items) {
+    if (item.id == a.id) return {item.x, item.y, item.x + item.width, item.y + item.height};
+  }
+  return a.units;
+}
+
+}  // namespace
+
+void PlaceAnchoredItems(Window dialog, const DialogTemplate& t,
+                        std::span<const ItemAnchor> anchors) {
+  if (!IsWindowAlive(dialog)) return;
+  const Rect smallest = DialogUnitsToPixels(t, {0, 0, t.width, t.height});
+  const Size client = ClientSize(dialog);
+  const int across = std::max(0, client.width - smallest.Width());
+  const int down = std::max(0, client.height - smallest.Height());
+  for (const ItemAnchor& a : anchors) {
+    Window item = ChildById(dialog, a.id);
+    if (!item) continue;
+    const Rect r = DialogUnitsToPixels(t, TemplateUnits(t, a));
+    const int left = r.left + across * a.left / 100, right = r.right + across * a.right / 100;
+    const int top = r.top + down * a.top / 100, bottom = r.bottom + down * a.bottom / 100;
+    // A drop-down combo keeps its closed field's height, as when it was made.
+    const ControlKind kind = KindOf(item);
+    const bool combo = kind == ControlKind::ComboDropDown || kind == ControlKind::ComboDropList;
+    PlaceWindow(item, left, top, right - left, combo ? ClientOf(item)->height() : bottom - top);
+  }
 }
 
 // The control of a dialog with this ID; null when there is none.

@@ -27,6 +27,9 @@ enum DialogStyle : unsigned {
   DialogModalFrame = 1u << 2,
   DialogTopmost = 1u << 3,
   DialogCentreOnScreen = 1u << 4,
+  // The user can drag the dialog larger; the template's size is its smallest, and
+  // the dialog procedure places its items on Size (PlaceAnchoredItems).
+  DialogResizable = 1u << 5,
 };
 
 struct DialogTemplate {
@@ -53,6 +56,22 @@ Rect DialogUnitsToPixels(const DialogTemplate& t, const Rect& units);
 // made a little later does not wait for the font to load; DialogUnitsToPixels
 // waits for the measure when it comes first.
 void PrepareDialogUnits(const DialogTemplate& t);
+
+// How an item of a resizable dialog follows the dialog's growth beyond its
+// template size: each edge moves by this percentage of the growth across (left,
+// right) or down (top, bottom). 0 keeps an edge in place, 100 keeps it at its
+// distance from the right or bottom side; equal shares keep the item's size.
+struct ItemAnchor {
+  int id = -1;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  Rect units{};  // dialog units, for an item the template does not hold (a rich edit)
+};
+// Places each anchored item of the dialog at its template place moved by its
+// edges' shares of the client area's growth beyond the template's size (none
+// below it). Items that do not move their edges by the same share at a shared
+// edge never overlap, as every share is rounded down alike.
+void PlaceAnchoredItems(Window dialog, const DialogTemplate& t,
+                        std::span<const ItemAnchor> anchors);
 
 Window DialogItemWindow(Window dialog, int id);
 void SetItemText(Window dialog, int id, std::string_view cp1252);

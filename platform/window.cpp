@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -264,6 +265,15 @@ void PlaceWindow(Window w, int x, int y, int width, int height) {
 
 void MoveWindowTo(Window w, int x, int y) {
   if (QWidget* o = OuterOf(w)) o->move(x, y);
+}
+
+void SetClientSize(Window w, Size s) {
+  QWidget* o = OuterOf(w);
+  QWidget* c = ClientOf(w);
+  if (!o || !c) return;
+  // A window not shown yet has its client laid out only now.
+  if (o->layout()) o->layout()->setGeometry(o->rect());
+  o->resize(o->width() + s.width - c->width(), o->height() + s.height - c->height());
 }
 
 namespace {

@@ -81,6 +81,8 @@ int IdOf(Window w);
 
 void PlaceWindow(Window w, int x, int y, int width, int height);  // relative to parent
 void MoveWindowTo(Window w, int x, int y);                        // keeps the size
+// Sizes the window so that its client area has this size, held at its smallest.
+void SetClientSize(Window w, Size s);
 void ShowWindow(Window w, ShowMode mode);
 bool IsVisible(Window w);
 bool IsMaximized(Window w);

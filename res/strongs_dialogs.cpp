@@ -25,9 +25,31 @@ const DialogItem WordStudyItems[] = {
     {ControlKind::PushButton, WordStudyClose, "Close", 206, 210, 48, 14, Tab, nullptr},
 };
 
-constexpr unsigned DialogStyle = plat::DialogCaption | plat::DialogSystemMenu;
+constexpr unsigned DialogStyle =
+    plat::DialogCaption | plat::DialogSystemMenu | plat::DialogResizable;
+
+// Edges' shares of the growth, in percent: left, top, right, bottom. The entry
+// takes the width and half the height, the lists the other half side by side.
+const plat::ItemAnchor WordStudyAnchorRows[] = {
+    {WordStudyEntry,
+     0,
+     0,
+     100,
+     50,
+     {WordStudyEntryX, WordStudyEntryY, WordStudyEntryX + WordStudyEntryWidth,
+      WordStudyEntryY + WordStudyEntryHeight}},
+    {WordStudyRenderingsLabel, 0, 50, 0, 50, {}},
+    {WordStudyRenderings, 0, 50, 50, 100, {}},
+    {WordStudyLinksLabel, 50, 50, 50, 50, {}},
+    {WordStudyLinks, 50, 50, 100, 100, {}},
+    {WordStudyBack, 0, 100, 0, 100, {}},
+    {WordStudyFindAll, 0, 100, 0, 100, {}},
+    {WordStudyCopy, 0, 100, 0, 100, {}},
+    {WordStudyClose, 100, 100, 100, 100, {}},
+};
 
 }  // namespace
 
 const plat::DialogTemplate WordStudyTemplate{"WordStudy", "Strong's Number", 260,           230, 10,
                                              "MS Serif",  DialogStyle,       WordStudyItems};
+const std::span<const plat::ItemAnchor> WordStudyAnchors{WordStudyAnchorRows};

@@ -1,6 +1,8 @@
 #pragma once
 // The template of the word study window and the IDs of its controls. Constant
 // tables.
+#include <span>
+
 #include "platform/dialog.h"
 
 constexpr int WordStudyLemma = 10;    // the original word, large
@@ -21,3 +23,6 @@ constexpr int WordStudyEntryX = 6, WordStudyEntryY = 56, WordStudyEntryWidth = 2
               WordStudyEntryHeight = 64;
 
 extern const plat::DialogTemplate WordStudyTemplate;  // "WordStudy"
+// How its items follow a resize: the entry and the two lists share the growth,
+// the labels and buttons keep their size, the buttons along the bottom.
+extern const std::span<const plat::ItemAnchor> WordStudyAnchors;

@@ -38,10 +38,35 @@ const DialogItem VerseTopicsItems[] = {
 
 constexpr unsigned ToolStyle = plat::DialogCaption | plat::DialogSystemMenu;
 
+// Edges' shares of the growth, in percent: left, top, right, bottom. The topic
+// column takes 30 of the width and all the height; the subtopics, references and
+// links share the rest of the width and the height 50, 30 and 20.
+const plat::ItemAnchor TopicsAnchorRows[] = {
+    {TopicsName, 0, 0, 30, 0, {}},
+    {TopicsList, 0, 0, 30, 100, {}},
+    {TopicsHeading, 30, 0, 30, 0, {}},
+    {TopicsSubtopicsLabel, 30, 0, 30, 0, {}},
+    {TopicsSubtopics, 30, 0, 100, 50, {}},
+    {TopicsReferencesLabel, 30, 50, 30, 50, {}},
+    {TopicsReferences,
+     30,
+     50,
+     100,
+     80,
+     {TopicsReferencesX, TopicsReferencesY, TopicsReferencesX + TopicsReferencesWidth,
+      TopicsReferencesY + TopicsReferencesHeight}},
+    {TopicsLinksLabel, 30, 80, 30, 80, {}},
+    {TopicsLinks, 30, 80, 100, 100, {}},
+    {TopicsBack, 0, 100, 0, 100, {}},
+    {TopicsFindAll, 0, 100, 0, 100, {}},
+    {TopicsClose, 100, 100, 100, 100, {}},
+};
+
 }  // namespace
 
-const plat::DialogTemplate TopicsTemplate{"Topics", "Topics",   360,       252,
-                                          10,       "MS Serif", ToolStyle, TopicsItems};
+const plat::DialogTemplate TopicsTemplate{
+    "Topics", "Topics", 360, 252, 10, "MS Serif", ToolStyle | plat::DialogResizable, TopicsItems};
+const std::span<const plat::ItemAnchor> TopicsAnchors{TopicsAnchorRows};
 const plat::DialogTemplate VerseTopicsTemplate{"VerseTopics",
                                                "Topics for this verse",
                                                260,

@@ -1,6 +1,8 @@
 #pragma once
 // The templates of the Topics window and of the topics of a verse, and the IDs
 // of their controls. Constant tables.
+#include <span>
+
 #include "platform/dialog.h"
 
 // The Topics window.
@@ -24,6 +26,9 @@ constexpr int TopicsReferencesX = 132, TopicsReferencesY = 146, TopicsReferences
               TopicsReferencesHeight = 44;
 
 extern const plat::DialogTemplate TopicsTemplate;  // "Topics"
+// How its items follow a resize: the field and the lists share the growth, the
+// labels and buttons keep their size, the buttons along the bottom.
+extern const std::span<const plat::ItemAnchor> TopicsAnchors;
 
 // The topics of a verse.
 constexpr int VerseTopicsLabel = 10;

@@ -11,6 +11,7 @@ std::vector<std::string> WordStudyRenderingTexts;
 std::vector<uint16_t> WordStudyLinkCodes;
 plat::Font WordStudyHebrewFont = nullptr;
 plat::Font WordStudyGreekFont = nullptr;
+plat::Size WordStudySize{};
 
 void ResetWordStudyState() {
   WordStudyWindow = nullptr;

@@ -25,6 +25,10 @@ extern std::vector<uint16_t> WordStudyLinkCodes;
 extern plat::Font WordStudyHebrewFont;
 extern plat::Font WordStudyGreekFont;
 
-// Forgets the window, the history and the lists (the fonts stay); the window's
+// The client size the user last gave the window, kept while the program runs so
+// that the next opening has it; zero before any (the template's size).
+extern plat::Size WordStudySize;
+
+// Forgets the window, the history and the lists (the fonts and the size stay); the window's
 // Destroy calls it.
 void ResetWordStudyState();

@@ -123,12 +123,23 @@ void MakeEntryEdit(plat::Window dialog) {
   plat::SetAccessibleName(plat::DialogItemWindow(dialog, WordStudyLinks), "See also");
 }
 
+// The items follow the window's new size, which the next opening keeps.
+void Resized(plat::Window dialog, plat::SizeType type) {
+  plat::PlaceAnchoredItems(dialog, WordStudyTemplate, WordStudyAnchors);
+  if (dialog == WordStudyWindow && type == plat::SizeType::Restored)
+    WordStudySize = plat::ClientSize(dialog);
+}
+
 plat::Result WordStudyProc(plat::Window dialog, plat::Message m, plat::Param first, plat::Param) {
   switch (m) {
     case plat::Message::InitDialog:
       WordStudyWindow = dialog;
       MakeEntryEdit(dialog);
+      if (WordStudySize.width > 0) plat::SetClientSize(dialog, WordStudySize);
       CenterDialog(dialog);
+      return 0;
+    case plat::Message::Size:
+      Resized(dialog, static_cast<plat::SizeType>(first));
       return 0;
     case plat::Message::Command:
       OnCommand(plat::LowWord(first), static_cast<plat::CommandCode>(plat::HighWord(first)));

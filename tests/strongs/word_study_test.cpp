@@ -24,6 +24,7 @@
 #include "strongs/strongs_number.h"
 #include "strongs/window/word_study_state.h"
 #include "strongs/window/word_study_window.h"
+#include "support/item_layout.h"
 #include "support/process_maps.h"
 #include "support/temp_folder.h"
 #include "text/verse_records.h"
@@ -45,6 +46,7 @@ class WordStudy : public SearchWindowTest {
   void TearDown() override {
     SearchWindowTest::TearDown();
     ReleaseStrongsData();
+    WordStudySize = {};
   }
 
   // The x of the word-th word of the passage's first line (the top verse).
@@ -193,6 +195,79 @@ TEST_F(WordStudy, FindAllAndARenderingFillTheVerseList) {
   pt::DoubleClick(Item(WordStudyRenderings), 5, 5);
   pt::PumpEvents();
   EXPECT_EQ(Status(StatusPartSummary), "18 verses, 18 occurrences");
+}
+
+// Every control of the window, the entry's rich edit too.
+constexpr int WordStudyItems[] = {WordStudyLemma,
+                                  WordStudyHeading,
+                                  WordStudyEntryLabel,
+                                  WordStudyEntry,
+                                  WordStudyRenderingsLabel,
+                                  WordStudyRenderings,
+                                  WordStudyLinksLabel,
+                                  WordStudyLinks,
+                                  WordStudyBack,
+                                  WordStudyFindAll,
+                                  WordStudyCopy,
+                                  WordStudyClose};
+
+// Dragged larger, the entry and the lists take the room while the labels and
+// buttons keep their size, the buttons along the bottom and Close at the right,
+// and nothing overlaps. Below its smallest size it holds there; the size given
+// is the next opening's.
+TEST_F(WordStudy, DraggedLargerTheEntryAndTheListsTakeTheRoom) {
+  using testsupport::Shown;
+  SelectWord(0, 3);
+  Key('J', plat::ModControl);
+  ASSERT_NE(WordStudyWindow, nullptr);
+  const plat::Rect smallest = plat::DialogUnitsToPixels(
+      WordStudyTemplate, {0, 0, WordStudyTemplate.width, WordStudyTemplate.height});
+  const auto at = [](int id) { return testsupport::ItemRect(WordStudyWindow, id); };
+  const auto size = [] {
+    const plat::Size s = plat::ClientSize(WordStudyWindow);
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+  };
+  const auto resize = [](int width, int height) {
+    plat::SetClientSize(WordStudyWindow, {width, height});
+    pt::PumpEvents();
+  };
+  const std::string smallestSize =
+      std::to_string(smallest.Width()) + "x" + std::to_string(smallest.Height());
+  ASSERT_EQ(size(), smallestSize);
+  testsupport::ExpectItemsApartInside(WordStudyWindow, WordStudyItems);
+  const plat::Rect entry = at(WordStudyEntry), renderings = at(WordStudyRenderings),
+                   links = at(WordStudyLinks), linksLabel = at(WordStudyLinksLabel),
+                   back = at(WordStudyBack), close = at(WordStudyClose);
+
+  resize(smallest.Width() + 301, smallest.Height() + 201);
+  ASSERT_EQ(size(),
+            std::to_string(smallest.Width() + 301) + "x" + std::to_string(smallest.Height() + 201));
+  testsupport::ExpectItemsApartInside(WordStudyWindow, WordStudyItems);
+  const auto moved = [](plat::Rect r, int x, int y, int width, int height) {
+    return Shown({r.left + x, r.top + y, r.right + x + width, r.bottom + y + height});
+  };
+  EXPECT_EQ(Shown(at(WordStudyEntry)), moved(entry, 0, 0, 301, 100));
+  EXPECT_EQ(Shown(at(WordStudyRenderings)), moved(renderings, 0, 100, 150, 101));
+  EXPECT_EQ(Shown(at(WordStudyLinks)), moved(links, 150, 100, 151, 101));
+  EXPECT_EQ(Shown(at(WordStudyLinksLabel)), moved(linksLabel, 150, 100, 0, 0));
+  EXPECT_EQ(Shown(at(WordStudyBack)), moved(back, 0, 201, 0, 0));
+  EXPECT_EQ(Shown(at(WordStudyClose)), moved(close, 301, 201, 0, 0));
+
+  resize(100, 80);  // below the smallest size: held there, every item back in place
+  EXPECT_EQ(size(), smallestSize);
+  EXPECT_EQ(Shown(at(WordStudyEntry)), Shown(entry));
+  EXPECT_EQ(Shown(at(WordStudyClose)), Shown(close));
+
+  resize(smallest.Width() + 40, smallest.Height() + 30);
+  KeyTo(WordStudyEntryEdit, plat::KeyEscape);
+  ASSERT_EQ(WordStudyWindow, nullptr);
+  Key('J', plat::ModControl);
+  ASSERT_NE(WordStudyWindow, nullptr);
+  pt::PumpEvents();
+  EXPECT_EQ(size(),
+            std::to_string(smallest.Width() + 40) + "x" + std::to_string(smallest.Height() + 30));
+  EXPECT_EQ(Shown(at(WordStudyEntry)), moved(entry, 0, 0, 40, 15));
+  testsupport::ExpectItemsApartInside(WordStudyWindow, WordStudyItems);
 }
 
 TEST_F(WordStudy, CopyGivesTheEntryInUtf8) {

@@ -20,6 +20,7 @@
 #include "res/window_ids.h"
 #include "search/search_state.h"
 #include "search_window_fixture.h"
+#include "support/item_layout.h"
 #include "support/process_maps.h"
 #include "support/temp_folder.h"
 #include "text/reference.h"
@@ -223,6 +224,74 @@ TEST_F(TopicsWindowTest, EscapePutsItAwayAndTheNextOpeningFindsItAsItWas) {
   EXPECT_EQ(plat::ItemText(TopicsWindow, TopicsName, 64), "faith");
   Type("hope");  // the field's text was selected: typing replaces it
   EXPECT_EQ(plat::ItemText(TopicsWindow, TopicsName, 64), "hope");
+}
+
+// Every control of the window, the references' rich edit too.
+constexpr int TopicsItems[] = {
+    TopicsNameLabel,  TopicsName,           TopicsListLabel, TopicsList,
+    TopicsHeading,    TopicsSubtopicsLabel, TopicsSubtopics, TopicsReferencesLabel,
+    TopicsReferences, TopicsLinksLabel,     TopicsLinks,     TopicsBack,
+    TopicsFindAll,    TopicsClose};
+
+// Dragged larger, the field and the lists take the room while the labels and
+// buttons keep their size, the buttons along the bottom and Close at the right,
+// and nothing overlaps; below its smallest size it holds there. Put away and
+// shown again, it keeps the size given.
+TEST_F(TopicsWindowTest, DraggedLargerTheFieldAndTheListsTakeTheRoom) {
+  using testsupport::Shown;
+  ChooseByName("faith");
+  ASSERT_NE(TopicsWindow, nullptr);
+  const plat::Rect smallest = plat::DialogUnitsToPixels(
+      TopicsTemplate, {0, 0, TopicsTemplate.width, TopicsTemplate.height});
+  const auto at = [](int id) { return testsupport::ItemRect(TopicsWindow, id); };
+  const auto size = [] {
+    const plat::Size s = plat::ClientSize(TopicsWindow);
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+  };
+  const auto resize = [](int width, int height) {
+    plat::SetClientSize(TopicsWindow, {width, height});
+    pt::PumpEvents();
+  };
+  const auto moved = [](plat::Rect r, int x, int y, int width, int height) {
+    return Shown({r.left + x, r.top + y, r.right + x + width, r.bottom + y + height});
+  };
+  const std::string smallestSize =
+      std::to_string(smallest.Width()) + "x" + std::to_string(smallest.Height());
+  ASSERT_EQ(size(), smallestSize);
+  testsupport::ExpectItemsApartInside(TopicsWindow, TopicsItems);
+  plat::Rect was[TopicsClose + 30];
+  for (int id : TopicsItems) was[id] = at(id);
+
+  resize(smallest.Width() + 200, smallest.Height() + 100);
+  ASSERT_EQ(size(),
+            std::to_string(smallest.Width() + 200) + "x" + std::to_string(smallest.Height() + 100));
+  testsupport::ExpectItemsApartInside(TopicsWindow, TopicsItems);
+  // Each control's move across and down and its growth in width and height.
+  const struct {
+    int id, x, y, width, height;
+  } rows[] = {
+      {TopicsNameLabel, 0, 0, 0, 0},       {TopicsName, 0, 0, 60, 0},
+      {TopicsList, 0, 0, 60, 100},         {TopicsHeading, 60, 0, 0, 0},
+      {TopicsSubtopics, 60, 0, 140, 50},   {TopicsReferencesLabel, 60, 50, 0, 0},
+      {TopicsReferences, 60, 50, 140, 30}, {TopicsLinksLabel, 60, 80, 0, 0},
+      {TopicsLinks, 60, 80, 140, 20},      {TopicsBack, 0, 100, 0, 0},
+      {TopicsFindAll, 0, 100, 0, 0},       {TopicsClose, 200, 100, 0, 0},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(Shown(at(r.id)), moved(was[r.id], r.x, r.y, r.width, r.height)) << r.id;
+
+  resize(120, 90);  // below the smallest size: held there, every item back in place
+  EXPECT_EQ(size(), smallestSize);
+  for (int id : TopicsItems) EXPECT_EQ(Shown(at(id)), Shown(was[id])) << id;
+
+  resize(smallest.Width() + 50, smallest.Height() + 40);
+  Press(plat::KeyEscape);
+  ASSERT_FALSE(plat::IsVisible(TopicsWindow));
+  Command(CmdTopics);
+  EXPECT_EQ(size(),
+            std::to_string(smallest.Width() + 50) + "x" + std::to_string(smallest.Height() + 40));
+  EXPECT_EQ(Shown(at(TopicsList)), moved(was[TopicsList], 0, 0, 15, 40));
+  testsupport::ExpectItemsApartInside(TopicsWindow, TopicsItems);
 }
 
 // A missing or damaged file is named in an Error box and no window opens; the

@@ -154,6 +154,10 @@ plat::Result TopicsProc(plat::Window dialog, plat::Message m, plat::Param first,
     case plat::Message::InitDialog:
       InitWindow(dialog);
       return 0;
+    case plat::Message::Size:
+      // Hidden between uses, the window keeps the size the user gave it.
+      plat::PlaceAnchoredItems(dialog, TopicsTemplate, TopicsAnchors);
+      return 0;
     case plat::Message::Command:
       OnCommand(plat::LowWord(first), static_cast<plat::CommandCode>(plat::HighWord(first)),
                 second);
