@@ -125,3 +125,25 @@ e2e_begin() {
   e2e_start_desktop
   e2e_make_work
 }
+
+# e2e_box WINDOW NODE: "x y width height" on the screen of the window's first showing
+# node whose line in the dump holds NODE ('push button "Close"').
+e2e_box() {
+  "$ATSPI" dump --geom --showing --window "$1" 2>/dev/null | grep -F -- "$2" | head -1 |
+    sed -n 's/.*@\(-\?[0-9]*\),\(-\?[0-9]*\),\([0-9]*\)x\([0-9]*\).*/\1 \2 \3 \4/p'
+}
+
+# e2e_overlaps WINDOW: a line for each pair of the window's showing labels, fields,
+# lists and buttons that overlap on the screen; nothing when none does.
+e2e_overlaps() {
+  "$ATSPI" dump --geom --showing --window "$1" 2>/dev/null |
+    sed -n 's/^ *\(label\|text\|list\|push button\) \("[^"]*"\).* @\(-\?[0-9]*\),\(-\?[0-9]*\),\([0-9]*\)x\([0-9]*\).*/\3 \4 \5 \6 \1 \2/p' |
+    awk '{ x[NR] = $1; y[NR] = $2; w[NR] = $3; h[NR] = $4; $1 = $2 = $3 = $4 = ""; n[NR] = $0 }
+      END {
+        for (i = 1; i <= NR; i++)
+          for (j = i + 1; j <= NR; j++)
+            if (w[i] > 0 && h[i] > 0 && w[j] > 0 && h[j] > 0 && x[i] < x[j] + w[j] &&
+                x[j] < x[i] + w[i] && y[i] < y[j] + h[j] && y[j] < y[i] + h[i])
+              print n[i] " and " n[j]
+      }'
+}

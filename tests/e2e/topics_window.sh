@@ -75,10 +75,29 @@ e2e_expect_eq "Noah's subtopic gives its verses" "10 verses" "$(summary)"
 e2e_expect_contains "the window still has the keyboard" '"Subtopics of FAITH:" [focused' \
   "$("$ATSPI" focus 2>/dev/null)"
 
+# Dragged larger, the lists take the room, Close keeps its size at the bottom
+# right corner and no control overlaps another; put away and shown again, the
+# window keeps the size.
+read -r ox oy _ <<<"$(e2e_box "$faith" 'dialog')"
+read -r _ _ sw sh <<<"$(e2e_box "$faith" 'list "Subtopics')"
+win=$(xdotool search --name "^$faith\$" | head -1)
+[ -n "$win" ] && [ -n "$sw" ] || e2e_fail "the Topics window and its subtopics on the screen"
+xdotool windowsize "$win" 1000 800
+sleep 0.8
+read -r _ _ sw2 sh2 <<<"$(e2e_box "$faith" 'list "Subtopics')"
+read -r cx cy cw ch <<<"$(e2e_box "$faith" 'push button "Close"')"
+e2e_expect_eq "the subtopics grow with the window" "yes yes" \
+  "$([ "$sw2" -gt $((sw + 200)) ] && echo yes) $([ "$sh2" -gt $((sh + 100)) ] && echo yes)"
+e2e_expect_eq "Close keeps its size at the bottom right" "yes yes" \
+  "$([ $((cx + cw)) -gt $((ox + 960)) ] && [ $((cx + cw)) -le $((ox + 1000)) ] && echo yes) $([ $((cy + ch)) -gt $((oy + 760)) ] && [ $((cy + ch)) -le $((oy + 800)) ] && echo yes)"
+e2e_expect_eq "no control overlaps another" "" "$(e2e_overlaps "$faith")"
+
 "$ATSPI" key Escape >/dev/null 2>&1
 e2e_check "Escape puts the window away" "$ATSPI" wait dialog "$faith" 5 --gone
 "$ATSPI" key alt+s t >/dev/null 2>&1
 e2e_check "the next opening finds FAITH" "$ATSPI" wait dialog "$faith" 5
+read -r _ _ fw fh <<<"$(e2e_box "$faith" 'dialog')"
+e2e_expect_eq "it has the size it was given" "1000x800" "${fw}x${fh}"
 "$ATSPI" key Escape >/dev/null 2>&1
 e2e_check "Escape again" "$ATSPI" wait dialog "$faith" 5 --gone
 

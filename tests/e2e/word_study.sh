@@ -55,6 +55,26 @@ for node in 'list "Renderings"' 'list "See also"' 'push button "Back"' 'push but
   name=${node#*\"}
   e2e_check "the window's $node is named" "$ATSPI" find "$role" "${name%\"}" --window "$study"
 done
+# Dragged larger, the entry and the lists take the room; Close keeps its size at
+# the bottom right corner, Back at the bottom left, and no control overlaps another.
+read -r ox oy _ <<<"$(e2e_box "$study" 'dialog')"
+read -r _ _ ew eh <<<"$(e2e_box "$study" 'text "Entry:"')"
+read -r _ _ rw rh <<<"$(e2e_box "$study" 'list "Renderings"')"
+win=$(xdotool search --name "^$study\$" | head -1)
+[ -n "$win" ] && [ -n "$ew" ] || e2e_fail "the word study window and its entry on the screen"
+xdotool windowsize "$win" 900 760
+sleep 0.8
+read -r _ _ ew2 eh2 <<<"$(e2e_box "$study" 'text "Entry:"')"
+read -r _ _ rw2 rh2 <<<"$(e2e_box "$study" 'list "Renderings"')"
+read -r cx cy cw ch <<<"$(e2e_box "$study" 'push button "Close"')"
+e2e_expect_eq "the entry grows with the window" "yes yes" \
+  "$([ "$ew2" -gt $((ew + 300)) ] && echo yes) $([ "$eh2" -gt $((eh + 100)) ] && echo yes)"
+e2e_expect_eq "the renderings grow with it" "yes yes" \
+  "$([ "$rw2" -gt $((rw + 100)) ] && echo yes) $([ "$rh2" -gt $((rh + 50)) ] && echo yes)"
+e2e_expect_eq "Close keeps its size at the bottom right" "yes yes" \
+  "$([ $((cx + cw)) -gt $((ox + 860)) ] && [ $((cx + cw)) -le $((ox + 900)) ] && echo yes) $([ $((cy + ch)) -gt $((oy + 720)) ] && [ $((cy + ch)) -le $((oy + 760)) ] && echo yes)"
+e2e_expect_eq "no control overlaps another" "" "$(e2e_overlaps "$study")"
+
 items=$("$ATSPI" items list Renderings --window "$study" 2>/dev/null || true)
 e2e_expect_contains "the renderings with their counts" "beginning (18)" "$items"
 e2e_expect_contains "the second rendering" "firstfruits (10)" "$items"
@@ -126,6 +146,8 @@ xdotool mousemove $((lx + 20)) $((ly + 8))
 e2e_check "the context menu offers Strong's Number..." "$ATSPI" wait menuitem "Strong's Number..." 5
 "$ATSPI" click menuitem "Strong's Number..." >/dev/null 2>&1
 e2e_check "it opens the word study of G25" "$ATSPI" wait dialog "Strong's Number G25" 10
+read -r _ _ gw gh <<<"$(e2e_box "Strong's Number G25" 'dialog')"
+e2e_expect_eq "it opens at the size it was given before" "900x760" "${gw}x${gh}"
 e2e_check "the Greek word is read" "$ATSPI" find label "ἀγαπάω" --window "Strong's Number G25"
 "$ATSPI" key Escape >/dev/null 2>&1
 e2e_check "Escape closes it" "$ATSPI" wait dialog "Strong's Number G25" 5 --gone
