@@ -81,31 +81,6 @@ std::vector<Rendering> StrongsRenderings(uint16_t code) {
   return renderings;
 }
 
-int MarkStrongsSpans(int v, uint16_t code, char* out, size_t capacity) {
-  const char* text = VerseText(v);
-  const size_t length = std::strlen(text);
-  const SpanRun spans = VerseSpans(v);
-  size_t used = 0;
-  const auto put = [&](char c) {
-    if (used + 1 < capacity) out[used++] = c;
-  };
-  int marked = 0;
-  size_t at = 0;
-  for (uint32_t s = 0; s < spans.count; ++s) {
-    const SpanRecord& span = spans.spans[s];
-    // A span inside one already marked stays inside its braces.
-    if (span.code != code || span.start < at) continue;
-    for (; at < span.start; ++at) put(text[at]);
-    put('{');
-    for (; at < span.end; ++at) put(text[at]);
-    put('}');
-    marked++;
-  }
-  for (; at < length; ++at) put(text[at]);
-  if (capacity > 0) out[used] = '\0';
-  return marked;
-}
-
 namespace {
 
 // A byte of a word as the marking counts it: a letter or digit of Windows-1252, or
@@ -136,9 +111,13 @@ void PutMarkedWords(const char* text, size_t from, size_t to, Put put) {
   }
 }
 
-}  // namespace
-
-int MarkStrongsWords(int v, uint16_t code, std::string_view rendering, char* out, size_t capacity) {
+// Copies verse v's stored text into out (capacity bytes with the zero byte, a text
+// that would not fit cut) with each span of code, or with a rendering only each
+// whose words are that rendering, written by putSpan(text, start, end, put); a
+// span inside one already written stays inside it. Returns the spans written.
+template <class PutSpan>
+int CopyMarkingSpans(int v, uint16_t code, std::string_view rendering, char* out, size_t capacity,
+                     PutSpan putSpan) {
   const char* text = VerseText(v);
   const size_t length = std::strlen(text);
   const SpanRun spans = VerseSpans(v);
@@ -153,11 +132,29 @@ int MarkStrongsWords(int v, uint16_t code, std::string_view rendering, char* out
     if (span.code != code || span.start < at) continue;
     if (!rendering.empty() && SpanWords(v, span) != rendering) continue;
     for (; at < span.start; ++at) put(text[at]);
-    PutMarkedWords(text, span.start, span.end, put);
+    putSpan(text, span.start, span.end, put);
     at = span.end;
     marked++;
   }
   for (; at < length; ++at) put(text[at]);
   if (capacity > 0) out[used] = '\0';
   return marked;
+}
+
+}  // namespace
+
+int MarkStrongsSpans(int v, uint16_t code, char* out, size_t capacity) {
+  return CopyMarkingSpans(v, code, {}, out, capacity,
+                          [](const char* text, size_t from, size_t to, auto put) {
+                            put('{');
+                            for (size_t at = from; at < to; ++at) put(text[at]);
+                            put('}');
+                          });
+}
+
+int MarkStrongsWords(int v, uint16_t code, std::string_view rendering, char* out, size_t capacity) {
+  return CopyMarkingSpans(v, code, rendering, out, capacity,
+                          [](const char* text, size_t from, size_t to, auto put) {
+                            PutMarkedWords(text, from, to, put);
+                          });
 }
