@@ -8,6 +8,24 @@
 
 using strongs_detail::ReadU32;
 
+namespace {
+
+// Record n of a number file of numbers records over entries entries, with in *last
+// the end of its run of entries: the next record's first, or entries for the last
+// record. The caller has checked the file's size.
+NumberRecord NumberRecordAt(std::string_view file, uint64_t n, uint64_t numbers, uint64_t entries,
+                            uint32_t* last) {
+  NumberRecord record;
+  std::memcpy(&record, file.data() + StrongsHeaderSize + n * sizeof(NumberRecord), sizeof record);
+  *last = static_cast<uint32_t>(entries);
+  if (n + 1 < numbers) {
+    std::memcpy(last, file.data() + StrongsHeaderSize + (n + 1) * sizeof(NumberRecord) + 4, 4);
+  }
+  return record;
+}
+
+}  // namespace
+
 const char* CheckSpanLayout(std::string_view file) {
   if (file.size() < StrongsHeaderSize || std::memcmp(file.data(), SpanMagic, 4) != 0)
     return "is not a span file";
@@ -39,12 +57,8 @@ const char* CheckNumberLayout(std::string_view file, std::string_view spanFile) 
   if (numbers == 0 && entries != 0) return "has a bad run";
   uint32_t previousCode = 0;
   for (uint64_t n = 0; n < numbers; ++n) {
-    NumberRecord record;
-    std::memcpy(&record, file.data() + StrongsHeaderSize + n * sizeof(NumberRecord), sizeof record);
-    uint32_t last = static_cast<uint32_t>(entries);
-    if (n + 1 < numbers) {
-      std::memcpy(&last, file.data() + StrongsHeaderSize + (n + 1) * sizeof(NumberRecord) + 4, 4);
-    }
+    uint32_t last;
+    const NumberRecord record = NumberRecordAt(file, n, numbers, entries, &last);
     if (record.code <= previousCode || record.zero != 0) return "has numbers out of order";
     if ((n == 0 && record.first != 0) || record.first >= last || last > entries)
       return "has a bad run";
@@ -61,12 +75,8 @@ const char* CheckNumberFile(std::string_view file, std::string_view spanFile) {
   const char* entryBase = file.data() + StrongsHeaderSize + numbers * sizeof(NumberRecord);
   std::vector<bool> seen(entries, false);
   for (uint64_t n = 0; n < numbers; ++n) {
-    NumberRecord record;
-    std::memcpy(&record, file.data() + StrongsHeaderSize + n * sizeof(NumberRecord), sizeof record);
-    uint32_t last = static_cast<uint32_t>(entries);
-    if (n + 1 < numbers) {
-      std::memcpy(&last, file.data() + StrongsHeaderSize + (n + 1) * sizeof(NumberRecord) + 4, 4);
-    }
+    uint32_t last;
+    const NumberRecord record = NumberRecordAt(file, n, numbers, entries, &last);
     uint32_t before = 0;
     for (uint32_t e = record.first; e < last; ++e) {
       const uint32_t span = ReadU32(entryBase + 4ull * e);
