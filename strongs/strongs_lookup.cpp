@@ -19,20 +19,27 @@ std::string SpanWords(int v, const SpanRecord& span) {
   return words;
 }
 
-uint16_t StrongsOfWord(int v, int word) {
+bool StoredWordBytes(int v, int word, size_t* start, size_t* end) {
   const char* text = VerseText(v);
   const auto ends = [](char c) {
     return c == ' ' || static_cast<unsigned char>(c) == ParagraphMark;
   };
-  size_t start = 0;
+  if (word < 1) return false;
+  size_t at = 0;
   for (int w = 1; w < word; ++w) {
-    while (text[start] != '\0' && !ends(text[start])) ++start;
-    if (text[start] == '\0') return NoStrongs;
-    ++start;
+    while (text[at] != '\0' && !ends(text[at])) ++at;
+    if (text[at] == '\0') return false;
+    ++at;
   }
-  size_t end = start;
-  while (text[end] != '\0' && !ends(text[end])) ++end;
-  if (word < 1 || end == start) return NoStrongs;
+  *start = at;
+  while (text[at] != '\0' && !ends(text[at])) ++at;
+  *end = at;
+  return true;
+}
+
+uint16_t StrongsOfWord(int v, int word) {
+  size_t start = 0, end = 0;
+  if (!StoredWordBytes(v, word, &start, &end) || end == start) return NoStrongs;
   const SpanRun spans = VerseSpans(v);
   uint16_t code = NoStrongs;
   int shortest = 0;

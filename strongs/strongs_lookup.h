@@ -10,9 +10,13 @@
 
 #include "strongs/strongs_format.h"
 
-// The number of the word-th word of verse v's stored text (from 1; each word ends
-// at a space or a paragraph mark, as the passage and the verse list count them):
-// that of the shortest span overlapping its bytes. NoStrongs when no span does,
+// The bytes [*start, *end) of the word-th word of verse v's stored text (from 1;
+// each word ends at a space or a paragraph mark, as the passage and the verse list
+// count them; a word may be empty). False for a word before the first or past the
+// verse's end.
+bool StoredWordBytes(int v, int word, size_t* start, size_t* end);
+// The number of the word-th word of verse v's stored text (StoredWordBytes): that
+// of the shortest span overlapping its bytes. NoStrongs when no span does,
 // for a word past the verse's end, and before loading.
 uint16_t StrongsOfWord(int v, int word);
 

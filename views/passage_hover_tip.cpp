@@ -5,6 +5,7 @@
 #include <string>
 
 #include "strongs/strongs_data.h"
+#include "strongs/strongs_lookup.h"
 #include "strongs/strongs_number.h"
 #include "strongs/strongs_tip.h"
 #include "text/verse_text.h"
@@ -12,42 +13,19 @@
 #include "views/passage_window.h"
 #include "views/view_options.h"
 
-namespace {
-
-// The bytes [*start, *end) of verse v's stored text that make word `word` as the
-// layout walk counts it (word 1 is the first after the label): words end at a
-// space, the paragraph mark or the verse's end; in paragraph format the label
-// takes the mark. False when the verse has fewer words.
-bool WordBytes(int v, int word, int* start, int* end) {
-  const char* text = VerseText(v);
-  int i = ParagraphFormat != 0 && IsParagraphStart(v) ? 1 : 0;
-  for (int k = 1;; ++k) {
-    const int first = i;
-    while (text[i] != '\0' && text[i] != ' ' &&
-           static_cast<unsigned char>(text[i]) != ParagraphMark)
-      ++i;
-    if (k == word) {
-      *start = first;
-      *end = i;
-      return true;
-    }
-    if (text[i] == '\0') return false;
-    ++i;
-  }
-}
-
-}  // namespace
-
 // The Strong's files are mapped by the first tip asked for; when they cannot be,
 // no word has a tip (the Strong's commands say why when used).
 bool FillPassageHoverTip(int x, int y, plat::HoverTipRequest* tip) {
   TextPosition at;
   plat::Rect letters;
   if (!WordUnderPoint(x, y, &at, &letters)) return false;
-  int start = 0, end = 0;
-  if (!WordBytes(at.verse, at.word, &start, &end) || start == end) return false;
+  // In paragraph format the label takes the mark, which the stored text counts
+  // as a word of its own.
+  const int word = at.word + (ParagraphFormat != 0 && IsParagraphStart(at.verse) ? 1 : 0);
+  size_t start = 0, end = 0;
+  if (!StoredWordBytes(at.verse, word, &start, &end) || start == end) return false;
   if (!LoadStrongsData()) return false;
-  const uint16_t code = SpanCodeOver(at.verse, start, end);
+  const uint16_t code = SpanCodeOver(at.verse, static_cast<int>(start), static_cast<int>(end));
   if (code == NoStrongs) return false;
   const std::string text = StrongsTipText(code);
   if (text.empty()) return false;

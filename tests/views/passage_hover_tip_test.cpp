@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "../app/shell_fixture.h"
+#include "app/shell_state.h"
 #include "platform/messages.h"
 #include "platform/testing.h"
 #include "platform/window.h"
+#include "res/commands.h"
 #include "support/process_maps.h"
 #include "support/temp_folder.h"
 #include "text/verse_records.h"
@@ -93,6 +95,21 @@ TEST_F(HoverTipTest, ATaggedWordShowsItsNumberTransliterationAndFirstGloss) {
   }
   EXPECT_TRUE(Mapped("_avspan.dat"));
   EXPECT_TRUE(Mapped("_avlex.dat"));
+}
+
+// At a paragraph's first verse the paragraph format's label takes the mark, which
+// the stored text counts as a word: the tip is still the word's under the mouse.
+TEST_F(HoverTipTest, AParagraphsFirstVerseTipsTheWordUnderTheMouseInEitherFormat) {
+  Start();
+  const int john316 = FindVerse(43, 3, 16);  // "¶ For God so loved the world"
+  for (int paragraphs : {0, 1}) {
+    if (paragraphs) {
+      plat::SendTo(MainWindow, plat::Message::Command, plat::PackWords(CmdParagraphFormat, 0), 0);
+      pt::PumpEvents();
+    }
+    SetCurrentVerse(john316);
+    EXPECT_EQ(HoverOver("loved "), "G25 agap\u00e1\u014d: love") << paragraphs;
+  }
 }
 
 TEST_F(HoverTipTest, NoTipOffTheLettersOfAWord) {
