@@ -16,10 +16,6 @@ uint32_t ReadU32(const char* p) {
   return value;
 }
 
-char Folded(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Points layout's parts into file after its header; false when the size does
 // not match the counts.
 bool PointParts(std::string_view file, TopicLayout* layout) {

@@ -39,6 +39,10 @@ const char* CheckSubtopicRecord(const TopicLayout& layout, uint32_t s);
 const char* CheckTopicText(std::string_view text);
 const char* CheckTopicRange(const RangeRecord& range);
 
+// c with an ASCII capital folded to lower case, the fold every name comparison uses.
+inline char Folded(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 // -1, 0 or 1 as a is before, equal to or after b in byte order with ASCII
 // letters folded to lower case.
 int CompareFolded(std::string_view a, std::string_view b);

@@ -25,10 +25,6 @@ int LowerBound(std::string_view key) {
   return low;
 }
 
-char Folded(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // The best of a row of the edit distances of some text against each beginning
 // of a name: against the whole name, or a beginning and one edit for the rest.
 size_t RowBest(const std::vector<size_t>& row) {
