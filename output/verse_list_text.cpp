@@ -103,3 +103,9 @@ size_t BuildVerseReferences(const int* list, int count, char* block, size_t size
   }
   return length;
 }
+
+std::string VerseReferencesLine(const int* list, int count) {
+  std::string line(VerseReferencesEstimate(count), '\0');
+  line.resize(BuildVerseReferences(list, count, line.data(), line.size()));
+  return line;
+}

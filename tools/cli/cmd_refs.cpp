@@ -32,9 +32,7 @@ int RunRefs(int argc, char** argv) {
   std::vector<int> list;
   if (!ReadVerseIndexes(argc, argv, &list)) return PrintUsage("refs");
   if (!LoadCliData()) return ExitNoData;
-  int count = static_cast<int>(list.size());
-  std::vector<char> block(VerseReferencesEstimate(count));
-  size_t length = BuildVerseReferences(list.data(), count, block.data(), block.size());
-  WriteOut(block.data(), length);
+  const std::string line = VerseReferencesLine(list.data(), static_cast<int>(list.size()));
+  WriteOut(line.data(), line.size());
   return 0;
 }

@@ -101,10 +101,7 @@ int PrintList(const char* prefix) {
 std::string ReferencesLine(int t, int n) {
   const std::vector<int> verses = CitedVerses(t, n);
   if (verses.empty()) return "";
-  const int count = static_cast<int>(verses.size());
-  std::vector<char> block(VerseReferencesEstimate(count));
-  return std::string(block.data(),
-                     BuildVerseReferences(verses.data(), count, block.data(), block.size()));
+  return VerseReferencesLine(verses.data(), static_cast<int>(verses.size()));
 }
 
 // One line per subtopic: its number, its text (an item indented by two spaces),

@@ -77,10 +77,7 @@ void ShowHeading(int t) {
 std::string SubtopicReferences(int t, int n) {
   const std::vector<int> verses = CitedVerses(t, n);
   if (verses.empty()) return {};
-  const int count = static_cast<int>(verses.size());
-  std::string line(VerseReferencesEstimate(count), '\0');
-  line.resize(BuildVerseReferences(verses.data(), count, line.data(), line.size()));
-  return line;
+  return VerseReferencesLine(verses.data(), static_cast<int>(verses.size()));
 }
 
 std::string SubtopicLine(int t, int n) {
